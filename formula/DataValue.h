@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace zef {
+
+// The value every part passes around and stores: empty, a 32-bit integer, a double or a text.
+// A fresh value is empty. An empty value may carry the failure marker of a formula element:
+// its integer part holds the error kind (0 syntax, 1 evaluation) and its text part holds
+// "MathParse Exception". A copy keeps its kind.
+class DataValue {
+public:
+    enum class Kind { Empty, Integer, Real, Text };
+
+    DataValue() = default;
+    static DataValue Integer(std::int32_t value);
+    static DataValue Real(double value);
+    static DataValue Text(std::string value);
+    static DataValue FailureMarker(int errorKind);
+
+    Kind kind() const { return kind_; }
+    bool isEmpty() const { return kind_ == Kind::Empty; }
+    bool isFailureMarker() const;
+
+    // The raw parts, whatever the kind (zero and the empty text where unused).
+    std::int32_t integerPart() const { return integer_; }
+    double realPart() const { return real_; }
+    const std::string& textPart() const { return text_; }
+
+    bool operator==(const DataValue& other) const = default;
+
+private:
+    Kind kind_ = Kind::Empty;
+    std::int32_t integer_ = 0;
+    double real_ = 0.0;
+    std::string text_;
+};
+
+inline constexpr const char* kFailureMarkerText = "MathParse Exception";
+
+// Readings of a value (number text rules): empty reads as 0 and as the empty text.
+double AsReal(const DataValue& value);
+std::int32_t AsInteger(const DataValue& value);
+std::string AsText(const DataValue& value);
+
+}  // namespace zef

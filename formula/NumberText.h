@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "formula/DataValue.h"
+
+namespace zef {
+
+// How text becomes a number and a number becomes text, the same for the whole program and
+// independent of any regional setting: the point is the decimal separator, no exponent is ever
+// written. Texts are UTF-8; only ASCII characters take part in a number.
+
+// Digit-by-digit accumulation in doubles; characters that play no part in a number are skipped.
+// Never fails.
+double TextToReal(std::string_view text);
+
+// The syntax a number field accepts; `text` must already be lower case.
+bool IsNumberText(std::string_view text);
+
+// Fifteen correctly rounded significant digits, no exponent, trailing zeros removed; -0 is "0".
+std::string RealToText(double value);
+
+std::string IntegerToText(std::int32_t value);
+
+// Optional sign, then digits up to the first non-digit; wraps at 32 bits. Never fails.
+std::int32_t TextToInteger(std::string_view text);
+
+// The value of a number field whose text is `text`: Real(TextToReal) when the text turned to
+// lower case is a number text, an empty value otherwise.
+DataValue NumberFieldValue(std::string_view text);
+
+// What a number field does after its text changed to `text`.
+enum class NumberEdit {
+    Accept,      // a number text: remember it as the last accepted text (and publish it)
+    Unfinished,  // the beginning of a number ("", "-", "1e"): keep it, publish nothing
+    Revert,      // anything else: put the last accepted text and caret back
+};
+NumberEdit JudgeNumberEdit(std::string_view text);
+
+// Round `value` to the nearest multiple of `step` (ties to even): the quotient formed in extended
+// precision and rounded to a 64-bit integer, times the step. False when the step is 0 or the
+// quotient does not fit 64 bits; `result` is then untouched.
+bool RoundToStep(double value, double step, double& result);
+
+}  // namespace zef

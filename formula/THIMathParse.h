@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "formula/ArgumentSource.h"
+#include "formula/DataValue.h"
+#include "formula/MessageService.h"
+
+namespace zef {
+
+// The formula element: holds one formula text (UTF-8; the scanner counts characters, so a
+// Cyrillic letter is one position) and numbered argument slots %1..%N, and on request scans and
+// evaluates the text afresh, handing on the result or reporting a syntax or evaluation error
+// with the position at which it was found.
+class THIMathParse {
+public:
+    enum class ResultKind { Integer, Real };
+    enum class AngleUnit { Radians, Degrees };
+    enum class ErrorKind { Syntax = 0, Evaluation = 1 };
+
+    struct Error {
+        ErrorKind kind;
+        int position;  // characters consumed by the scanner, minus one
+        bool operator==(const Error&) const = default;
+    };
+
+    // `messages` shows the "String-Debug" box for failures while no error handler is connected;
+    // it may be null only where an error handler is connected.
+    explicit THIMathParse(MessageService* messages = nullptr);
+
+    // Set-up.
+    void SetArgumentCount(int count);
+    void ConnectArgument(int slot, ArgumentSource* source);  // slot is 1-based; null disconnects
+    void SetFormula(const DataValue& formula);               // only a text value replaces it
+    void SetFormulaText(std::string formula);
+    void SetResultKind(ResultKind kind);
+    void SetDefaultValue(double value);  // also resets the last result and the outcome
+    void SetAngleUnit(AngleUnit unit);
+
+    // Outputs. When an error handler is connected, failures are not shown.
+    void SetResultHandler(std::function<void(const DataValue&)> handler);
+    void SetErrorHandler(std::function<void(const DataValue&)> handler);
+
+    // Evaluates the formula now with the incoming value(s) supplying unconnected arguments.
+    void Evaluate(const DataValue& incoming = {});
+    void Evaluate(std::vector<DataValue> incoming);
+
+    // The last result in the result kind, or the failure marker after a failed evaluation.
+    DataValue ResultValue() const;
+    double LastResult() const { return lastResult_; }
+    // The error of the last evaluation; nullopt before the first and after a success.
+    const std::optional<Error>& LastError() const { return outcome_; }
+    const std::string& Formula() const { return formula_; }
+
+private:
+    class Evaluation;
+
+    MessageService* messages_;
+    std::string formula_;
+    std::vector<ArgumentSource*> sources_;
+    ResultKind resultKind_ = ResultKind::Real;
+    double defaultValue_ = 0.0;
+    double angleFactor_ = 1.0;
+    double lastResult_ = 0.0;
+    std::optional<Error> outcome_;
+    bool previousFailed_ = false;
+    std::function<void(const DataValue&)> onResult_;
+    std::function<void(const DataValue&)> onError_;
+};
+
+}  // namespace zef
