@@ -1,0 +1,29 @@
+#pragma once
+
+#include "formula/ArgumentSource.h"
+#include "params/NamedValueStore.h"
+
+namespace zef {
+
+// A formula argument read from a named value at the moment of evaluation.
+class NamedValueArgument : public ArgumentSource {
+public:
+    explicit NamedValueArgument(NamedValueStore::Binding binding) : binding_(binding) {}
+    std::optional<DataValue> Value() override { return binding_.Read(); }
+
+private:
+    NamedValueStore::Binding binding_;
+};
+
+// A formula argument that holds a value set by its owner (for example a converted power or a
+// count), read at the moment of evaluation.
+class HeldArgument : public ArgumentSource {
+public:
+    void Set(const DataValue& value) { value_ = value; }
+    std::optional<DataValue> Value() override { return value_; }
+
+private:
+    DataValue value_;
+};
+
+}  // namespace zef
