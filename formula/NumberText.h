@@ -13,13 +13,15 @@ namespace zef {
 // written. Texts are UTF-8; only ASCII characters take part in a number.
 
 // Digit-by-digit accumulation in doubles; characters that play no part in a number are skipped.
-// Never fails.
+// Never fails: an exponent beyond the double range gives an infinity (or 0 for a negative one),
+// never NaN.
 double TextToReal(std::string_view text);
 
 // The syntax a number field accepts; `text` must already be lower case.
 bool IsNumberText(std::string_view text);
 
 // Fifteen correctly rounded significant digits, no exponent, trailing zeros removed; -0 is "0".
+// An infinity or NaN, which no calculation hands on, gives "inf", "-inf" or "nan": no number text.
 std::string RealToText(double value);
 
 std::string IntegerToText(std::int32_t value);
@@ -27,8 +29,9 @@ std::string IntegerToText(std::int32_t value);
 // Optional sign, then digits up to the first non-digit; wraps at 32 bits. Never fails.
 std::int32_t TextToInteger(std::string_view text);
 
-// The value of a number field whose text is `text`: Real(TextToReal) when the text turned to
-// lower case is a number text, an empty value otherwise.
+// The value of a number field whose text is `text`: when the text turned to lower case is a
+// number text, Real(TextToReal) of it with its blanks left out (so '1e 5' is 100000), an empty
+// value otherwise.
 DataValue NumberFieldValue(std::string_view text);
 
 // What a number field does after its text changed to `text`.

@@ -23,10 +23,11 @@ public:
     void SetFirstOperand(double defaultValue, OperandSource source = {});
     void SetSecondOperand(double defaultValue, OperandSource source = {});
     void SetResultKind(ResultKind kind);
-    void SetDefaultValue(double value);
+    void SetDefaultValue(double value);  // also sets the last result to it and clears the failure
 
     // Computes with the given incoming values (consumed one per operand that needs one).
-    // Returns the result handed on, or nullopt when the computation failed (zero divisor or step).
+    // Returns the result handed on, or nullopt when the computation failed: a zero divisor or
+    // step, a step quotient beyond 64 bits, or a result beyond the double range.
     std::optional<DataValue> Compute(const DataValue& incoming = {});
     std::optional<DataValue> Compute(std::vector<DataValue> incoming);
 

@@ -1,0 +1,118 @@
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "formula/DataValue.h"
+#include "formula/NumberText.h"
+
+namespace zef {
+
+DataValue DataValue::Integer(std::int32_t value)
+{
+    DataValue result;
+    result.kind_ = Kind::Integer;
+    result.integer_ = value;
+    return result;
+}
+
+DataValue DataValue::Real(double value)
+{
+    DataValue result;
+    result.kind_ = Kind::Real;
+    result.real_ = value;
+    return result;
+}
+
+DataValue DataValue::Text(std::string value)
+{
+    DataValue result;
+    result.kind_ = Kind::Text;
+    result.text_ = std::move(value);
+    return result;
+}
+
+DataValue DataValue::FailureMarker(int errorKind)
+{
+    DataValue result;
+    result.integer_ = errorKind;
+    result.text_ = kFailureMarkerText;
+    return result;
+}
+
+bool DataValue::isFailureMarker() const
+{
+    return kind_ == Kind::Empty && text_ == kFailureMarkerText;
+}
+
+double AsReal(const DataValue& value)
+{
+    switch (value.kind()) {
+    case DataValue::Kind::Integer:
+        return value.integerPart();
+    case DataValue::Kind::Real:
+        return value.realPart();
+    case DataValue::Kind::Text:
+        return TextToReal(value.textPart());
+    case DataValue::Kind::Empty:
+        break;
+    }
+    return 0.0;
+}
+
+namespace {
+
+// The nearest integer (ties to the even one) kept to its low 32 bits, as two's complement. Every
+// finite double has well-defined low bits (from 2^53 on, a double is a multiple of 2^(e-52) and
+// fmod is exact), so huge values wrap like integers do; an infinity or NaN gives 0.
+std::int32_t RoundToInt32(double value)
+{
+    if (!std::isfinite(value)) {
+        return 0;
+    }
+    const double below = std::floor(value);
+    const double fraction = value - below;  // exact
+    double rounded = below;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0.0)) {
+        rounded = below + 1.0;
+    }
+    double low = std::fmod(rounded, 4294967296.0);
+    if (low < 0.0) {
+        low += 4294967296.0;
+    }
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(low));
+}
+
+}  // namespace
+
+std::int32_t AsInteger(const DataValue& value)
+{
+    switch (value.kind()) {
+    case DataValue::Kind::Integer:
+        return value.integerPart();
+    case DataValue::Kind::Real:
+        return RoundToInt32(value.realPart());
+    case DataValue::Kind::Text:
+        return TextToInteger(value.textPart());
+    case DataValue::Kind::Empty:
+        break;
+    }
+    return 0;
+}
+
+std::string AsText(const DataValue& value)
+{
+    switch (value.kind()) {
+    case DataValue::Kind::Integer:
+        return IntegerToText(value.integerPart());
+    case DataValue::Kind::Real:
+        return RealToText(value.realPart());
+    case DataValue::Kind::Text:
+        return value.textPart();
+    case DataValue::Kind::Empty:
+        break;
+    }
+    return std::string();
+}
+
+}  // namespace zef

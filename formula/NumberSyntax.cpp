@@ -1,0 +1,123 @@
+#include <string>
+#include <string_view>
+
+#include "formula/NumberText.h"
+
+namespace zef {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Reads the number text syntax from the front of a text; every step moves `at` over what it
+// accepted.
+class NumberSyntax {
+public:
+    explicit NumberSyntax(std::string_view text) : text_(text) {}
+
+    // sign? mantissa blank* exponent? end
+    bool Matches()
+    {
+        SkipOne("+-");
+        if (!Mantissa()) {
+            return false;
+        }
+        SkipBlanks();
+        if (at_ < text_.size() && text_[at_] == 'e' && !Exponent()) {
+            return false;
+        }
+        return at_ == text_.size();
+    }
+
+private:
+    // digit+ ("." digit*)?  |  "." digit+
+    bool Mantissa()
+    {
+        const std::size_t integerDigits = SkipDigits();
+        if (SkipOne(".")) {
+            return SkipDigits() > 0 || integerDigits > 0;
+        }
+        return integerDigits > 0;
+    }
+
+    // "e" blank* (("+" | "-") blank*)? digit+
+    bool Exponent()
+    {
+        ++at_;
+        SkipBlanks();
+        if (SkipOne("+-")) {
+            SkipBlanks();
+        }
+        return SkipDigits() > 0;
+    }
+
+    bool SkipOne(std::string_view characters)
+    {
+        if (at_ < text_.size() && characters.find(text_[at_]) != std::string_view::npos) {
+            ++at_;
+            return true;
+        }
+        return false;
+    }
+
+    std::size_t SkipDigits()
+    {
+        const std::size_t start = at_;
+        while (at_ < text_.size() && IsDigit(text_[at_])) {
+            ++at_;
+        }
+        return at_ - start;
+    }
+
+    void SkipBlanks()
+    {
+        while (at_ < text_.size() && IsBlank(text_[at_])) {
+            ++at_;
+        }
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
+// Only the ASCII letters change: a number field's text may hold any UTF-8 characters.
+std::string AsciiLowerCase(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return lower;
+}
+
+}  // namespace
+
+bool IsNumberText(std::string_view text) { return NumberSyntax(text).Matches(); }
+
+DataValue NumberFieldValue(std::string_view text)
+{
+    std::string lower = AsciiLowerCase(text);
+    if (!IsNumberText(lower)) {
+        return DataValue();
+    }
+    // The syntax allows blanks inside the exponent ('1e 5', '1e - 5'), where the digit-by-digit
+    // reading would stop at the blank and read '1e 5' as 1: the blanks go before reading.
+    std::erase_if(lower, IsBlank);
+    return DataValue::Real(TextToReal(lower));
+}
+
+NumberEdit JudgeNumberEdit(std::string_view text)
+{
+    std::string lower = AsciiLowerCase(text);
+    if (IsNumberText(lower)) {
+        return NumberEdit::Accept;
+    }
+    // The beginning of a number is a text that one more digit makes complete.
+    lower.push_back('0');
+    return IsNumberText(lower) ? NumberEdit::Unfinished : NumberEdit::Revert;
+}
+
+}  // namespace zef

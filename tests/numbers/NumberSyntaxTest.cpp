@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "formula/DataValue.h"
+#include "formula/NumberText.h"
+
+namespace zef {
+namespace {
+
+struct SyntaxCase {
+    const char* name;
+    std::string_view text;
+    bool valid;
+};
+
+TEST(IsNumberText, AcceptsTheNumberSyntaxOnly)
+{
+    const SyntaxCase cases[] = {
+        {"digits", "12", true},
+        {"negative fraction", "-3.5", true},
+        {"plus sign", "+4", true},
+        {"point at the end", "5.", true},
+        {"point first", ".5", true},
+        {"exponent", "1e5", true},
+        {"negative exponent", "1e-3", true},
+        {"trailing blank", "2.5 ", true},
+        {"trailing tab", "2.5\t", true},
+        {"blanks before the exponent", "2 e3", true},
+        {"blanks inside the exponent", "1e - 5", true},
+        {"blank after the exponent sign", "1e+ 5", true},
+        {"empty", "", false},
+        {"lone minus", "-", false},
+        {"lone point", ".", false},
+        {"sign and point", "-.", false},
+        {"exponent without digits", "1e", false},
+        {"exponent sign without digits", "1e-", false},
+        {"leading blank", " 2", false},
+        {"comma", "1,5", false},
+        {"blank between digits", "1 2", false},
+        {"second point", "1.2.3", false},
+        {"blank after the exponent", "1e5 ", false},
+        {"upper-case exponent (not lower-cased)", "1E5", false},
+        {"two signs", "+-1", false},
+        {"exponent without mantissa", "e5", false},
+        {"point in the exponent", "1e2.5", false},
+        {"letter", "12a", false},
+        {"non-breaking space", "1\xC2\xA0", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(IsNumberText(c.text), c.valid) << '"' << c.text << '"';
+    }
+}
+
+TEST(JudgeNumberEdit, AcceptsNumbersKeepsBeginningsRevertsTheRest)
+{
+    const struct {
+        const char* name;
+        std::string_view text;
+        NumberEdit expected;
+    } cases[] = {
+        {"number", "12.5", NumberEdit::Accept},
+        {"upper-case exponent", "1E5", NumberEdit::Accept},
+        {"trailing blank", "3 ", NumberEdit::Accept},
+        {"emptied field", "", NumberEdit::Unfinished},
+        {"minus typed first", "-", NumberEdit::Unfinished},
+        {"plus typed first", "+", NumberEdit::Unfinished},
+        {"point typed first", ".", NumberEdit::Unfinished},
+        {"exponent begun", "1e", NumberEdit::Unfinished},
+        {"upper-case exponent begun", "1E", NumberEdit::Unfinished},
+        {"exponent sign", "1e-", NumberEdit::Unfinished},
+        {"blank after the exponent letter", "1e ", NumberEdit::Unfinished},
+        {"letter", "12a", NumberEdit::Revert},
+        {"comma", "1,", NumberEdit::Revert},
+        {"leading blank", " ", NumberEdit::Revert},
+        {"second point", "1.2.", NumberEdit::Revert},
+        {"blank after exponent digits", "1e5 ", NumberEdit::Revert},
+        {"Cyrillic letter", "1\xD0\xB5", NumberEdit::Revert},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(JudgeNumberEdit(c.text), c.expected) << '"' << c.text << '"';
+    }
+}
+
+TEST(NumberFieldValue, ReadsNumberTextsAndLeavesTheRestEmpty)
+{
+    const struct {
+        const char* name;
+        std::string_view text;
+        DataValue expected;
+    } cases[] = {
+        {"number", "12.5", DataValue::Real(12.5)},
+        {"point at the end", "1.", DataValue::Real(1.0)},
+        {"upper-case exponent", "1.5E3", DataValue::Real(1500.0)},
+        {"trailing blank", "7 ", DataValue::Real(7.0)},
+        {"blank inside the exponent is left out", "1e 5", DataValue::Real(100000.0)},
+        {"blanks around the exponent sign", "2e - 3", DataValue::Real(TextToReal("2e-3"))},
+        {"fraction read digit by digit", "0.3", DataValue::Real(TextToReal("0.3"))},
+        {"exponent begun", "1e", DataValue()},
+        {"lone minus", "-", DataValue()},
+        {"empty", "", DataValue()},
+        {"comma", "1,5", DataValue()},
+        {"Cyrillic capital is not lower-cased to e", "1\xD0\x95" "5", DataValue()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NumberFieldValue(c.text), c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace zef
