@@ -36,7 +36,13 @@ public:
     Binding Bind(std::string_view name);
 
 private:
-    std::deque<Binding::Entry> entries_;
+    std::deque<Binding::Entry> entries_;  // a deque never moves its elements: bindings stay valid
+};
+
+struct NamedValueStore::Binding::Entry {
+    std::string name;    // as first bound
+    std::string folded;  // the name with A-Z folded to a-z: what look-ups compare
+    DataValue value;
 };
 
 }  // namespace zef

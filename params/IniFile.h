@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zef {
+
+// The content of an INI file, kept as the file's own bytes (Windows-1251) and read and changed
+// the way Windows' profile functions read and change a file:
+// - a line whose first non-blank character is "[" and which has a "]" after it is a section
+//   header; the section's name lies between the "[" and the last "]", blanks around it ignored;
+// - any other line with an "=" is a key line: the key before the first "=", the value after it,
+//   blanks around both ignored; a value enclosed in a pair of matching quotes (" or ') loses them;
+// - lines end with CR LF, LF or a lone CR; blank lines and lines of any other form are kept and
+//   otherwise ignored;
+// - section and key names compare without regard to the case of Latin and Cyrillic letters;
+// - only the first section of a name counts, and in it the first line of a key.
+// Names and values cross this interface as UTF-8 and are converted at this boundary.
+class IniFile {
+public:
+    // A value is read up to the end of its line, to at most this many characters.
+    static constexpr std::size_t kMaxValueLength = 2047;
+
+    IniFile() = default;
+    explicit IniFile(std::string bytes) : bytes_(std::move(bytes)) {}
+
+    // The value of `key` in `section`; nothing when the section or the key is missing.
+    std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+
+    // Writes `key`=`value` into `section`, as one profile write does: the key's line is replaced
+    // where it is; a missing key is added after the last non-blank line of its section; a
+    // missing section is added at the end. Every other line keeps its bytes; the line written
+    // ends with CR LF (and so does a last line without an end that something is added after).
+    // Line breaks in `value` become blanks, so that the value stays on its line. False, with
+    // nothing changed, for a name that could not be read back: a line break in either name, an
+    // "=" in the key or a key starting with "[".
+    bool SetValue(std::string_view section, std::string_view key, std::string_view value);
+
+    const std::string& Bytes() const { return bytes_; }
+
+private:
+    std::string bytes_;
+};
+
+}  // namespace zef

@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "TempFolder.h"
+#include "params/Cp1251.h"
+#include "params/ParameterNames.h"
+#include "params/SavedInputsFile.h"
+
+namespace zef {
+namespace {
+
+using test::ReadBytes;
+using test::TempFolder;
+using test::WriteBytes;
+
+std::string Cp(std::string_view utf8) {
+    return EncodeCp1251(utf8);
+}
+
+std::string Golden() {
+    return ReadBytes(std::filesystem::path(ZEF_TEST_DATA_DIR) / "defaults.ft");
+}
+
+// The seven source values, in the file's order, with their built-in defaults.
+struct Source {
+    const char* name;
+    const char* defaultText;
+    double number;
+};
+const Source kSources[] = {
+    {names::kRoomVolume, "56", 56},  {names::kHeatingValue, "8000", 8000},
+    {names::kEfficiency, "92", 92},  {names::kPower, "102", 102},
+    {names::kAirExchange, "3", 3},   {names::kAirVelocity, "1", 1},
+    {names::kExcessAir, "1.2", 1.2},
+};
+
+TEST(SavedInputsFile, KeysAreTheNamedValuesInTheirOrder) {
+    ASSERT_EQ(kSavedInputLines.size(), std::size(kSources));
+    for (std::size_t i = 0; i < kSavedInputLines.size(); ++i) {
+        EXPECT_EQ(kSavedInputLines[i],
+                  std::string(kSources[i].name) + "=" + kSources[i].defaultText);
+    }
+}
+
+TEST(SavedInputsFile, MissingFileLoadsTheDefaultsAsTexts) {
+    const TempFolder folder;
+    NamedValueStore store;
+    SavedInputsFile(store, folder / "zef.ft").Load();
+    for (const Source& source : kSources) {
+        SCOPED_TRACE(source.name);
+        EXPECT_EQ(store.Bind(source.name).Read(), DataValue::Text(source.defaultText));
+    }
+    EXPECT_TRUE(folder.Entries().empty()) << "loading creates nothing";
+}
+
+TEST(SavedInputsFile, DefaultsAreWrittenAsTheGoldenFile) {
+    // Straight after loading the values are texts; once the source panel has filled its fields
+    // they are numbers. Both give the same bytes.
+    const TempFolder folder;
+    {
+        NamedValueStore store;
+        SavedInputsFile file(store, folder / "texts.ft");
+        file.Load();
+        ASSERT_TRUE(file.Save());
+    }
+    {
+        NamedValueStore store;
+        for (const Source& source : kSources)
+            store.Bind(source.name).Write(DataValue::Real(source.number));
+        ASSERT_TRUE(SavedInputsFile(store, folder / "numbers.ft").Save());
+    }
+    EXPECT_EQ(ReadBytes(folder / "texts.ft"), Golden());
+    EXPECT_EQ(ReadBytes(folder / "numbers.ft"), Golden());
+}
+
+TEST(SavedInputsFile, OneKeyInTheFileAndSixDefaults) {
+    const TempFolder folder;
+    WriteBytes(folder / "zef.ft", Cp("[save]\r\nКПД=85\r\n"));
+    NamedValueStore store;
+    SavedInputsFile(store, folder / "zef.ft").Load();
+    for (const Source& source : kSources) {
+        SCOPED_TRACE(source.name);
+        const char* expected =
+            std::string(source.name) == names::kEfficiency ? "85" : source.defaultText;
+        EXPECT_EQ(store.Bind(source.name).Read(), DataValue::Text(expected));
+    }
+}
+
+TEST(SavedInputsFile, FileTextsAreLoadedAsTheyAre) {
+    const TempFolder folder;
+    WriteBytes(folder / "zef.ft",
+               Cp("[SAVE]\nкпд=\n объем котельной = 1,5 \nмощность котельной=abc\n"));
+    NamedValueStore store;
+    SavedInputsFile(store, folder / "zef.ft").Load();
+    EXPECT_EQ(store.Bind(names::kEfficiency).Read(),
+              DataValue::Text(""));  // empty, not the default
+    EXPECT_EQ(store.Bind(names::kRoomVolume).Read(), DataValue::Text("1,5"));
+    EXPECT_EQ(store.Bind(names::kPower).Read(), DataValue::Text("abc"));
+}
+
+struct KindCase {
+    const char* name;
+    DataValue before;      // the named value's kind decides the reading
+    const char* fileLine;  // nullptr: no line for the key
+    DataValue loaded;
+};
+
+TEST(SavedInputsFile, KindOfTheNamedValueDecidesTheReading) {
+    const KindCase cases[] = {
+        {"text stays text", DataValue::Text("x"), "КПД=85.5", DataValue::Text("85.5")},
+        {"integer reads a whole number", DataValue::Integer(1), "КПД=85.9", DataValue::Integer(85)},
+        {"integer of an empty text takes the default", DataValue::Integer(1),
+         "КПД=", DataValue::Integer(92)},
+        {"integer of a missing key takes the default", DataValue::Integer(1), nullptr,
+         DataValue::Integer(92)},
+        {"integer of a word is 0", DataValue::Integer(1), "КПД=abc", DataValue::Integer(0)},
+        {"real reads a number", DataValue::Real(1), "КПД=85.5", DataValue::Real(85.5)},
+        {"real of a decimal comma skips the comma", DataValue::Real(1), "КПД=1,5",
+         DataValue::Real(15)},
+        {"real of a missing key takes the default", DataValue::Real(1), nullptr,
+         DataValue::Real(92)},
+    };
+    for (const KindCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempFolder folder;
+        WriteBytes(folder / "zef.ft",
+                   Cp(std::string("[save]\r\n") + (c.fileLine ? c.fileLine : "")));
+        NamedValueStore store;
+        store.Bind(names::kEfficiency).Write(c.before);
+        SavedInputsFile(store, folder / "zef.ft").Load();
+        EXPECT_EQ(store.Bind(names::kEfficiency).Read(), c.loaded);
+    }
+}
+
+TEST(SavedInputsFile, SaveKeepsForeignSectionsAndKeysByteForByte) {
+    const TempFolder folder;
+    const std::string before =
+        "; written by hand\n"
+        "[other]\r\nКПД=1\r\nforeign \xFF\x98 bytes\r\n"
+        "[save]\r\n"
+        "; comment\r\n"
+        "  кпд = 92 \n"
+        "чужой ключ=значение\r\n"
+        "\r\n"
+        "[last]\rx=\"1\"\r";
+    WriteBytes(folder / "zef.ft", Cp(before));
+    NamedValueStore store;
+    SavedInputsFile file(store, folder / "zef.ft");
+    file.Load();
+    store.Bind(names::kEfficiency).Write(DataValue::Real(95));
+    store.Bind(names::kExcessAir).Write(DataValue::Real(1.20));
+    ASSERT_TRUE(file.Save());
+    const std::string after =
+        "; written by hand\n"
+        "[other]\r\nКПД=1\r\nforeign \xFF\x98 bytes\r\n"
+        "[save]\r\n"
+        "; comment\r\n"
+        "КПД=95\r\n"
+        "чужой ключ=значение\r\n"
+        "объем котельной=56\r\n"
+        "низшая теплотворная способность=8000\r\n"
+        "мощность котельной=102\r\n"
+        "кратность воздухообмена=3\r\n"
+        "Допустимая скорость воздуха в решетке=1\r\n"
+        "Коэффиц.избытка воздуха за котлами=1.2\r\n"
+        "\r\n"
+        "[last]\rx=\"1\"\r";
+    EXPECT_EQ(ReadBytes(folder / "zef.ft"), Cp(after));
+}
+
+TEST(SavedInputsFile, TextThatIsNoNumberIsWrittenBackUnchanged) {
+    const TempFolder folder;
+    const std::string file = Cp("[save]\r\nобъем котельной=1,5\r\nКПД=девяносто\r\n");
+    WriteBytes(folder / "zef.ft", file);
+    NamedValueStore store;
+    SavedInputsFile saved(store, folder / "zef.ft");
+    saved.Load();
+    ASSERT_TRUE(saved.Save());
+    const std::string written = ReadBytes(folder / "zef.ft");
+    EXPECT_TRUE(written.starts_with(file)) << DecodeCp1251(written);
+    NamedValueStore again;
+    SavedInputsFile(again, folder / "zef.ft").Load();
+    EXPECT_EQ(again.Bind(names::kRoomVolume).Read(), DataValue::Text("1,5"));
+    EXPECT_EQ(again.Bind(names::kEfficiency).Read(), DataValue::Text("девяносто"));
+}
+
+TEST(SavedInputsFile, SavedValuesComeBackOnTheNextRun) {
+    const TempFolder folder;
+    NamedValueStore store;
+    const DataValue values[] = {DataValue::Real(120.25), DataValue::Real(7900),
+                                DataValue::Real(95),     DataValue::Real(0.1 + 0.2),
+                                DataValue::Integer(-4),  DataValue(),
+                                DataValue::Text("1.20")};
+    for (std::size_t i = 0; i < std::size(kSources); ++i)
+        store.Bind(kSources[i].name).Write(values[i]);
+    ASSERT_TRUE(SavedInputsFile(store, folder / "zef.ft").Save());
+    NamedValueStore next;
+    SavedInputsFile(next, folder / "zef.ft").Load();
+    const char* texts[] = {"120.25", "7900", "95", "0.3", "-4", "", "1.20"};
+    for (std::size_t i = 0; i < std::size(kSources); ++i) {
+        SCOPED_TRACE(kSources[i].name);
+        EXPECT_EQ(next.Bind(kSources[i].name).Read(), DataValue::Text(texts[i]));
+    }
+}
+
+TEST(SavedInputsFile, UnwritablePlaceFailsQuietlyAndKeepsWhatIsThere) {
+    const TempFolder folder;
+    NamedValueStore store;
+    store.Bind(names::kEfficiency).Write(DataValue::Real(95));
+
+    // The file's path is a folder.
+    std::filesystem::create_directory(folder / "zef.ft");
+    WriteBytes(folder / "zef.ft" / "inside", "kept");
+    EXPECT_FALSE(SavedInputsFile(store, folder / "zef.ft").Save());
+    EXPECT_EQ(ReadBytes(folder / "zef.ft" / "inside"), "kept");
+
+    // The file's folder is a regular file.
+    WriteBytes(folder / "plain", "plain file");
+    EXPECT_FALSE(SavedInputsFile(store, folder / "plain" / "zef.ft").Save());
+    EXPECT_EQ(ReadBytes(folder / "plain"), "plain file");
+
+    // Loading from either falls back to the defaults.
+    NamedValueStore fresh;
+    SavedInputsFile(fresh, folder / "zef.ft").Load();
+    EXPECT_EQ(fresh.Bind(names::kEfficiency).Read(), DataValue::Text("92"));
+    EXPECT_EQ((folder.Entries()), (std::vector<std::string>{"plain", "zef.ft"}));
+}
+
+TEST(SavedInputsFile, SaveStoppedHalfWayLeavesTheOldFileWhole) {
+    const TempFolder folder;
+    WriteBytes(folder / "zef.ft", Golden());
+    NamedValueStore store;
+    store.Bind(names::kEfficiency).Write(DataValue::Real(95));
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    const sighandler_t handler = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 64;  // the new file would be about 200 bytes
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+    const bool result = SavedInputsFile(store, folder / "zef.ft").Save();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::signal(SIGXFSZ, handler);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(ReadBytes(folder / "zef.ft"), Golden());
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zef.ft"});
+}
+
+// Sets or clears an environment variable for one test.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(SavedInputsFileLocation, BesideTheProgramWhereItCanBeWritten) {
+    const TempFolder folder;
+    EXPECT_EQ(SavedInputsFile::LocationFor(folder.path()), folder / "zef.ft");
+    EXPECT_TRUE(folder.Entries().empty()) << "the probe file is removed";
+}
+
+TEST(SavedInputsFileLocation, UserConfigFolderWhereTheProgramsFolderIsReadOnly) {
+    // Nobody creates files in /proc, root included.
+    const struct {
+        const char* name;
+        const char* xdgConfigHome;
+        const char* home;
+        const char* expected;
+    } cases[] = {
+        {"xdg config home", "/xdg/config", "/home/u", "/xdg/config/zef/zef.ft"},
+        {"no xdg config home", nullptr, "/home/u", "/home/u/.config/zef/zef.ft"},
+        {"empty xdg config home", "", "/home/u", "/home/u/.config/zef/zef.ft"},
+        {"relative xdg config home is ignored", "config", "/home/u", "/home/u/.config/zef/zef.ft"},
+        {"no home at all", nullptr, nullptr, "/proc/zef.ft"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScopedEnv xdg("XDG_CONFIG_HOME", c.xdgConfigHome);
+        const ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(SavedInputsFile::LocationFor("/proc"), std::filesystem::path(c.expected));
+    }
+}
+
+TEST(SavedInputsFileLocation, SaveCreatesTheConfigFolder) {
+    const TempFolder folder;
+    const ScopedEnv xdg("XDG_CONFIG_HOME", (folder / "config").c_str());
+    const auto location = SavedInputsFile::LocationFor("/proc");
+    ASSERT_EQ(location, folder / "config" / "zef" / "zef.ft");
+    NamedValueStore store;
+    SavedInputsFile file(store, location);
+    file.Load();
+    ASSERT_TRUE(file.Save());
+    EXPECT_EQ(ReadBytes(location), Golden());
+}
+
+}  // namespace
+}  // namespace zef
