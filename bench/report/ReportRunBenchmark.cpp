@@ -1,0 +1,72 @@
+#include <benchmark/benchmark.h>
+
+#include "report/core/ReportFile.h"
+#include "report/core/ReportRun.h"
+#include "tests/report/ReportFixture.h"
+
+#ifdef ZEF_BENCH_QT
+#include <QCoreApplication>
+#endif
+
+namespace zef {
+namespace {
+
+// The run from Start to its last step, writing "Отчетzef.doc" into a temporary directory.
+void BM_ReportRunSteppedInALoop(benchmark::State& state) {
+    test::ReportSources sources;
+    sources.WriteDefaultsAndResults();
+    test::RecordingShell shell;
+    test::RecordingMessages messages;
+    test::TemporaryDirectory directory;
+    ReportRun run(sources.bindings, sources.chamberType, shell, messages);
+    for (auto _ : state) {
+        run.Start(directory.Path());
+        while (run.Step()) {
+        }
+    }
+    if (static_cast<benchmark::IterationCount>(shell.opened.size()) != state.iterations()) {
+        state.SkipWithError("a report was not opened");
+    }
+}
+BENCHMARK(BM_ReportRunSteppedInALoop)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The fill phase's work without the file: join, replace and split for all 40 placeholders.
+void BM_ReportFillWithoutFile(benchmark::State& state) {
+    const ReportTemplates templates;
+    const DocumentLines& lines = templates.ForChamberType(0);
+    for (auto _ : state) {
+        DocumentLines document = lines;
+        for (int i = 1; i <= ReportRun::kStepsPerPhase; ++i) {
+            document = SplitIntoLines(ReplaceEveryOccurrence(
+                JoinWithLineEnds(document), "[" + std::to_string(i) + "]", "303.7"));
+        }
+        benchmark::DoNotOptimize(document);
+    }
+}
+BENCHMARK(BM_ReportFillWithoutFile)->Unit(benchmark::kMillisecond);
+
+// The file write alone (temporary file, flush to the disk, rename): the share of the disk.
+void BM_WriteReportFile(benchmark::State& state) {
+    const ReportTemplates templates;
+    const std::string document = JoinWithLineEnds(templates.ForChamberType(0));
+    test::TemporaryDirectory directory;
+    const std::filesystem::path file = ReportFilePath(directory.Path());
+    for (auto _ : state) {
+        std::string error;
+        if (!WriteReportFile(file, document, &error)) state.SkipWithError(error.c_str());
+    }
+}
+BENCHMARK(BM_WriteReportFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace zef
+
+int main(int argc, char** argv) {
+#ifdef ZEF_BENCH_QT
+    QCoreApplication application(argc, argv);
+#endif
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "formula/MessageService.h"
+#include "params/NamedValueStore.h"
+#include "report/core/ReportTemplates.h"
+#include "report/core/ShellService.h"
+
+namespace zef {
+
+// One report, done step by step so that a driver (a window timer, a loop) can spread it over
+// time: Start() chooses the template and copies its lines, then each Step() does one step of four
+// phases of 40 steps each:
+//   collect values     step i reads source value i as text (the named values as they are now);
+//   make placeholders  step i makes "[i+1]";
+//   fill               step i replaces every "[i+1]" of the document by value text i, reports
+//                      progress i, and after the 40th replacement writes "Отчетzef.doc" and asks
+//                      the desktop shell to open it (or, if the file cannot be written, says so
+//                      in a message box and opens nothing);
+//   settle             nothing; the run ends after its 40th step.
+class ReportRun {
+public:
+    static constexpr int kStepsPerPhase = 40;
+    static constexpr int kPhaseCount = 4;
+    static constexpr int kStepsPerRun = kStepsPerPhase * kPhaseCount;
+
+    // Source value i fills placeholder [i+1]; a missing or unbound entry (a value that is not
+    // connected) gives the empty text. `chamberType` is "камеры сгорания". The templates are read
+    // here, once.
+    ReportRun(std::vector<NamedValueStore::Binding> sourceValues,
+              NamedValueStore::Binding chamberType, ShellService& shell, MessageService& messages);
+
+    // Called with the step index 0 to 39 after each replacement.
+    void SetProgressHandler(std::function<void(int step)> handler);
+
+    // Starts a run that writes the report into `outputDirectory` (made absolute now). A run in
+    // progress is dropped with everything it collected.
+    void Start(const std::filesystem::path& outputDirectory);
+
+    // Does the next step of the run; returns whether steps remain. Does nothing when idle.
+    bool Step();
+
+    bool IsRunning() const { return running_; }
+
+private:
+    enum class Phase { CollectValues, MakePlaceholders, Fill, Settle };
+
+    std::string SourceValueText(int index) const;
+    void Fill(int step);
+    void WriteAndOpen();
+    void Advance();
+
+    const std::vector<NamedValueStore::Binding> sourceValues_;
+    const NamedValueStore::Binding chamberType_;
+    ShellService& shell_;
+    MessageService& messages_;
+    const ReportTemplates templates_;
+    std::function<void(int)> progress_;
+
+    bool running_ = false;
+    unsigned runNumber_ = 0;  // grows with every Start, so a step can tell it was overtaken
+    Phase phase_ = Phase::CollectValues;
+    int step_ = 0;
+    std::filesystem::path reportFile_;
+    DocumentLines document_;
+    std::vector<std::string> valueTexts_;
+    std::vector<std::string> placeholderTexts_;
+};
+
+}  // namespace zef

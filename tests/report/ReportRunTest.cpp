@@ -1,0 +1,297 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ReportFixture.h"
+#include "ReportTemplateTable.h"
+#include "VisibleText.h"
+#include "report/core/ReportRun.h"
+#include "resources/BuiltInTexts.h"
+
+namespace zef::test {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+
+// The value texts of the defaults' results, as the report must print them.
+const std::vector<std::pair<std::string, std::string>> kDefaultTexts = {
+    {"[1]", "102"},  {"[2]", "92"},     {"[3]", "8000"},  {"[4]", "56"},
+    {"[5]", "11.9"}, {"[6]", "135.7"},  {"[7]", "303.7"}, {"[9]", "0.0844"},
+    {"[10]", "3"},   {"[11]", "1"},     {"[12]", "1.2"},
+};
+
+std::string WithValues(std::string text) {
+    for (const auto& [placeholder, value] : kDefaultTexts) {
+        for (std::size_t at; (at = text.find(placeholder)) != std::string::npos;) {
+            text.replace(at, placeholder.size(), value);
+        }
+    }
+    return text;
+}
+
+class ReportRunTest : public testing::Test {
+protected:
+    ReportRunTest() { sources.WriteDefaultsAndResults(); }
+
+    ReportRun MakeRun() {
+        return ReportRun(sources.bindings, sources.chamberType, shell, messages);
+    }
+
+    // Runs a report to its end and returns the number of steps it took.
+    static int RunToEnd(ReportRun& run, const std::filesystem::path& directory) {
+        run.Start(directory);
+        int steps = 1;
+        while (run.Step()) {
+            if (++steps > 10 * ReportRun::kStepsPerRun) break;
+        }
+        return steps;
+    }
+
+    std::string Report() { return ReportIn(directory.Path()); }
+
+    ReportSources sources;
+    RecordingShell shell;
+    RecordingMessages messages;
+    TemporaryDirectory directory;
+};
+
+struct ChamberCase {
+    const char* name;
+    DataValue chamberType;
+    std::vector<ExpectedParagraph> paragraphs;
+};
+
+TEST_F(ReportRunTest, DefaultsFillTheTemplateOfTheBoilerType) {
+    const ChamberCase cases[] = {
+        {"NeverChosenIsOpen", DataValue(), OpenChamberParagraphs()},
+        {"OpenChamber", DataValue::Integer(0), OpenChamberParagraphs()},
+        {"ClosedChamber", DataValue::Integer(1), ClosedChamberParagraphs()},
+        {"ClosedChamberAsText", DataValue::Text("1"), ClosedChamberParagraphs()},
+        {"UnknownTypeIsOpen", DataValue::Integer(2), OpenChamberParagraphs()},
+    };
+    for (const ChamberCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        sources.chamberType.Write(c.chamberType);
+        ReportRun run = MakeRun();
+        RunToEnd(run, directory.Path());
+
+        const std::string report = Report();
+        EXPECT_FALSE(HasBracketBeforeDigit(report));
+        EXPECT_THAT(report, HasSubstr("<!--[if gte mso 9]><xml>\r\n <o:DocumentProperties>"));
+        EXPECT_THAT(report, HasSubstr("</xml><![endif]-->"));
+        const std::vector<VisibleParagraph> paragraphs = VisibleParagraphs(report);
+        ASSERT_EQ(paragraphs.size(), c.paragraphs.size());
+        for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+            SCOPED_TRACE("paragraph " + std::to_string(i + 1));
+            EXPECT_EQ(paragraphs[i].text, WithValues(c.paragraphs[i].text));
+            EXPECT_EQ(paragraphs[i].alignment, c.paragraphs[i].alignment);
+        }
+    }
+}
+
+TEST_F(ReportRunTest, FormulaLinesCarryTheNumbers) {
+    const struct {
+        const char* name;
+        int chamberType;
+        std::string supplyAirLine;
+    } cases[] = {
+        {"OpenChamberAddsCombustionAir", 0, Nbsp(3) + "V = 56 * 3 + 135.7 = 303.7 м^{3} "},
+        {"ClosedChamberTakesRoomAirOnly", 1, Nbsp(3) + "V = 56 * 3 = 303.7 м^{3} "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sources.chamberType.Write(DataValue::Integer(c.chamberType));
+        ReportRun run = MakeRun();
+        RunToEnd(run, directory.Path());
+        const std::vector<VisibleParagraph> paragraphs = VisibleParagraphs(Report());
+        ASSERT_EQ(paragraphs.size(), 22u);
+        EXPECT_EQ(paragraphs[15].text, "Q_{max} = 102 * 858 / (92/100 * 8000) = 11.9 нм3/час");
+        EXPECT_EQ(paragraphs[17].text, "V_{газа }= 11.9 * 9.5 * 1.2 = 135.7 м3");
+        EXPECT_EQ(paragraphs[19].text, c.supplyAirLine);
+        EXPECT_EQ(paragraphs[21].text, Nbsp(12) + "F = 303.7 / (3600 * 1) = 0.0844 м3");
+    }
+}
+
+TEST_F(ReportRunTest, FileIsTheTemplateBytesWithValuesAndOneMoreLineEnd) {
+    ReportRun run = MakeRun();
+    RunToEnd(run, directory.Path());
+    const std::string bytes = ReadFileBytes(ReportFilePath(directory.Path()));
+
+    EXPECT_THAT(bytes, EndsWith("</html>\r\n\r\n"));
+    EXPECT_FALSE(bytes.ends_with("\r\n\r\n\r\n"));
+    const std::string_view templateBytes = FindBuiltInText("STR3").value();
+    const std::size_t body = templateBytes.find("<body");
+    EXPECT_EQ(bytes.substr(0, body), templateBytes.substr(0, body)) << "Windows-1251, unchanged";
+    EXPECT_THAT(bytes, HasSubstr(">- 102 \xea\xc2\xf2, ")) << "\"- 102 кВт, \" in Windows-1251";
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        if (bytes[at] == '\n') {
+            ASSERT_EQ(bytes[at - 1], '\r') << "at byte " << at;
+        }
+    }
+}
+
+TEST_F(ReportRunTest, ShorterSecondReportLeavesNothingOfTheFirst) {
+    sources.Set(names::kPower, DataValue::Text(std::string(500, '9')));
+    ReportRun run = MakeRun();
+    RunToEnd(run, directory.Path());
+    const auto longSize = std::filesystem::file_size(ReportFilePath(directory.Path()));
+
+    sources.WriteDefaultsAndResults();
+    RunToEnd(run, directory.Path());
+
+    TemporaryDirectory fresh;
+    RunToEnd(run, fresh.Path());
+    const std::string second = ReadFileBytes(ReportFilePath(directory.Path()));
+    EXPECT_LT(second.size(), longSize);
+    EXPECT_EQ(second, ReadFileBytes(ReportFilePath(fresh.Path())));
+}
+
+TEST_F(ReportRunTest, PrintsTheNamedValuesAsTheyAreWhileValuesAreCollected) {
+    ReportRun run = MakeRun();
+    RunToEnd(run, directory.Path());
+    EXPECT_THAT(Report(), HasSubstr("- 92 %, КПД"));
+
+    // Edited in the source data panel after "Расчитать": printed beside the older results.
+    sources.Set(names::kEfficiency, DataValue::Text("95"));
+    run.Start(directory.Path());
+    // Changed during the collection of values, before value 9 ([10]) is read: printed.
+    for (int step = 0; step < 9; ++step) run.Step();
+    sources.Set(names::kAirExchange, DataValue::Real(4));
+    // Changed once all values are collected: too late for this report.
+    for (int step = 9; step < ReportRun::kStepsPerPhase; ++step) run.Step();
+    sources.Set(names::kPower, DataValue::Real(500));
+    while (run.Step()) {
+    }
+
+    const std::string report = Report();
+    EXPECT_THAT(report, HasSubstr("- 95 %, КПД"));
+    EXPECT_THAT(report, HasSubstr("V = 56 * 4 + 135.7 = 303.7 м"));
+    EXPECT_THAT(report, HasSubstr("- 102 кВт"));
+}
+
+TEST_F(ReportRunTest, ValuesNotConnectedPrintNothing) {
+    std::vector<NamedValueStore::Binding> firstTwo(sources.bindings.begin(),
+                                                   sources.bindings.begin() + 2);
+    firstTwo[0] = NamedValueStore::Binding();
+    ReportRun run(firstTwo, sources.chamberType, shell, messages);
+    RunToEnd(run, directory.Path());
+    const std::string report = Report();
+    EXPECT_FALSE(HasBracketBeforeDigit(report));
+    EXPECT_THAT(report, HasSubstr(">-  кВт, мощность"));
+    EXPECT_THAT(report, HasSubstr(">- 92 %, КПД"));
+    EXPECT_THAT(report, HasSubstr(">-  ккал/нм3"));
+}
+
+TEST_F(ReportRunTest, StepsRunInFourPhasesAndOpenTheFinishedFileAtTheEnd) {
+    ReportRun run = MakeRun();
+    std::vector<std::string> events;
+    int step = 0;
+    run.SetProgressHandler([&](int i) {
+        events.push_back("progress " + std::to_string(i) + " at step " + std::to_string(step));
+    });
+    const std::filesystem::path file = ReportFilePath(directory.Path());
+    shell.onOpen = [&](std::string_view target) {
+        const std::string report = ReportIn(directory.Path());
+        events.push_back("open at step " + std::to_string(step) +
+                         (HasBracketBeforeDigit(report) ? " with placeholders" : ""));
+        EXPECT_EQ(target, PathText(file));
+    };
+
+    run.Start(directory.Path());
+    EXPECT_TRUE(run.IsRunning());
+    std::vector<std::string> expected;
+    for (int i = 0; i < ReportRun::kStepsPerPhase; ++i) {
+        expected.push_back("progress " + std::to_string(i) + " at step " + std::to_string(80 + i));
+    }
+    expected.push_back("open at step 119");
+    for (step = 0; step < ReportRun::kStepsPerRun - 1; ++step) {
+        ASSERT_TRUE(run.Step()) << "step " << step;
+        EXPECT_EQ(std::filesystem::exists(file), step >= 119) << "step " << step;
+    }
+    EXPECT_FALSE(run.Step()) << "the 160th step ends the run";
+    EXPECT_FALSE(run.IsRunning());
+    EXPECT_FALSE(run.Step()) << "idle: nothing to do";
+    EXPECT_EQ(events, expected);
+    EXPECT_TRUE(file.is_absolute());
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(ReportRunTest, UnwritableDirectoryIsReportedAndNothingIsOpened) {
+    std::ofstream(directory.Path() / "plain-file") << "x";
+    const struct {
+        const char* name;
+        std::filesystem::path directory;
+        std::string reason;
+    } cases[] = {
+        {"MissingDirectory", directory.Path() / "missing", "No such file or directory"},
+        {"DirectoryIsAFile", directory.Path() / "plain-file", "Not a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.shown.clear();
+        ReportRun run = MakeRun();
+        RunToEnd(run, c.directory);
+        EXPECT_TRUE(shell.opened.empty());
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].caption, "ОШИБКА!!!");
+        EXPECT_EQ(messages.shown[0].text, "Не удалось записать отчет в файл " +
+                                              PathText(ReportFilePath(c.directory)) + ":\n" +
+                                              c.reason);
+    }
+}
+
+TEST_F(ReportRunTest, StartDuringARunStartsAfreshWithTheNewValues) {
+    const struct {
+        const char* name;
+        int restartAtStep;  // after this many steps; -1: from inside the handler of progress 5
+    } cases[] = {
+        {"WhileCollectingValues", 20},
+        {"WhileMakingPlaceholders", 60},
+        {"WhileFilling", 100},
+        {"WhileSettling", 150},
+        {"FromTheProgressHandler", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sources.WriteDefaultsAndResults();
+        sources.chamberType.Write(DataValue::Integer(0));
+        shell.opened.clear();
+        std::filesystem::remove(ReportFilePath(directory.Path()));
+        ReportRun run = MakeRun();
+        std::vector<int> progress;
+        auto restart = [&] {
+            sources.chamberType.Write(DataValue::Integer(1));
+            sources.Set(names::kPower, DataValue::Real(250));
+            run.Start(directory.Path());
+        };
+        run.SetProgressHandler([&](int i) {
+            progress.push_back(i);
+            if (c.restartAtStep < 0 && i == 5 && progress.size() == 6) restart();
+        });
+
+        run.Start(directory.Path());
+        for (int step = 0; step < c.restartAtStep; ++step) run.Step();
+        if (c.restartAtStep >= 0) restart();
+        while (run.Step()) {
+        }
+
+        const bool firstRunFinished = c.restartAtStep >= 120;
+        EXPECT_EQ(shell.opened.size(), firstRunFinished ? 2u : 1u);
+        const int progressBeforeRestart =
+            c.restartAtStep < 0 ? 6 : std::clamp(c.restartAtStep - 80, 0, 40);
+        EXPECT_EQ(progress.size(), static_cast<std::size_t>(progressBeforeRestart + 40));
+        const std::string report = Report();
+        EXPECT_THAT(report, HasSubstr("с закрытой камерой"));
+        EXPECT_THAT(report, HasSubstr(">- 250 кВт"));
+        EXPECT_THAT(report, HasSubstr("Q<sub>max</sub> = 250 * 858"));
+        EXPECT_FALSE(HasBracketBeforeDigit(report));
+    }
+}
+
+}  // namespace
+}  // namespace zef::test
