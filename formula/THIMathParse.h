@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,7 +25,7 @@ public:
 
     struct Error {
         ErrorKind kind;
-        int position;  // characters consumed by the scanner, minus one
+        int position;  // the number of characters the scanner had consumed (0: none)
         bool operator==(const Error&) const = default;
     };
 
@@ -45,6 +47,7 @@ public:
     void SetErrorHandler(std::function<void(const DataValue&)> handler);
 
     // Evaluates the formula now with the incoming value(s) supplying unconnected arguments.
+    // Not re-entrant: a source must not change or evaluate this element while it is read.
     void Evaluate(const DataValue& incoming = {});
     void Evaluate(std::vector<DataValue> incoming);
 
@@ -57,10 +60,22 @@ public:
 
 private:
     class Evaluation;
+    // An argument read in the evaluation numbered `readIn`: the cache empties itself when the
+    // next evaluation takes the next number, without a pass over the slots.
+    struct CachedArgument {
+        std::uint32_t readIn = 0;  // 0: not read yet
+        double value = 0.0;
+    };
+
+    void Run(const DataValue* incoming, std::size_t incomingCount);
+    void Succeed(double value);
+    void Fail(Error error);
 
     MessageService* messages_;
     std::string formula_;
     std::vector<ArgumentSource*> sources_;
+    std::vector<CachedArgument> argumentCache_;  // one entry per slot
+    std::uint32_t evaluationNumber_ = 0;         // of the current or last evaluation
     ResultKind resultKind_ = ResultKind::Real;
     double defaultValue_ = 0.0;
     double angleFactor_ = 1.0;

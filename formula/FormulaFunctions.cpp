@@ -1,0 +1,139 @@
+#include "formula/FormulaFunctions.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "formula/FormulaArithmetic.h"
+#include "formula/FormulaScanner.h"
+
+namespace zef {
+
+namespace {
+
+using F = FormulaFunction;
+constexpr int kAny = kUnlimitedArguments;
+
+constexpr std::array kFunctions{
+    FormulaFunctionEntry{"pi", F::Pi, 0, 0},         FormulaFunctionEntry{"e", F::E, 0, 0},
+    FormulaFunctionEntry{"cos", F::Cos, 1, 1},       FormulaFunctionEntry{"sin", F::Sin, 1, 1},
+    FormulaFunctionEntry{"tg", F::Tg, 1, 1},         FormulaFunctionEntry{"ctg", F::Ctg, 1, 1},
+    FormulaFunctionEntry{"arccos", F::Arccos, 1, 1}, FormulaFunctionEntry{"arcsin", F::Arcsin, 1, 1},
+    FormulaFunctionEntry{"arctg", F::Arctg, 1, 1},   FormulaFunctionEntry{"arcctg", F::Arcctg, 1, 1},
+    FormulaFunctionEntry{"atan", F::Atan, 2, 2},     FormulaFunctionEntry{"ch", F::Ch, 1, 1},
+    FormulaFunctionEntry{"sh", F::Sh, 1, 1},         FormulaFunctionEntry{"th", F::Th, 1, 1},
+    FormulaFunctionEntry{"cth", F::Cth, 1, 1},       FormulaFunctionEntry{"arcch", F::Arcch, 1, 1},
+    FormulaFunctionEntry{"arcsh", F::Arcsh, 1, 1},   FormulaFunctionEntry{"arcth", F::Arcth, 1, 1},
+    FormulaFunctionEntry{"arccth", F::Arccth, 1, 1}, FormulaFunctionEntry{"log", F::Log, 2, 2},
+    FormulaFunctionEntry{"lg", F::Lg, 1, 1},         FormulaFunctionEntry{"ln", F::Ln, 1, 1},
+    FormulaFunctionEntry{"exp", F::Exp, 1, 1},       FormulaFunctionEntry{"sqr", F::Sqr, 1, 1},
+    FormulaFunctionEntry{"sqrt", F::Sqrt, 1, 1},     FormulaFunctionEntry{"abs", F::Abs, 1, 1},
+    FormulaFunctionEntry{"sign", F::Sign, 1, 1},     FormulaFunctionEntry{"round", F::Round, 1, 2},
+    FormulaFunctionEntry{"trunc", F::Trunc, 1, 2},   FormulaFunctionEntry{"frac", F::Frac, 1, 2},
+    FormulaFunctionEntry{"min", F::Min, 1, kAny},    FormulaFunctionEntry{"max", F::Max, 1, kAny},
+};
+
+constexpr double kFault = std::numeric_limits<double>::quiet_NaN();
+constexpr double kTwoTo63 = 9223372036854775808.0;
+
+// Cosine and sine give 0 once the scaled argument reaches 2^63, where no reduction is made.
+bool BeyondReduction(double angle) { return std::fabs(angle) >= kTwoTo63; }
+
+// s * R(x / s) for round, s * T(x / s) for trunc: the quotient in extended precision, the whole
+// number of 64 bits.
+double ToStep(double x, double step, std::optional<std::int64_t> (*whole)(long double)) {
+    const auto count = whole(static_cast<long double>(x) / step);
+    if (!count) return kFault;
+    return static_cast<double>(static_cast<long double>(step) * static_cast<long double>(*count));
+}
+
+// s * (q - T(q)) with q = x / s: the fraction keeps the sign of q.
+double FractionOfStep(double x, double step) {
+    const long double quotient = static_cast<long double>(x) / step;
+    return static_cast<double>(static_cast<long double>(step) * (quotient - std::trunc(quotient)));
+}
+
+double Cosh(double x) {
+    const double c = std::exp(x);  // a double: ch fails once it overflows
+    return (c + 1.0 / c) / 2.0;
+}
+
+double Sinh(double x) {
+    const double c = std::exp(x);
+    return (c - 1.0 / c) / 2.0;
+}
+
+double Tanh(double x) {
+    const double c = std::exp(2.0L * x);  // 2x in extended: only e^(2x) may overflow
+    return (c - 1.0) / (c + 1.0);
+}
+
+double Coth(double x) {
+    const double c = std::exp(2.0L * x);
+    return (c + 1.0) / (c - 1.0);
+}
+
+}  // namespace
+
+const FormulaFunctionEntry* FindFormulaFunction(std::string_view name) {
+    for (const FormulaFunctionEntry& entry : kFunctions) {
+        if (NameEquals(name, entry.name)) return &entry;
+    }
+    return nullptr;
+}
+
+void FormulaArguments::Add(double value) {
+    if (count_ > 0 && function_ == F::Min) {
+        if (value < values_[0]) values_[0] = value;  // on equal values the earlier stays
+    } else if (count_ > 0 && function_ == F::Max) {
+        if (value > values_[0]) values_[0] = value;
+    } else if (count_ < 2) {
+        values_[count_] = value;
+    }
+    ++count_;
+}
+
+double ApplyFormulaFunction(FormulaFunction function, const FormulaArguments& arguments,
+                            double f) {
+    const double x = arguments[0];
+    const long double wide = x;  // intermediate steps that might overflow a double
+    const double step = arguments.Count() > 1 ? arguments[1] : 1.0;
+    switch (function) {
+    case F::Pi: return std::numbers::pi;
+    case F::E: return std::numbers::e;
+    case F::Cos: return BeyondReduction(x * f) ? 0.0 : std::cos(x * f);
+    case F::Sin: return BeyondReduction(x * f) ? 0.0 : std::sin(x * f);
+    case F::Tg: return std::tan(x * f);
+    case F::Ctg: return 1.0 / std::tan(x * f);
+    case F::Arccos: return std::atan2(std::sqrt(1.0L - wide * wide), wide) / f;
+    case F::Arcsin: return std::atan2(wide, std::sqrt(1.0L - wide * wide)) / f;
+    case F::Arctg: return std::atan2(x, 1.0) / f;
+    case F::Arcctg: return std::atan2(1.0, x) / f;
+    case F::Atan: return std::atan2(x, arguments[1]) / f;
+    case F::Ch: return Cosh(x);
+    case F::Sh: return Sinh(x);
+    case F::Th: return Tanh(x);
+    case F::Cth: return Coth(x);
+    case F::Arcch: return std::log(wide + std::sqrt(wide * wide - 1.0L));
+    case F::Arcsh: return std::log(wide + std::sqrt(wide * wide + 1.0L));
+    case F::Arcth: return std::log((1.0L + wide) / (1.0L - wide)) / 2.0L;
+    case F::Arccth: return std::log((wide + 1.0L) / (wide - 1.0L)) / 2.0L;
+    case F::Log: return std::log2(static_cast<long double>(arguments[1])) / std::log2(wide);
+    case F::Lg: return std::log10(x);
+    case F::Ln: return std::log(x);
+    case F::Exp: return std::exp(x);
+    case F::Sqr: return x * x;
+    case F::Sqrt: return std::sqrt(x);
+    case F::Abs: return x < 0 ? -x : x;
+    case F::Sign: return x < 0 ? -1.0 : (x > 0 ? 1.0 : x);
+    case F::Round: return ToStep(x, step, RoundToInt64);
+    case F::Trunc: return ToStep(x, step, TruncateToInt64);
+    case F::Frac: return FractionOfStep(x, step);
+    case F::Min:
+    case F::Max: return x;  // folded while the arguments came
+    }
+    return kFault;
+}
+
+}  // namespace zef
