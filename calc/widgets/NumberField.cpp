@@ -14,6 +14,14 @@ DataValue NumberField::Value() const
     return NumberFieldValue(text().toStdString());
 }
 
+void NumberField::ShowText(const QString& text)
+{
+    if (text == this->text())
+        OnTextChanged(text);
+    else
+        setText(text);
+}
+
 void NumberField::OnTextChanged(const QString& text)
 {
     if (reverting_)

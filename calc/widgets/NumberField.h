@@ -19,6 +19,10 @@ public:
     // The field's value: Real of its number, or an empty value while the text is not a number.
     DataValue Value() const;
 
+    // Sets the text as the program: judged like a typed change, even when the text equals the
+    // current one (so a valid number is announced again).
+    void ShowText(const QString& text);
+
 signals:
     // The text has become a number text; `value` is its number.
     void NumberAccepted(double value);

@@ -1,0 +1,120 @@
+#include "calc/core/BaseCalculation.h"
+
+#include <optional>
+
+#include "calc/core/BoilerTypes.h"
+#include "formula/NumberText.h"
+#include "params/ParameterNames.h"
+
+namespace zef {
+
+namespace {
+
+constexpr double kFirstRoundingStep = 0.0001;
+constexpr double kSecondRoundingStep = 0.1;
+
+// Rounds a step's result: to 0.0001, then for the air and gas volumes to 0.1. Nothing when the
+// result is too large for a 64-bit quotient (above about 9.2e14).
+std::optional<double> RoundResult(double value, bool roundToTenth)
+{
+    double rounded = 0.0;
+    if (!RoundToStep(value, kFirstRoundingStep, rounded)) {
+        return std::nullopt;
+    }
+    if (roundToTenth && !RoundToStep(rounded, kSecondRoundingStep, rounded)) {
+        return std::nullopt;
+    }
+    return rounded;
+}
+
+}  // namespace
+
+std::array<FormulaStep, 9> FormulaSteps(int boilerType)
+{
+    const BoilerType& type = kBoilerTypes[boilerType == kClosedChamber ? kClosedChamber : kOpenChamber];
+    return {{
+        {"%1*859.8/(%2/100*%3)", names::kGasConsumption, true},
+        {"%4*9.5*%9", names::kCombustionAir, true},
+        {type.supplyAirFormula, names::kSupplyAir, true},
+        {type.exhaustAirFormula, names::kExhaustAir, true},
+        {type.freeSectionFormula, names::kGrilleFreeSection, false},
+        {"%10/0.7", names::kGrilleArea, false},
+        {"(4*(%5*%7)/(3600*%8)/pi)^0.5*1000", names::kDeflectorDiameter, false},
+        {"%5*0.03", names::kGlazingSmall, false},
+        {"%5*0.05", names::kGlazingBuiltIn, false},
+    }};
+}
+
+BaseCalculation::BaseCalculation(NamedValueStore& store, MessageService& messages,
+                                 const SourceFieldArguments& fields)
+    : messages_(messages),
+      gasConsumption_(store.Bind(names::kGasConsumption)),
+      combustionAir_(store.Bind(names::kCombustionAir)),
+      freeSection_(store.Bind(names::kGrilleFreeSection)),
+      supplyAir_(store.Bind(names::kSupplyAir))
+{
+    parser_.SetArgumentCount(11);
+    parser_.ConnectArgument(1, &convertedPower_);
+    parser_.ConnectArgument(2, &fields.efficiency);
+    parser_.ConnectArgument(3, &fields.heatingValue);
+    parser_.ConnectArgument(4, &gasConsumption_);
+    parser_.ConnectArgument(5, &fields.roomVolume);
+    parser_.ConnectArgument(6, &combustionAir_);
+    parser_.ConnectArgument(7, &fields.airExchange);
+    parser_.ConnectArgument(8, &fields.airVelocity);
+    parser_.ConnectArgument(9, &fields.excessAir);
+    parser_.ConnectArgument(10, &freeSection_);
+    parser_.ConnectArgument(11, &supplyAir_);
+    parser_.SetResultKind(THIMathParse::ResultKind::Real);
+    parser_.SetDefaultValue(0.0);
+    // Failures are reported by the calculation's own message, so the formula element's
+    // "String-Debug" box must never appear: its error output is connected.
+    parser_.SetErrorHandler([](const DataValue&) {});
+    const auto steps = FormulaSteps(kOpenChamber);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        results_[i] = store.Bind(steps[i].resultName);
+    }
+}
+
+void BaseCalculation::SetConvertedPower(const DataValue& kilowatts)
+{
+    convertedPower_.Set(kilowatts);
+}
+
+void BaseCalculation::SetBoilerType(int boilerType)
+{
+    boilerType_ = boilerType;
+}
+
+int BaseCalculation::Run()
+{
+    int failed = 0;
+    const auto steps = FormulaSteps(boilerType_);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (!RunStep(steps[i], results_[i])) {
+            messages_.ShowMessage(kInputErrorCaption, kInputErrorText);
+            ++failed;
+        }
+    }
+    return failed;
+}
+
+bool BaseCalculation::RunStep(const FormulaStep& step, const NamedValueStore::Binding& resultValue)
+{
+    std::optional<double> result;
+    parser_.SetResultHandler([&result](const DataValue& value) { result = AsReal(value); });
+    parser_.SetFormulaText(step.formula);
+    parser_.Evaluate();
+    parser_.SetResultHandler({});
+    if (!result) {
+        return false;
+    }
+    const std::optional<double> rounded = RoundResult(*result, step.roundToTenth);
+    if (!rounded) {
+        return false;
+    }
+    resultValue.Write(DataValue::Real(*rounded));
+    return true;
+}
+
+}  // namespace zef

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "calc/core/ValueArguments.h"
+#include "formula/ArgumentSource.h"
+#include "formula/DataValue.h"
+#include "formula/MessageService.h"
+#include "formula/THIMathParse.h"
+#include "params/NamedValueStore.h"
+
+namespace zef {
+
+// The message shown once for every step whose formula cannot be evaluated or whose result
+// cannot be rounded.
+inline constexpr const char* kInputErrorCaption = "ОШИБКА!!!";
+inline constexpr const char* kInputErrorText = "Проверьте правильность исходных данных!";
+
+// One step of the base calculation: its formula text, the named value its result is written to,
+// and whether the result, after rounding to 0.0001, is rounded again to 0.1.
+struct FormulaStep {
+    std::string formula;
+    const char* resultName;
+    bool roundToTenth;
+};
+
+// The nine steps in the order they run, with the texts of steps 3 to 5 for `boilerType`
+// (0 open, 1 closed combustion chamber; anything else counts as open).
+std::array<FormulaStep, 9> FormulaSteps(int boilerType);
+
+// The arguments the source data fields supply: each is read at the moment of evaluation.
+struct SourceFieldArguments {
+    ArgumentSource& efficiency;    // %2, %
+    ArgumentSource& heatingValue;  // %3, kcal/nm3
+    ArgumentSource& roomVolume;    // %5, m3
+    ArgumentSource& airExchange;   // %7, 1/h
+    ArgumentSource& airVelocity;   // %8, m/s
+    ArgumentSource& excessAir;     // %9
+};
+
+// The base calculation: nine formulas evaluated one after the other with eleven arguments read
+// at evaluation time (the fields, the converted power, and four results of earlier steps read
+// back from their named values), each result rounded and written as a real under its name.
+// A step that fails shows the input error message and leaves its name as it was; the next step
+// runs as usual.
+class BaseCalculation {
+public:
+    BaseCalculation(NamedValueStore& store, MessageService& messages, const SourceFieldArguments& fields);
+    BaseCalculation(const BaseCalculation&) = delete;
+    BaseCalculation& operator=(const BaseCalculation&) = delete;
+
+    // The heat output in kilowatts (%1); empty until a power unit is chosen.
+    void SetConvertedPower(const DataValue& kilowatts);
+    // Selects the texts of steps 3 to 5 (0 open, 1 closed combustion chamber).
+    void SetBoilerType(int boilerType);
+
+    // Runs the nine steps; returns the number of steps that failed.
+    int Run();
+
+private:
+    bool RunStep(const FormulaStep& step, const NamedValueStore::Binding& result);
+
+    MessageService& messages_;
+    std::array<NamedValueStore::Binding, 9> results_;
+    HeldArgument convertedPower_;
+    NamedValueArgument gasConsumption_;
+    NamedValueArgument combustionAir_;
+    NamedValueArgument freeSection_;
+    NamedValueArgument supplyAir_;
+    THIMathParse parser_;
+    int boilerType_ = 0;
+};
+
+}  // namespace zef

@@ -1,0 +1,44 @@
+#include "calc/widgets/CountSelector.h"
+
+#include <QToolButton>
+
+#include <algorithm>
+
+#include "calc/widgets/PageControls.h"
+
+namespace zef {
+
+CountSelector::CountSelector(QWidget* parent) : QWidget(parent)
+{
+    FillBackground(*this, kInputGreen);
+    setFocusPolicy(Qt::NoFocus);
+    QToolButton* lower = AddArrow(Qt::LeftArrow, QStringLiteral("lowerArrow"), QRect(0, 0, 16, 20));
+    QToolButton* raise = AddArrow(Qt::RightArrow, QStringLiteral("raiseArrow"), QRect(16, 0, 17, 20));
+    connect(lower, &QToolButton::clicked, this, [this] { Step(-1); });
+    connect(raise, &QToolButton::clicked, this, [this] { Step(+1); });
+    setEnabled(false);
+}
+
+QToolButton* CountSelector::AddArrow(Qt::ArrowType arrow, const QString& name, const QRect& geometry)
+{
+    auto* button = new QToolButton(this);
+    button->setObjectName(name);
+    button->setArrowType(arrow);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setGeometry(geometry);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, QColor(kInputGreen));
+    button->setPalette(palette);
+    return button;
+}
+
+void CountSelector::Step(int delta)
+{
+    const int value = std::clamp(value_ + delta, kMinimum, kMaximum);
+    if (value == value_)
+        return;
+    value_ = value;
+    emit ValueChanged(value_);
+}
+
+}  // namespace zef

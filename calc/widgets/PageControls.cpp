@@ -1,0 +1,63 @@
+#include "calc/widgets/PageControls.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QRect>
+
+namespace zef {
+
+void FillBackground(QWidget& widget, QRgb colour)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, QColor(colour));
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+void SetFieldColour(QLineEdit& field, QRgb colour)
+{
+    QPalette palette = field.palette();
+    palette.setColor(QPalette::Base, QColor(colour));
+    palette.setColor(QPalette::Window, QColor(colour));
+    field.setPalette(palette);
+}
+
+QLabel* AddPageLabel(QWidget* parent, const QString& text, const QRect& geometry)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(geometry);
+    FillBackground(*label, kPageWhite);
+    return label;
+}
+
+void MakeResultField(QLineEdit& field, const QRect& geometry)
+{
+    field.setReadOnly(true);
+    field.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    field.setFrame(true);
+    SetFieldColour(field, kResultBlue);
+    field.setGeometry(geometry);
+    ShowFieldText(field, "0");
+}
+
+void MakeBold(QWidget& widget)
+{
+    QFont bold;
+    bold.setBold(true);
+    bold.setResolveMask(QFont::WeightResolved);
+    widget.setFont(bold);
+}
+
+void ShowFieldText(QLineEdit& field, const std::string& text)
+{
+    field.setText(QString::fromStdString(text));
+    field.setCursorPosition(0);
+}
+
+}  // namespace zef

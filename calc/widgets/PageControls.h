@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QRgb>
+#include <QString>
+
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QRect;
+class QWidget;
+
+namespace zef {
+
+// The colours shared by the result pages and the room volume window.
+inline constexpr QRgb kPageWhite = qRgb(255, 255, 255);
+inline constexpr QRgb kResultBlue = qRgb(166, 202, 240);
+inline constexpr QRgb kInputGreen = qRgb(192, 220, 192);
+
+// Fills `widget`'s background with `colour`.
+void FillBackground(QWidget& widget, QRgb colour);
+
+// Gives an edit box the background `colour`, whatever its state (a read-only box keeps it too).
+void SetFieldColour(QLineEdit& field, QRgb colour);
+
+// A caption label: plain text shown as it is (no accelerator or markup processing), wrapped at
+// word boundaries within its box, left and top aligned, on white.
+QLabel* AddPageLabel(QWidget* parent, const QString& text, const QRect& geometry);
+
+// Makes `field` a result field: read-only (its text can still be selected and copied), left
+// aligned, sunken frame, light blue, placed at `geometry`, showing "0".
+void MakeResultField(QLineEdit& field, const QRect& geometry);
+
+// Shows `widget`'s text in the bold form of the font it would otherwise have.
+void MakeBold(QWidget& widget);
+
+// Replaces a field's whole text and shows it from its first character.
+void ShowFieldText(QLineEdit& field, const std::string& text);
+
+}  // namespace zef

@@ -1,0 +1,113 @@
+#include "calc/widgets/RoomVolumeWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "calc/widgets/NumberField.h"
+#include "calc/widgets/PageFrame.h"
+#include "calc/widgets/PageControls.h"
+#include "formula/NumberText.h"
+
+namespace zef {
+namespace {
+
+// The window's place on the screen, and its client area: the outer size 264 × 278 less the
+// border (3 pixels each side) and the small caption (16 pixels) of a fixed-size tool window.
+const QPoint kPosition(35, 105);
+const QSize kClientSize(258, 256);
+
+QGroupBox* AddFrame(QWidget* parent, const QString& caption, const QRect& geometry)
+{
+    auto* frame = new PageFrame(caption, parent);
+    frame->setGeometry(geometry);
+    return frame;
+}
+
+// A labelled number field of the parameters frame, at `top`, starting at "0".
+NumberField* AddDimension(QGroupBox* frame, const QString& name, const QString& caption, int labelWidth, int top)
+{
+    AddPageLabel(frame, caption, QRect(11, top, labelWidth, 17));
+    auto* field = new NumberField(frame);
+    field->setObjectName(name);
+    field->setGeometry(160, top, 50, 20);
+    SetFieldColour(*field, kInputGreen);
+    field->setText(QStringLiteral("0"));
+    return field;
+}
+
+// Flat: a 1-pixel grey frame on the button face; the caption moves 1 pixel right and down while
+// the button is pressed.
+const char* const kFlatButtonStyle =
+    "QPushButton { border: 1px solid rgb(128, 128, 128); background: palette(button); }"
+    "QPushButton:hover { background: palette(light); }"
+    "QPushButton:pressed { background: palette(midlight); padding-left: 2px; padding-top: 2px; }";
+
+}  // namespace
+
+RoomVolumeWindow::RoomVolumeWindow(MessageService& messages, QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint),
+      parametersFrame_(AddFrame(this, QStringLiteral("Параметры котельной"), QRect(15, 15, 230, 140))),
+      width_(AddDimension(parametersFrame_, QStringLiteral("widthField"), QStringLiteral("Ширина, L2 (м)"), 78, 24)),
+      length_(AddDimension(parametersFrame_, QStringLiteral("lengthField"), QStringLiteral("Длина, L1(м)"), 69, 52)),
+      height_(AddDimension(parametersFrame_, QStringLiteral("heightField"), QStringLiteral("Высота, Н(м)"), 70, 82)),
+      equipmentVolume_(AddDimension(parametersFrame_, QStringLiteral("equipmentVolumeField"),
+                                    QStringLiteral("Объем оборудования, V(м3)"), 146, 112)),
+      result_(nullptr),
+      widthArgument_(*width_),
+      lengthArgument_(*length_),
+      heightArgument_(*height_),
+      equipmentVolumeArgument_(*equipmentVolume_),
+      formula_(messages, widthArgument_, lengthArgument_, heightArgument_, equipmentVolumeArgument_)
+{
+    setWindowTitle(QStringLiteral("Расчет объема котельной"));
+    FillBackground(*this, kPageWhite);
+    setFixedSize(kClientSize);
+    move(kPosition);
+
+    auto* calculate = new QPushButton(QStringLiteral("Расчитать объем котельной"), this);
+    calculate->setObjectName(QStringLiteral("calculateButton"));
+    calculate->setGeometry(15, 160, 230, 20);
+    calculate->setStyleSheet(QString::fromLatin1(kFlatButtonStyle));
+    connect(calculate, &QPushButton::clicked, this, &RoomVolumeWindow::Calculate);
+
+    QGroupBox* resultFrame = AddFrame(this, QStringLiteral("Объем котельной, V (м3) "), QRect(15, 190, 230, 50));
+    result_ = new QLineEdit(resultFrame);
+    result_->setObjectName(QStringLiteral("resultField"));
+    MakeResultField(*result_, QRect(20, 20, 75, 20));
+    AddPageLabel(resultFrame, QStringLiteral("м3"), QRect(105, 20, 18, 17));
+}
+
+void RoomVolumeWindow::ShowRoomVolume()
+{
+    if (isVisible()) {
+        raise();
+        return;
+    }
+    previouslyActive_ = QApplication::activeWindow();
+    show();
+    raise();
+    activateWindow();
+}
+
+void RoomVolumeWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (previouslyActive_)
+        previouslyActive_->activateWindow();
+}
+
+void RoomVolumeWindow::Calculate()
+{
+    const std::optional<double> volume = formula_.Evaluate();
+    if (!volume)
+        return;
+    emit RoomVolumeComputed(*volume);
+    ShowFieldText(*result_, RealToText(*volume));
+}
+
+}  // namespace zef

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "calc/core/BaseCalculation.h"
+#include "calc/core/BoilerTypes.h"
+#include "calc/core/PowerUnits.h"
+#include "formula/NumberText.h"
+#include "params/NamedValueStore.h"
+#include "params/ParameterNames.h"
+
+namespace zef {
+namespace {
+
+struct RecordedMessage {
+    std::string caption;
+    std::string text;
+};
+
+class RecordingMessages : public MessageService {
+public:
+    void ShowMessage(std::string_view caption, std::string_view text) override
+    {
+        shown.push_back({std::string(caption), std::string(text)});
+    }
+    std::vector<RecordedMessage> shown;
+};
+
+// The source values of a calculation; defaults are the saved inputs' built-in defaults.
+struct Inputs {
+    double power = 102;
+    int unit = 0;  // kW
+    double efficiency = 92;
+    double heatingValue = 8000;
+    double roomVolume = 56;
+    double airExchange = 3;
+    double airVelocity = 1;
+    double excessAir = 1.2;
+    int boilerType = kOpenChamber;
+};
+
+// The base calculation wired as the source data panel wires it, with held values in place of
+// the fields.
+class Calculation {
+public:
+    explicit Calculation(const Inputs& inputs)
+        : calculation_(store, messages,
+                       SourceFieldArguments{efficiency_, heatingValue_, roomVolume_, airExchange_, airVelocity_,
+                                            excessAir_})
+    {
+        efficiency_.Set(DataValue::Real(inputs.efficiency));
+        heatingValue_.Set(DataValue::Real(inputs.heatingValue));
+        roomVolume_.Set(DataValue::Real(inputs.roomVolume));
+        airExchange_.Set(DataValue::Real(inputs.airExchange));
+        airVelocity_.Set(DataValue::Real(inputs.airVelocity));
+        excessAir_.Set(DataValue::Real(inputs.excessAir));
+        calculation_.SetConvertedPower(ConvertedPower(inputs.unit, DataValue::Real(inputs.power)));
+        calculation_.SetBoilerType(inputs.boilerType);
+    }
+
+    std::string Text(const char* name) { return AsText(store.Bind(name).Read()); }
+    int Run() { return calculation_.Run(); }
+
+    NamedValueStore store;
+    RecordingMessages messages;
+
+private:
+    HeldArgument efficiency_, heatingValue_, roomVolume_, airExchange_, airVelocity_, excessAir_;
+    BaseCalculation calculation_;
+};
+
+const std::vector<const char*> kResultNames = {
+    names::kGasConsumption, names::kCombustionAir,      names::kSupplyAir,
+    names::kExhaustAir,     names::kGrilleFreeSection,  names::kGrilleArea,
+    names::kDeflectorDiameter, names::kGlazingSmall,    names::kGlazingBuiltIn,
+};
+
+struct ResultCase {
+    const char* name;
+    std::function<void(Inputs&)> change;
+    std::vector<std::string> expected;  // the nine result texts, in step order
+};
+
+class BaseCalculationResults : public testing::TestWithParam<ResultCase> {};
+
+TEST_P(BaseCalculationResults, WritesEveryStepRoundedAsReal)
+{
+    Inputs inputs;
+    GetParam().change(inputs);
+    Calculation calculation(inputs);
+
+    EXPECT_EQ(calculation.Run(), 0);
+    EXPECT_TRUE(calculation.messages.shown.empty());
+    for (std::size_t step = 0; step < kResultNames.size(); ++step) {
+        SCOPED_TRACE(kResultNames[step]);
+        EXPECT_EQ(calculation.store.Bind(kResultNames[step]).Read().kind(), DataValue::Kind::Real);
+        EXPECT_EQ(calculation.Text(kResultNames[step]), GetParam().expected[step]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BaseCalculationResults,
+    testing::Values(
+        ResultCase{"DefaultsOpenChamber", [](Inputs&) {},
+                   {"11.9", "135.7", "303.7", "168", "0.0844", "0.1206", "243.7578", "1.68", "2.8"}},
+        ResultCase{"DefaultsClosedChamber", [](Inputs& in) { in.boilerType = kClosedChamber; },
+                   {"11.9", "135.7", "168", "168", "0.0467", "0.0667", "243.7578", "1.68", "2.8"}},
+        // 102 MW is 102000 kW: the air volumes follow the larger gas consumption.
+        ResultCase{"PowerInMegawatts", [](Inputs& in) { in.unit = 1; },
+                   {"11915.7", "135839", "136007", "168", "37.7797", "53.971", "243.7578", "1.68", "2.8"}},
+        ResultCase{"PowerInGigacaloriesPerHour", [](Inputs& in) { in.unit = 3; },
+                   {"13858", "157981.2", "158149.2", "168", "43.9303", "62.7576", "243.7578", "1.68", "2.8"}},
+        ResultCase{"PowerInKilocaloriesPerHour", [](Inputs& in) { in.unit = 2; },
+                   {"0", "0", "168", "168", "0.0467", "0.0667", "243.7578", "1.68", "2.8"}},
+        // No unit chosen: the converted power is empty and counts as 0, without a message.
+        ResultCase{"NoPowerUnit", [](Inputs& in) { in.unit = kNoPowerUnit; },
+                   {"0", "0", "168", "168", "0.0467", "0.0667", "243.7578", "1.68", "2.8"}},
+        // An unknown boiler type index uses the open-chamber texts.
+        ResultCase{"UnknownBoilerTypeCountsAsOpen", [](Inputs& in) { in.boilerType = 7; },
+                   {"11.9", "135.7", "303.7", "168", "0.0844", "0.1206", "243.7578", "1.68", "2.8"}}),
+    [](const testing::TestParamInfo<ResultCase>& info) { return std::string(info.param.name); });
+
+struct FailureCase {
+    const char* name;
+    std::function<void(Inputs&)> change;
+    std::vector<bool> failing;          // per step: keeps its previous value
+    std::vector<std::string> expected;  // texts after the run; failing steps keep "777"
+};
+
+class BaseCalculationFailures : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(BaseCalculationFailures, ShowsOneMessagePerFailingStepAndKeepsItsName)
+{
+    Inputs inputs;
+    GetParam().change(inputs);
+    Calculation calculation(inputs);
+    for (const char* name : kResultNames)
+        calculation.store.Bind(name).Write(DataValue::Real(777));
+
+    int failingSteps = 0;
+    for (bool failing : GetParam().failing)
+        failingSteps += failing ? 1 : 0;
+    EXPECT_EQ(calculation.Run(), failingSteps);
+    ASSERT_EQ(calculation.messages.shown.size(), static_cast<std::size_t>(failingSteps));
+    for (const RecordedMessage& message : calculation.messages.shown) {
+        EXPECT_EQ(message.caption, "ОШИБКА!!!");
+        EXPECT_EQ(message.text, "Проверьте правильность исходных данных!");
+    }
+    for (std::size_t step = 0; step < kResultNames.size(); ++step) {
+        SCOPED_TRACE(kResultNames[step]);
+        EXPECT_EQ(calculation.Text(kResultNames[step]), GetParam().expected[step]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BaseCalculationFailures,
+    testing::Values(
+        // Step 1 divides by the efficiency; step 2 then reads the gas consumption left at 777.
+        FailureCase{"ZeroEfficiency", [](Inputs& in) { in.efficiency = 0; },
+                    {true, false, false, false, false, false, false, false, false},
+                    {"777", "8857.8", "9025.8", "168", "2.5072", "3.5817", "243.7578", "1.68", "2.8"}},
+        FailureCase{"ZeroHeatingValue", [](Inputs& in) { in.heatingValue = 0; },
+                    {true, false, false, false, false, false, false, false, false},
+                    {"777", "8857.8", "9025.8", "168", "2.5072", "3.5817", "243.7578", "1.68", "2.8"}},
+        // Steps 5 and 7 divide by the velocity; step 6 reads the free section left at 777.
+        FailureCase{"ZeroVelocity", [](Inputs& in) { in.airVelocity = 0; },
+                    {false, false, false, false, true, false, true, false, false},
+                    {"11.9", "135.7", "303.7", "168", "777", "1110", "777", "1.68", "2.8"}},
+        // A gas consumption of about 1.2e19 cannot be rounded to 0.0001 in 64 bits: the step
+        // fails like a formula error instead of writing a wrong number.
+        FailureCase{"ResultTooLargeToRound", [](Inputs& in) { in.power = 1e20; },
+                    {true, false, false, false, false, false, false, false, false},
+                    {"777", "8857.8", "9025.8", "168", "2.5072", "3.5817", "243.7578", "1.68", "2.8"}}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+TEST(BaseCalculation, ReadsItsArgumentsAtEvaluationTime)
+{
+    Inputs inputs;
+    Calculation calculation(inputs);
+    calculation.Run();
+    // Step 2 used the rounded gas consumption of step 1 (11.9 × 9.5 × 1.2 = 135.66), not the
+    // unrounded 11.92... (which would give 135.9).
+    EXPECT_EQ(calculation.Text(names::kCombustionAir), "135.7");
+
+    // A second run reads the values written by the first: nothing else changes the results.
+    calculation.Run();
+    EXPECT_EQ(calculation.Text(names::kExhaustAir), "168");
+    EXPECT_TRUE(calculation.messages.shown.empty());
+}
+
+TEST(ConvertedPower, IsEmptyWithoutUnitAndFactorTimesPowerOtherwise)
+{
+    EXPECT_TRUE(ConvertedPower(kNoPowerUnit, DataValue::Real(102)).isEmpty());
+    EXPECT_TRUE(ConvertedPower(4, DataValue::Real(102)).isEmpty());
+    EXPECT_EQ(ConvertedPower(0, DataValue()), DataValue::Real(0));
+    EXPECT_EQ(ConvertedPower(1, DataValue::Real(102)), DataValue::Real(102000));
+    EXPECT_EQ(RealToText(AsReal(ConvertedPower(2, DataValue::Real(1000)))), "1.163");
+    EXPECT_EQ(ConvertedPower(3, DataValue::Text("2")), DataValue::Real(2326));
+}
+
+}  // namespace
+}  // namespace zef

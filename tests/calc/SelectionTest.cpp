@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calc/core/DeflectorDiameterTable.h"
+#include "calc/core/DeflectorSelection.h"
+#include "calc/core/GrilleSizeTable.h"
+#include "formula/NumberText.h"
+#include "params/NamedValueStore.h"
+#include "params/ParameterNames.h"
+
+namespace zef {
+namespace {
+
+using Proposal = std::optional<std::string>;
+const Proposal kKeepsPrevious = std::nullopt;
+
+// Width and height in millimetres from a size text such as "600х200" (Cyrillic "х").
+std::pair<double, double> SizeOf(std::string_view text)
+{
+    const std::string_view cross = "х";
+    const std::size_t at = text.find(cross);
+    return {TextToReal(text.substr(0, at)), TextToReal(text.substr(at + cross.size()))};
+}
+
+TEST(GrilleSizeTable, EachThresholdIsTheGrossAreaOfTheNextSize)
+{
+    const auto& table = GrilleSizeTable();
+    for (std::size_t row = 0; row + 1 < table.size(); ++row) {
+        SCOPED_TRACE(std::string(table[row].sizeText));
+        const auto [width, height] = SizeOf(table[row + 1].sizeText);
+        EXPECT_NEAR(table[row].threshold, width * height / 1e6, 1e-12);
+        EXPECT_LT(table[row].threshold, table[row + 1].threshold);
+    }
+    EXPECT_EQ(table.back().sizeText, "2000х1600");
+    EXPECT_EQ(table.back().threshold, 4.0);
+    for (const GrilleSize& row : table)
+        EXPECT_EQ(row.sizeText.find('x'), std::string_view::npos) << row.sizeText << " has a Latin x";
+}
+
+TEST(GrilleSizeTable, ChoosesTheFirstRowWhoseThresholdIsStrictlyGreater)
+{
+    const struct {
+        const char* name;
+        const char* grilleArea;
+        int count;
+        Proposal size;
+    } cases[] = {
+        {"defaults, one grille", "0.1206", 1, "600х200"},
+        {"defaults, two grilles", "0.1206", 2, "300х200"},
+        {"defaults, three grilles", "0.1206", 3, "300х100"},
+        {"defaults, four grilles", "0.1206", 4, "300х100"},
+        {"just below a threshold", "0.119", 1, "500х200"},
+        {"equal to a threshold does not qualify", "0.1", 1, "500х200"},
+        {"below the smallest size", "0.01", 1, "200х100"},
+        {"nothing published reads as 0", "", 1, "200х100"},
+        {"half a square metre, one", "0.5", 1, "600х600"},
+        {"half a square metre, two", "0.5", 2, "400х600"},
+        {"half a square metre, three", "0.5", 3, "800х200"},
+        {"half a square metre, four", "0.5", 4, "600х200"},
+        {"largest size", "3.5", 1, "2000х1600"},
+        {"equal to the last threshold", "4", 1, kKeepsPrevious},
+        {"above the last threshold", "15.9", 1, kKeepsPrevious},
+        {"above the last threshold, shared by four (3.975)", "15.9", 4, "2000х1600"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ChooseGrilleSize(AreaPerGrille(c.grilleArea, c.count)), c.size);
+    }
+}
+
+TEST(GrilleSizeTable, EveryThresholdBelongsToTheNextRow)
+{
+    const auto& table = GrilleSizeTable();
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        SCOPED_TRACE(std::string(table[row].sizeText));
+        const double threshold = table[row].threshold;
+        EXPECT_EQ(ChooseGrilleSize(std::nextafter(threshold, 0.0)), std::string(table[row].sizeText));
+        const Proposal next = row + 1 < table.size() ? Proposal(std::string(table[row + 1].sizeText)) : kKeepsPrevious;
+        EXPECT_EQ(ChooseGrilleSize(threshold), next);
+    }
+}
+
+TEST(DeflectorDiameterTable, ChoosesTheFirstDiameterNotSmaller)
+{
+    const struct {
+        const char* name;
+        double diameter;
+        Proposal proposal;
+    } cases[] = {
+        {"between 300 and 350", 345.6, "350"},
+        {"equal qualifies", 350, "350"},
+        {"between 100 and 150", 110, "125"},
+        {"below the smallest", 10, "16"},
+        {"zero", 0, "16"},
+        {"largest", 1200, "1200"},
+        {"above the largest", 1200.0001, kKeepsPrevious},
+        {"far above the largest", 1300, kKeepsPrevious},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ChooseDeflectorDiameter(c.diameter), c.proposal);
+    }
+    const auto& table = DeflectorDiameterTable();
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        SCOPED_TRACE(std::string(table[row].text));
+        EXPECT_EQ(TextToReal(table[row].text), table[row].millimetres);
+        EXPECT_EQ(ChooseDeflectorDiameter(table[row].millimetres), std::string(table[row].text));
+        const Proposal next = row + 1 < table.size() ? Proposal(std::string(table[row + 1].text)) : kKeepsPrevious;
+        EXPECT_EQ(ChooseDeflectorDiameter(std::nextafter(table[row].millimetres, 1e9)), next);
+    }
+}
+
+class RecordingMessages : public MessageService {
+public:
+    void ShowMessage(std::string_view caption, std::string_view text) override
+    {
+        shown.emplace_back(std::string(caption), std::string(text));
+    }
+    std::vector<std::pair<std::string, std::string>> shown;
+};
+
+class DeflectorSelectionTest : public testing::Test {
+protected:
+    void PublishDiameter(const DataValue& value) { store_.Bind(names::kDeflectorDiameter).Write(value); }
+
+    NamedValueStore store_;
+    RecordingMessages messages_;
+    DeflectorSelection selection_{store_, messages_};
+};
+
+TEST_F(DeflectorSelectionTest, SharesTheExhaustDiameterAmongTheCount)
+{
+    const struct {
+        const char* name;
+        DataValue diameter;
+        int count;
+        Proposal proposal;
+    } cases[] = {
+        {"defaults, one deflector", DataValue::Real(243.7578), 1, "250"},
+        {"defaults, two deflectors (172.36)", DataValue::Real(243.7578), 2, "200"},
+        {"defaults, three deflectors (140.73)", DataValue::Real(243.7578), 3, "150"},
+        {"defaults, four deflectors (121.88)", DataValue::Real(243.7578), 4, "125"},
+        {"300 shared by two (212.13)", DataValue::Real(300), 2, "250"},
+        {"400 shared by four is exactly 200", DataValue::Real(400), 4, "200"},
+        {"above the largest", DataValue::Real(1300), 1, kKeepsPrevious},
+        {"above the largest, shared by two (919.24)", DataValue::Real(1300), 2, "1000"},
+        {"nothing published reads as 0", DataValue(), 1, "16"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PublishDiameter(c.diameter);
+        EXPECT_EQ(selection_.Propose(c.count), c.proposal);
+    }
+    EXPECT_TRUE(messages_.shown.empty());
+}
+
+TEST_F(DeflectorSelectionTest, AFailingEvaluationShowsTheEvaluatorsMessageAndProposesNothing)
+{
+    PublishDiameter(DataValue::FailureMarker(1));
+    EXPECT_EQ(selection_.Propose(1), kKeepsPrevious);
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(messages_.shown[0].first, "String-Debug");
+    EXPECT_EQ(messages_.shown[0].second, "Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции 5");
+
+    PublishDiameter(DataValue::Real(345.6));
+    EXPECT_EQ(selection_.Propose(1), "350");
+    EXPECT_EQ(messages_.shown.size(), 1u);
+}
+
+}  // namespace
+}  // namespace zef

@@ -1,0 +1,114 @@
+#include <algorithm>
+
+#include "PageTestSupport.h"
+#include "calc/widgets/CountSelector.h"
+#include "calc/widgets/DeflectorPage.h"
+#include "params/ParameterNames.h"
+
+namespace zef {
+namespace {
+
+class DeflectorPageTest : public PageHost {
+protected:
+    DeflectorPageTest() { ShowHost(); }
+
+    void PublishDiameter(const DataValue& value) { store_.Bind(names::kDeflectorDiameter).Write(value); }
+
+    std::vector<std::string> Texts() const
+    {
+        return {FieldText(page_, "computedDiameterField"), FieldText(page_, "countField"),
+                FieldText(page_, "requiredDiameterField")};
+    }
+
+    DeflectorPage page_{store_, messages_, &host_};
+};
+
+using TextList = std::vector<std::string>;
+
+TEST_F(DeflectorPageTest, BeforeTheFirstRefreshTheCountCannotChange)
+{
+    EXPECT_EQ(Texts(), (TextList{"0", "1", "0"}));
+    EXPECT_FALSE(page_.findChild<CountSelector*>()->isEnabled());
+    ClickArrow(page_, "raiseArrow");
+    EXPECT_EQ(Texts(), (TextList{"0", "1", "0"}));
+}
+
+TEST_F(DeflectorPageTest, ProposesADiameterForEachCountOfTheDefaults)
+{
+    PublishDiameter(DataValue::Real(243.7578));
+    page_.Refresh();
+    EXPECT_EQ(Texts(), (TextList{"243.7578", "1", "250"}));
+    const char* const proposals[] = {"200", "150", "125", "125"};
+    for (int click = 0; click < 4; ++click) {
+        SCOPED_TRACE(click);
+        ClickArrow(page_, "raiseArrow");
+        EXPECT_EQ(Texts(), (TextList{"243.7578", std::to_string(std::min(click + 2, 4)), proposals[click]}));
+    }
+    for (int click = 0; click < 4; ++click)
+        ClickArrow(page_, "lowerArrow");
+    EXPECT_EQ(Texts(), (TextList{"243.7578", "1", "250"}));
+    EXPECT_TRUE(messages_.shown.empty());
+}
+
+TEST_F(DeflectorPageTest, ARefreshUsesTheCountChosenBeforeAndAboveTheLargestKeepsThePrevious)
+{
+    PublishDiameter(DataValue::Real(1300));
+    page_.Refresh();
+    EXPECT_EQ(Texts(), (TextList{"1300", "1", "0"}));
+    ClickArrow(page_, "raiseArrow");
+    EXPECT_EQ(Texts(), (TextList{"1300", "2", "1000"}));
+
+    PublishDiameter(DataValue::Real(300));
+    page_.Refresh();
+    EXPECT_EQ(Texts(), (TextList{"300", "2", "250"}));
+
+    PublishDiameter(DataValue::Real(2400));
+    page_.Refresh();
+    EXPECT_EQ(Texts(), (TextList{"2400", "2", "250"}));
+}
+
+TEST_F(DeflectorPageTest, AnUnwrittenDiameterShowsEmptyAndProposesTheSmallest)
+{
+    page_.Refresh();
+    EXPECT_EQ(Texts(), (TextList{"", "1", "16"}));
+}
+
+TEST_F(DeflectorPageTest, AFormulaErrorShowsTheEvaluatorsMessageAndChoosesNothing)
+{
+    PublishDiameter(DataValue::Real(345.6));
+    page_.Refresh();
+    ASSERT_EQ(FieldText(page_, "requiredDiameterField"), "350");
+
+    PublishDiameter(DataValue::FailureMarker(1));
+    page_.Refresh();
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(messages_.shown[0].first, "String-Debug");
+    EXPECT_EQ(messages_.shown[0].second, "Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции 5");
+    EXPECT_EQ(FieldText(page_, "requiredDiameterField"), "350");
+}
+
+TEST_F(DeflectorPageTest, TheComputedDiameterFieldTakesOnlyNumberTexts)
+{
+    PublishDiameter(DataValue::Real(243.7578));
+    page_.Refresh();
+    PublishDiameter(DataValue::Text("abc"));
+    page_.Refresh();
+    // The field returns to its last number text; the formula reads the text as 0.
+    EXPECT_EQ(Texts(), (TextList{"243.7578", "1", "16"}));
+}
+
+TEST_F(DeflectorPageTest, LooksAsLaidOut)
+{
+    const CountSelector& selector = *page_.findChild<CountSelector*>();
+    EXPECT_EQ(selector.geometry(), QRect(197, 48, 33, 20));
+    EXPECT_EQ(selector.toolTip(), "Выберите необходимое количество дефлекторов");
+    EXPECT_TRUE(Child<QLineEdit>(page_, "countField").font().bold());
+    int labelsWithHint = 0;
+    for (const QLabel* label : page_.findChildren<QLabel*>())
+        labelsWithHint += label->toolTip() == "диаметр одного дефлектора." ? 1 : 0;
+    EXPECT_EQ(labelsWithHint, 1);
+    ExpectLabelsShowTheirWholeText(page_);
+}
+
+}  // namespace
+}  // namespace zef

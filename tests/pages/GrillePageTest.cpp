@@ -1,0 +1,140 @@
+#include <QFont>
+#include <QToolTip>
+
+#include "PageTestSupport.h"
+#include "calc/widgets/CountSelector.h"
+#include "calc/widgets/GrillePage.h"
+#include "params/ParameterNames.h"
+
+namespace zef {
+namespace {
+
+class GrillePageTest : public PageHost {
+protected:
+    GrillePageTest() { ShowHost(); }
+
+    void PublishAreas(double freeSection, double grilleArea)
+    {
+        Publish(store_, names::kGrilleFreeSection, freeSection);
+        Publish(store_, names::kGrilleArea, grilleArea);
+    }
+
+    std::vector<std::string> Texts() const
+    {
+        return {FieldText(page_, "freeSectionField"), FieldText(page_, "grilleAreaField"),
+                FieldText(page_, "countField"), FieldText(page_, "sizeField")};
+    }
+
+    GrillePage page_{store_, &host_};
+};
+
+using TextList = std::vector<std::string>;
+
+TEST_F(GrillePageTest, BeforeTheFirstRefreshTheCountCannotChange)
+{
+    EXPECT_EQ(Texts(), (TextList{"0", "0", "1", "0"}));
+    const CountSelector& selector = *page_.findChild<CountSelector*>();
+    EXPECT_FALSE(selector.isEnabled());
+    ClickArrow(page_, "raiseArrow");
+    EXPECT_EQ(selector.Value(), 1);
+    EXPECT_EQ(Texts(), (TextList{"0", "0", "1", "0"}));
+}
+
+TEST_F(GrillePageTest, ProposesASizeForEachCountOfTheDefaults)
+{
+    PublishAreas(0.0844, 0.1206);
+    page_.Refresh();
+    EXPECT_TRUE(page_.findChild<CountSelector*>()->isEnabled());
+    EXPECT_EQ(Texts(), (TextList{"0.0844", "0.1206", "1", "600х200"}));
+
+    const struct {
+        int count;
+        const char* size;
+    } counts[] = {{2, "300х200"}, {3, "300х100"}, {4, "300х100"}, {3, "300х100"}, {2, "300х200"}, {1, "600х200"}};
+    for (const auto& c : counts) {
+        SCOPED_TRACE(c.count);
+        ClickArrow(page_, c.count > std::stoi(FieldText(page_, "countField")) ? "raiseArrow" : "lowerArrow");
+        EXPECT_EQ(Texts(), (TextList{"0.0844", "0.1206", std::to_string(c.count), c.size}));
+    }
+}
+
+TEST_F(GrillePageTest, TheCountStopsAtItsLimits)
+{
+    PublishAreas(0.35, 0.5);
+    page_.Refresh();
+    ClickArrow(page_, "lowerArrow");
+    EXPECT_EQ(FieldText(page_, "countField"), "1");
+    EXPECT_EQ(FieldText(page_, "sizeField"), "600х600");
+    for (int click = 0; click < 5; ++click)
+        ClickArrow(page_, "raiseArrow");
+    EXPECT_EQ(FieldText(page_, "countField"), "4");
+    EXPECT_EQ(FieldText(page_, "sizeField"), "600х200");
+}
+
+TEST_F(GrillePageTest, ARefreshDividesByTheCountChosenBefore)
+{
+    PublishAreas(0.0844, 0.1206);
+    page_.Refresh();
+    ClickArrow(page_, "raiseArrow");
+    ClickArrow(page_, "raiseArrow");
+    PublishAreas(0.35, 0.5);
+    page_.Refresh();
+    EXPECT_EQ(Texts(), (TextList{"0.35", "0.5", "3", "800х200"}));
+}
+
+TEST_F(GrillePageTest, AnAreaOfFourOrMoreKeepsThePreviousSize)
+{
+    PublishAreas(2.8, 4);
+    page_.Refresh();
+    EXPECT_EQ(FieldText(page_, "sizeField"), "0");
+
+    PublishAreas(2.45, 3.5);
+    page_.Refresh();
+    EXPECT_EQ(FieldText(page_, "sizeField"), "2000х1600");
+
+    PublishAreas(7, 10);
+    page_.Refresh();
+    EXPECT_EQ(FieldText(page_, "grilleAreaField"), "10");
+    EXPECT_EQ(FieldText(page_, "sizeField"), "2000х1600");
+    ClickArrow(page_, "raiseArrow");
+    ClickArrow(page_, "raiseArrow");
+    EXPECT_EQ(FieldText(page_, "sizeField"), "2000х1600");  // 10 / 3 is still above 3.2
+    ClickArrow(page_, "raiseArrow");
+    EXPECT_EQ(FieldText(page_, "sizeField"), "2000х1200");  // 2.5
+}
+
+TEST_F(GrillePageTest, AnUnwrittenAreaShowsEmptyAndProposesTheSmallestSize)
+{
+    page_.Refresh();
+    EXPECT_EQ(Texts(), (TextList{"", "", "1", "200х100"}));
+}
+
+TEST_F(GrillePageTest, TheSelectorsHintShowsWhileThePointerRestsOnAnArrow)
+{
+    page_.Refresh();
+    QTest::mouseMove(&Child<QToolButton>(page_, "raiseArrow"), QPoint(8, 10));
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
+    EXPECT_EQ(QToolTip::text(), "Выберите необходимое количество решеток");
+    QToolTip::hideText();
+}
+
+TEST_F(GrillePageTest, LooksAsLaidOut)
+{
+    EXPECT_EQ(page_.geometry(), QRect(20, 327, 303, 150));
+    const CountSelector& selector = *page_.findChild<CountSelector*>();
+    EXPECT_EQ(selector.geometry(), QRect(197, 70, 33, 20));
+    EXPECT_EQ(selector.palette().color(QPalette::Window), QColor(192, 220, 192));
+    EXPECT_EQ(selector.toolTip(), "Выберите необходимое количество решеток");
+    EXPECT_TRUE(Child<QLineEdit>(page_, "countField").font().bold());
+    EXPECT_FALSE(Child<QLineEdit>(page_, "sizeField").font().bold());
+    for (const char* name : {"freeSectionField", "grilleAreaField", "countField", "sizeField"}) {
+        SCOPED_TRACE(name);
+        QLineEdit& field = Child<QLineEdit>(page_, name);
+        EXPECT_TRUE(field.isReadOnly());
+        EXPECT_EQ(field.palette().color(QPalette::Base), QColor(166, 202, 240));
+    }
+    ExpectLabelsShowTheirWholeText(page_);
+}
+
+}  // namespace
+}  // namespace zef
