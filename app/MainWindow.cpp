@@ -1,0 +1,205 @@
+#include "app/MainWindow.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "app/HelpWindow.h"
+#include "app/Palette.h"
+#include "app/ReportProgressBar.h"
+#include "app/SiteButton.h"
+#include "app/SiteButtonSlide.h"
+#include "calc/widgets/DeflectorPage.h"
+#include "calc/widgets/GeneralResultsPage.h"
+#include "calc/widgets/GlazingPage.h"
+#include "calc/widgets/GrillePage.h"
+#include "calc/widgets/Hint.h"
+#include "calc/widgets/RoomVolumeWindow.h"
+#include "calc/widgets/SourceDataPanel.h"
+#include "params/ParameterNames.h"
+#include "report/qt/ReportRunner.h"
+
+namespace zef {
+
+namespace {
+
+enum Tab { GeneralTab, GrilleTab, DeflectorTab, GlazingTab };
+
+const char* const kTabTexts[] = {"  Общие  ", "Жалюз. решетка", " Дефлектор ", " Остекление "};
+
+// The report's data items 0 to 11; item 7 is not connected.
+std::vector<NamedValueStore::Binding> ReportSourceValues(NamedValueStore& store)
+{
+    const char* const itemNames[] = {
+        names::kPower,         names::kEfficiency,     names::kHeatingValue, names::kRoomVolume,
+        names::kGasConsumption, names::kCombustionAir, names::kSupplyAir,    nullptr,
+        names::kGrilleFreeSection, names::kAirExchange, names::kAirVelocity, names::kExcessAir,
+    };
+    std::vector<NamedValueStore::Binding> items;
+    for (const char* name : itemNames)
+        items.push_back(name ? store.Bind(name) : NamedValueStore::Binding());
+    return items;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(NamedValueStore& store, MessageService& messages, ShellService& shell,
+                       std::filesystem::path savedInputsFile, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      savedInputs_(store, std::move(savedInputsFile)),
+      shell_(shell)
+{
+    setWindowTitle(QStringLiteral("Расчет жалюзийной решетки ZEF2.5"));
+    auto* client = new QWidget(this);
+    client->setAutoFillBackground(true);
+    QPalette white = client->palette();
+    white.setColor(QPalette::Window, palette::kWhite);
+    client->setPalette(white);
+    setCentralWidget(client);
+
+    BuildOwnControls(client);
+    BuildParts(client, store, messages, shell);
+    ConnectParts();
+
+    move(0, 0);
+    FitOuterSize();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildOwnControls(QWidget* client)
+{
+    reportButton_ = new QPushButton(QStringLiteral("Вывести отчет на печать"), client);
+    reportButton_->setObjectName(QStringLiteral("reportButton"));
+    reportButton_->setGeometry(115, 268, 210, 25);
+    reportButton_->setEnabled(false);
+
+    calculateButton_ = new QPushButton(QStringLiteral("Расчитать"), client);
+    calculateButton_->setObjectName(QStringLiteral("calculateButton"));
+    calculateButton_->setGeometry(16, 268, 85, 25);
+
+    QMenuBar* bar = menuBar();
+    QFont barFont = bar->font();
+    barFont.setBold(true);
+    bar->setFont(barFont);
+    aboutItem_ = bar->addAction(QStringLiteral("О программе"));
+    licenceItem_ = bar->addAction(QStringLiteral("Лицензионное соглашение"));
+
+    siteButton_ = new SiteButton(client);
+    siteButton_->setObjectName(QStringLiteral("siteButton"));
+    siteButton_->setGeometry(SiteButtonSlide::kStartPosition, 268, 215, 25);
+    AttachHint(siteButton_, QStringLiteral("Нажав на кнопку вы попадете на наш сайт"), HintStyle::Plain);
+    slide_ = new SiteButtonSlide(siteButton_, this);
+    // The resting site button lies under the report button, which must stay visible.
+    reportButton_->raise();
+
+    progressBar_ = new ReportProgressBar(client);
+    progressBar_->setObjectName(QStringLiteral("progressBar"));
+    progressBar_->setGeometry(331, 10, 10, 475);
+
+    tabs_ = new QTabWidget(client);
+    tabs_->setObjectName(QStringLiteral("tabs"));
+    tabs_->setGeometry(14, 300, 315, 185);
+    for (const char* text : kTabTexts)
+        tabs_->addTab(new QWidget(), QString::fromUtf8(text));
+}
+
+void MainWindow::BuildParts(QWidget* client, NamedValueStore& store, MessageService& messages, ShellService& shell)
+{
+    // Pages built later lie above those built earlier: the general page ends on top.
+    pages_[GlazingTab] = new GlazingPage(store, client);
+    licenceWindow_ = new HelpWindow("Str1", {{494, 348}, true}, this);
+    aboutWindow_ = new HelpWindow("Str2", {{428, 309}, false}, this);
+    sourceData_ = new SourceDataPanel(store, messages, client);
+    roomVolumeWindow_ = new RoomVolumeWindow(messages, this);
+    report_ = new ReportRunner(ReportSourceValues(store), store.Bind(names::kChamberType), shell, messages, this);
+    pages_[DeflectorTab] = new DeflectorPage(store, messages, client);
+    pages_[GrilleTab] = new GrillePage(store, client);
+    pages_[GeneralTab] = new GeneralResultsPage(store, client);
+    pages_[GlazingTab]->setObjectName(QStringLiteral("glazingPage"));
+    pages_[DeflectorTab]->setObjectName(QStringLiteral("deflectorPage"));
+    pages_[GrilleTab]->setObjectName(QStringLiteral("grillePage"));
+    pages_[GeneralTab]->setObjectName(QStringLiteral("generalPage"));
+    licenceWindow_->setObjectName(QStringLiteral("licenceWindow"));
+    aboutWindow_->setObjectName(QStringLiteral("aboutWindow"));
+}
+
+void MainWindow::ConnectParts()
+{
+    connect(calculateButton_, &QPushButton::clicked, this, &MainWindow::RunCalculation);
+    connect(reportButton_, &QPushButton::clicked, report_, &ReportRunner::StartReport);
+    connect(report_, &ReportRunner::Progress, progressBar_, &ReportProgressBar::ShowReportStep);
+    connect(siteButton_, &SiteButton::clicked, this, [this] { shell_.Open(kSiteAddress); });
+    connect(tabs_, &QTabWidget::currentChanged, this, &MainWindow::ShowTab);
+    connect(aboutItem_, &QAction::triggered, aboutWindow_, &HelpWindow::ShowHelp);
+    connect(licenceItem_, &QAction::triggered, licenceWindow_, &HelpWindow::ShowHelp);
+    connect(sourceData_, &SourceDataPanel::RoomVolumeRequested, roomVolumeWindow_, &RoomVolumeWindow::ShowRoomVolume);
+    connect(roomVolumeWindow_, &RoomVolumeWindow::RoomVolumeComputed, sourceData_, &SourceDataPanel::ApplyRoomVolume);
+}
+
+void MainWindow::LoadInputs()
+{
+    savedInputs_.Load();
+    sourceData_->FillFields();
+}
+
+void MainWindow::RunCalculation()
+{
+    sourceData_->Calculate();
+    for (Tab tab : {GeneralTab, GrilleTab, DeflectorTab, GlazingTab})
+        pages_[tab]->Refresh();
+    slide_->Restart();
+    reportButton_->setEnabled(true);
+}
+
+void MainWindow::ShowTab(int index)
+{
+    if (index >= 0 && index < static_cast<int>(pages_.size()))
+        pages_[static_cast<std::size_t>(index)]->ShowPage();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!shutDown_) {
+        for (QWidget* window : {static_cast<QWidget*>(licenceWindow_), static_cast<QWidget*>(aboutWindow_),
+                                static_cast<QWidget*>(roomVolumeWindow_)})
+            window->close();
+        savedInputs_.Save();
+        // From here on nothing reacts: no slide tick, no report step, no signal of a part.
+        shutDown_ = true;
+        slide_->Stop();
+        delete report_;
+        report_ = nullptr;
+        for (QObject* part : centralWidget()->findChildren<QObject*>())
+            part->blockSignals(true);
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    FitOuterSize();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    FitOuterSize();
+}
+
+// The window's outer size is fixed at 351 × 550 whatever frame the window manager draws: the
+// client size is what the frame leaves of it. Frame sizes are known only once the window is
+// shown, so this runs again when the window appears and when the frame moves it.
+void MainWindow::FitOuterSize()
+{
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QSize client(kOuterWidth - (outer.width() - inner.width()), kOuterHeight - (outer.height() - inner.height()));
+    if (client != size() || minimumSize() != client || maximumSize() != client)
+        setFixedSize(client);
+}
+
+}  // namespace zef

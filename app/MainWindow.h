@@ -1,0 +1,91 @@
+#pragma once
+
+// The calculator's main window. How a calculation flows through the program:
+//
+//   source data fields  →  named values  →  formula steps  →  result pages  →  report
+//
+// The source data panel publishes every number the user enters under its Russian name in the
+// NamedValueStore. "Расчитать" runs the panel's nine formula steps, which read their arguments
+// from the fields and from named values and write their rounded results back as named values;
+// the four result pages then refresh from those names, and the report collects them as text.
+// The panels never reach into one another: this window only builds them, wires their signals
+// and runs the ordered steps of start-up, calculation and shutdown.
+
+#include <QMainWindow>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+
+#include "formula/MessageService.h"
+#include "params/NamedValueStore.h"
+#include "params/SavedInputsFile.h"
+#include "report/core/ShellService.h"
+
+class QPushButton;
+class QTabWidget;
+
+namespace zef {
+
+class HelpWindow;
+class ReportProgressBar;
+class ReportRunner;
+class ResultPage;
+class RoomVolumeWindow;
+class SiteButton;
+class SiteButtonSlide;
+class SourceDataPanel;
+
+inline constexpr const char* kSiteAddress = "https://tamris.ru";
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    static constexpr int kOuterWidth = 351;
+    static constexpr int kOuterHeight = 550;
+
+    // Builds the window and all its parts, hidden; nothing is published or calculated yet.
+    MainWindow(NamedValueStore& store, MessageService& messages, ShellService& shell,
+               std::filesystem::path savedInputsFile, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The creation step: loads the saved inputs into the named values and shows them in the
+    // source data panel's fields.
+    void LoadInputs();
+
+    // The calculate button: calculation, result pages, site button slide, report button.
+    void RunCalculation();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void BuildOwnControls(QWidget* client);
+    void BuildParts(QWidget* client, NamedValueStore& store, MessageService& messages, ShellService& shell);
+    void ConnectParts();
+    void ShowTab(int index);
+    void FitOuterSize();
+
+    SavedInputsFile savedInputs_;
+    QPushButton* reportButton_ = nullptr;
+    QPushButton* calculateButton_ = nullptr;
+    QAction* aboutItem_ = nullptr;
+    QAction* licenceItem_ = nullptr;
+    SiteButton* siteButton_ = nullptr;
+    SiteButtonSlide* slide_ = nullptr;
+    ReportProgressBar* progressBar_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    std::array<ResultPage*, 4> pages_{};  // in tab order: general, grille, deflector, glazing
+    HelpWindow* licenceWindow_ = nullptr;
+    HelpWindow* aboutWindow_ = nullptr;
+    SourceDataPanel* sourceData_ = nullptr;
+    RoomVolumeWindow* roomVolumeWindow_ = nullptr;
+    ReportRunner* report_ = nullptr;
+    ShellService& shell_;
+    bool shutDown_ = false;
+};
+
+}  // namespace zef

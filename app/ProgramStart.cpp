@@ -1,0 +1,23 @@
+#include "app/ProgramStart.h"
+
+namespace zef {
+
+bool IsInfoRequest(const QStringList& arguments)
+{
+    return arguments.size() > 1 && arguments.at(1) == QLatin1String("/ih");
+}
+
+std::unique_ptr<MainWindow> StartProgram(const QStringList& arguments, const ProgramServices& services)
+{
+    if (IsInfoRequest(arguments)) {
+        services.messages.ShowMessage("HiAsm Info", "Сделано в HiAsm.");
+        return nullptr;
+    }
+    auto window = std::make_unique<MainWindow>(services.store, services.messages, services.shell,
+                                               services.savedInputsLocation());
+    window->LoadInputs();
+    window->show();
+    return window;
+}
+
+}  // namespace zef

@@ -1,0 +1,349 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "WidgetTestSupport.h"
+#include "app/HelpWindow.h"
+#include "app/MainWindow.h"
+#include "app/ProgramStart.h"
+#include "app/ReportProgressBar.h"
+#include "app/SiteButtonSlide.h"
+#include "calc/widgets/NumberField.h"
+#include "formula/NumberText.h"
+#include "params/Cp1251.h"
+#include "params/ParameterNames.h"
+#include "report/qt/ReportRunner.h"
+
+namespace zef {
+namespace {
+
+std::string ReadBytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class MainWindowTest : public testing::Test {
+protected:
+    MainWindowTest()
+        : savedInputs(std::filesystem::path(folder.path().toStdString()) / "zef.ft"),
+          services{store, messages, shell, [this] {
+                       ++locationRequests;
+                       return savedInputs;
+                   }}
+    {
+    }
+
+    // Starts the program as main() does, with `argument` after the program name.
+    std::unique_ptr<MainWindow> Start(const char* argument = nullptr)
+    {
+        QStringList arguments{QStringLiteral("zef")};
+        if (argument)
+            arguments << QString::fromUtf8(argument);
+        return StartProgram(arguments, services);
+    }
+
+    static QWidget* Part(QWidget& window, const char* name)
+    {
+        auto* part = window.findChild<QWidget*>(QString::fromUtf8(name));
+        EXPECT_NE(part, nullptr) << name;
+        return part;
+    }
+    static void Click(QWidget& window, const char* button)
+    {
+        QTest::mouseClick(Part(window, button), Qt::LeftButton);
+    }
+    // The result page lying on top of the others.
+    static QString TopPage(MainWindow& window)
+    {
+        QString top;
+        for (QObject* child : window.centralWidget()->children())
+            if (child->objectName().endsWith(QStringLiteral("Page")) && static_cast<QWidget*>(child)->isVisible())
+                top = child->objectName();
+        return top;
+    }
+
+    QTemporaryDir folder;
+    std::filesystem::path savedInputs;
+    NamedValueStore store;
+    test::RecordingMessages messages;
+    test::RecordingShell shell;
+    int locationRequests = 0;
+    ProgramServices services;
+};
+
+TEST(InfoRequest, IsExactlySlashIhAsFirstArgument)
+{
+    const struct {
+        QStringList arguments;
+        bool info;
+    } cases[] = {
+        {{"zef"}, false},           {{"zef", "/ih"}, true},   {{"zef", "/IH"}, false},
+        {{"zef", "/ih", "x"}, true}, {{"zef", "x", "/ih"}, false}, {{"zef", "/ih "}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsInfoRequest(c.arguments), c.info) << c.arguments.join(' ').toStdString();
+}
+
+TEST_F(MainWindowTest, InfoRequestShowsOnlyItsMessageAndNeverTouchesTheSavedInputs)
+{
+    EXPECT_EQ(Start("/ih"), nullptr);
+    EXPECT_EQ(messages.shown, (std::vector<test::RecordedMessage>{{"HiAsm Info", "Сделано в HiAsm."}}));
+    EXPECT_EQ(locationRequests, 0);
+    EXPECT_FALSE(std::filesystem::exists(savedInputs));
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<MainWindow*>(window), nullptr);
+
+    const std::unique_ptr<MainWindow> window = Start("/IH");
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+TEST_F(MainWindowTest, BuildingPublishesNothing)
+{
+    MainWindow window(store, messages, shell, savedInputs);
+    for (const char* name : {names::kPower, names::kEfficiency, names::kHeatingValue, names::kRoomVolume,
+                             names::kAirExchange, names::kAirVelocity, names::kExcessAir, names::kChamberType,
+                             names::kGasConsumption})
+        EXPECT_TRUE(store.Bind(name).Read().isEmpty()) << name;
+    EXPECT_FALSE(std::filesystem::exists(savedInputs));
+}
+
+TEST_F(MainWindowTest, StartUpFillsTheFieldsFromTheSavedInputsAndShowsTheFirstTab)
+{
+    std::filesystem::copy_file(std::filesystem::path(ZEF_TEST_DATA_DIR) / "zef.ft", savedInputs);
+    const std::unique_ptr<MainWindow> window = Start();
+    ASSERT_NE(window, nullptr);
+
+    const std::map<const char*, const char*> shown = {
+        {"efficiency", "85"}, {"roomVolume", "70"}, {"power", "102"}, {"heatingValue", "8000"},
+        {"airExchange", "3"}, {"airVelocity", "1"}, {"excessAir", ""},  // "9,5" is not a number
+    };
+    for (const auto& [field, text] : shown)
+        EXPECT_EQ(static_cast<NumberField*>(Part(*window, field))->text().toStdString(), text) << field;
+    EXPECT_EQ(store.Bind(names::kEfficiency).Read(), DataValue::Real(85));
+    EXPECT_EQ(store.Bind(names::kExcessAir).Read(), DataValue::Text("9,5"));
+
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(static_cast<QTabWidget*>(Part(*window, "tabs"))->currentIndex(), 0);
+    EXPECT_EQ(TopPage(*window), QStringLiteral("generalPage"));
+    EXPECT_FALSE(Part(*window, "reportButton")->isEnabled());
+    EXPECT_EQ(Part(*window, "siteButton")->x(), -215);
+}
+
+TEST_F(MainWindowTest, ClosingSavesTheEditedInputsAndThenNothingReacts)
+{
+    const std::unique_ptr<MainWindow> window = Start();
+    auto* efficiency = static_cast<NumberField*>(Part(*window, "efficiency"));
+    efficiency->selectAll();
+    QTest::keyClicks(efficiency, QStringLiteral("95"));
+    ASSERT_TRUE(window->close());
+
+    const std::string saved = DecodeCp1251(ReadBytes(savedInputs));
+    EXPECT_EQ(saved,
+              "[save]\r\nобъем котельной=56\r\nнизшая теплотворная способность=8000\r\nКПД=95\r\n"
+              "мощность котельной=102\r\nкратность воздухообмена=3\r\nДопустимая скорость воздуха в решетке=1\r\n"
+              "Коэффиц.избытка воздуха за котлами=1.2\r\n");
+
+    efficiency->setText(QStringLiteral("50"));
+    EXPECT_EQ(store.Bind(names::kEfficiency).Read(), DataValue::Real(95));
+}
+
+TEST_F(MainWindowTest, CalculationFillsThePagesEnablesTheReportAndSlidesTheSiteButtonIn)
+{
+    const std::unique_ptr<MainWindow> window = Start();
+    static_cast<QComboBox*>(Part(*window, "powerUnit"))->setCurrentIndex(0);
+    Click(*window, "calculateButton");
+
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(AsText(store.Bind(names::kGasConsumption).Read()), "11.9");
+    bool generalPageShowsGas = false;
+    for (QLineEdit* field : Part(*window, "generalPage")->findChildren<QLineEdit*>())
+        generalPageShowsGas |= field->text() == QStringLiteral("11.9");
+    EXPECT_TRUE(generalPageShowsGas);
+    EXPECT_TRUE(Part(*window, "reportButton")->isEnabled());
+
+    QWidget* site = Part(*window, "siteButton");
+    EXPECT_EQ(site->x(), -215);  // the slide has not moved the button yet
+    QTRY_COMPARE_WITH_TIMEOUT(site->x(), 111, 10000);
+    QTest::qWait(50);
+    EXPECT_EQ(site->x(), 111);  // the slide stopped at its end
+    static_cast<ReportProgressBar*>(Part(*window, "progressBar"))->ShowReportStep(14);
+    test::SaveScreenshot(*window, QStringLiteral("after-calculation"));
+
+    // The report button stays above the resting site button.
+    const QObjectList stacking = window->centralWidget()->children();
+    EXPECT_GT(stacking.indexOf(Part(*window, "reportButton")), stacking.indexOf(site));
+
+    // A new calculation restarts the slide from the left edge.
+    Click(*window, "calculateButton");
+    EXPECT_EQ(site->x(), 111);
+    QElapsedTimer waited;
+    waited.start();
+    while (site->x() == 111 && waited.elapsed() < 2000)
+        QTest::qWait(1);  // one tick at a time: the timer does not catch up on missed ticks
+    EXPECT_EQ(site->x(), -213);
+    EXPECT_TRUE(Part(*window, "reportButton")->isEnabled());
+}
+
+TEST_F(MainWindowTest, SiteButtonOpensTheMakersSite)
+{
+    const std::unique_ptr<MainWindow> window = Start();
+    QWidget* site = Part(*window, "siteButton");
+    site->move(111, site->y());
+    QTest::mouseClick(site, Qt::LeftButton);
+    EXPECT_EQ(shell.opened, std::vector<std::string>{"https://tamris.ru"});
+}
+
+TEST_F(MainWindowTest, TabChoiceBringsItsPageToTheFrontWithoutCalculating)
+{
+    const std::unique_ptr<MainWindow> window = Start();
+    auto* tabs = static_cast<QTabWidget*>(Part(*window, "tabs"));
+    const char* const pages[] = {"generalPage", "grillePage", "deflectorPage", "glazingPage"};
+    for (int index : {2, 1, 3, 0}) {
+        tabs->setCurrentIndex(index);
+        EXPECT_EQ(TopPage(*window), QString::fromUtf8(pages[index]));
+    }
+    EXPECT_TRUE(store.Bind(names::kDeflectorDiameter).Read().isEmpty());
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("  Общие  "));
+    EXPECT_EQ(tabs->tabText(2), QStringLiteral(" Дефлектор "));
+}
+
+TEST_F(MainWindowTest, ReportButtonWritesTheReportAndMovesTheProgressBar)
+{
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    {
+        const std::unique_ptr<MainWindow> window = Start();
+        static_cast<QComboBox*>(Part(*window, "boilerType"))->setCurrentIndex(1);
+        Click(*window, "calculateButton");
+        auto* bar = static_cast<ReportProgressBar*>(Part(*window, "progressBar"));
+        QSignalSpy progress(window->findChild<ReportRunner*>(), &ReportRunner::Progress);
+        Click(*window, "reportButton");
+        QTRY_VERIFY_WITH_TIMEOUT(!shell.opened.empty(), 10000);
+        ASSERT_EQ(progress.count(), 40);
+        EXPECT_EQ(progress.last().at(0).toInt(), 39);
+        EXPECT_EQ(bar->Position(), 0);  // steps up to 39 leave the bar at 0
+        ASSERT_EQ(shell.opened.size(), 1u);
+        EXPECT_NE(shell.opened[0].find("Отчетzef.doc"), std::string::npos);
+    }
+    EXPECT_TRUE(QFile::exists(QDir(folder.path()).filePath(QStringLiteral("Отчетzef.doc"))));
+    QDir::setCurrent(previous);
+}
+
+TEST(ReportProgressBar, FollowsTheReportStepsClampedAndFallsBackWhenFull)
+{
+    ReportProgressBar bar(nullptr);
+    const struct {
+        int step;
+        int position;
+    } steps[] = {{5, 5}, {-3, 0}, {27, 27}, {28, 0}, {40, 0}, {1, 1}};
+    for (const auto& s : steps) {
+        bar.ShowReportStep(s.step);
+        EXPECT_EQ(bar.Position(), s.position) << s.step;
+    }
+    for (int step = 0; step <= 39; ++step)
+        bar.ShowReportStep(step);
+    EXPECT_EQ(bar.Position(), 0);
+}
+
+TEST_F(MainWindowTest, MenuOpensOneHelpWindowPerItemAndClosingHidesIt)
+{
+    const std::unique_ptr<MainWindow> window = Start();
+    const QList<QAction*> items = window->menuBar()->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->text(), QStringLiteral("О программе"));
+    EXPECT_EQ(items[1]->text(), QStringLiteral("Лицензионное соглашение"));
+    EXPECT_EQ(items[0]->menu(), nullptr);
+
+    auto* about = window->findChild<HelpWindow*>(QStringLiteral("aboutWindow"));
+    auto* licence = window->findChild<HelpWindow*>(QStringLiteral("licenceWindow"));
+    EXPECT_FALSE(about->isVisible());
+    items[0]->trigger();
+    items[0]->trigger();
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_FALSE(licence->isVisible());
+    EXPECT_EQ(window->findChildren<HelpWindow*>().size(), 2);
+    EXPECT_EQ(about->windowTitle(), QStringLiteral("Помощь"));
+    auto* text = about->findChild<QPlainTextEdit*>();
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("Программа ZEF предназначена")));
+    EXPECT_EQ(text->size(), QSize(428, 309));
+
+    items[1]->trigger();
+    EXPECT_TRUE(licence->isVisible());
+    EXPECT_TRUE(licence->findChild<QPlainTextEdit*>()->toPlainText().startsWith(
+        QStringLiteral("ЛИЦЕНЗИОННОЕ СОГЛАШЕНИЕ КОНЕЧНОГО ПОЛЬЗОВАТЕЛЯ")));
+    test::SaveScreenshot(*about, QStringLiteral("about-window"));
+    test::SaveScreenshot(*licence, QStringLiteral("licence-window"));
+    about->close();
+    EXPECT_FALSE(about->isVisible());
+    EXPECT_TRUE(licence->isVisible());
+}
+
+TEST_F(MainWindowTest, WindowHasItsCaptionFixedSizeAndPlaces)
+{
+    const std::unique_ptr<MainWindow> window = Start();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Расчет жалюзийной решетки ZEF2.5"));
+    EXPECT_EQ(window->frameGeometry(), QRect(0, 0, 351, 550));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(window->windowIcon().isNull());
+    const std::map<const char*, QRect> places = {
+        {"calculateButton", {16, 268, 85, 25}}, {"reportButton", {115, 268, 210, 25}},
+        {"siteButton", {-215, 268, 215, 25}},   {"progressBar", {331, 10, 10, 475}},
+        {"tabs", {14, 300, 315, 185}},          {"generalPage", {20, 327, 303, 150}},
+        {"glazingPage", {20, 327, 303, 150}},
+    };
+    for (const auto& [name, rect] : places)
+        EXPECT_EQ(Part(*window, name)->geometry(), rect) << name;
+    // Every place lies inside the client area under the menu bar.
+    EXPECT_GE(window->centralWidget()->height(), 485);
+    test::SaveScreenshot(*window, QStringLiteral("main-window"));
+}
+
+}  // namespace
+}  // namespace zef
+
+namespace zef {
+namespace {
+
+TEST_F(MainWindowTest, SiteButtonAndProgressBarAreDrawnInTheProgramsColours)
+{
+    const std::unique_ptr<MainWindow> window = Start();
+    const QImage site = Part(*window, "siteButton")->grab().toImage();
+    EXPECT_EQ(site.pixelColor(0, 0), QColor(166, 202, 240));    // light blue outline at rest
+    EXPECT_EQ(site.pixelColor(4, 4), QColor(255, 251, 240));    // light cream face
+    test::SaveScreenshot(*Part(*window, "siteButton"), QStringLiteral("site-button"));
+
+    auto* bar = static_cast<ReportProgressBar*>(Part(*window, "progressBar"));
+    bar->ShowReportStep(14);  // half of 28: the lower half of 475 pixels is filled
+    const QImage filled = bar->grab().toImage();
+    EXPECT_EQ(filled.pixelColor(5, 237 - 1), QColor(255, 251, 240));
+    EXPECT_NE(filled.pixelColor(9, 237 + 1), QColor(255, 251, 240));
+    // The gradient runs towards light green at the right edge.
+    EXPECT_NEAR(filled.pixelColor(9, 474).red(), 192, 8);
+    EXPECT_NEAR(filled.pixelColor(9, 474).green(), 220, 8);
+}
+
+}  // namespace
+}  // namespace zef
