@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "app/Palette.h"
+#include "calc/widgets/Palette.h"
 #include "params/Cp1251.h"
 #include "resources/BuiltInTexts.h"
 

@@ -6,7 +6,7 @@
 #include <QTabWidget>
 
 #include "app/HelpWindow.h"
-#include "app/Palette.h"
+#include "calc/widgets/Palette.h"
 #include "app/ReportProgressBar.h"
 #include "app/SiteButton.h"
 #include "app/SiteButtonSlide.h"

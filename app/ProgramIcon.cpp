@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "app/Palette.h"
+#include "calc/widgets/Palette.h"
 
 namespace zef {
 

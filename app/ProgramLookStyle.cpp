@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QStyleOptionMenuItem>
 
-#include "app/Palette.h"
+#include "calc/widgets/Palette.h"
 
 namespace zef {
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/Palette.h"
+#include "calc/widgets/Palette.h"
 
 namespace zef {
 

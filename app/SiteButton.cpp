@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
-#include "app/Palette.h"
+#include "calc/widgets/Palette.h"
 
 namespace zef {
 

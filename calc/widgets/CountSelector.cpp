@@ -5,12 +5,13 @@
 #include <algorithm>
 
 #include "calc/widgets/PageControls.h"
+#include "calc/widgets/Palette.h"
 
 namespace zef {
 
 CountSelector::CountSelector(QWidget* parent) : QWidget(parent)
 {
-    FillBackground(*this, kInputGreen);
+    FillBackground(*this, palette::kLightGreen);
     setFocusPolicy(Qt::NoFocus);
     QToolButton* lower = AddArrow(Qt::LeftArrow, QStringLiteral("lowerArrow"), QRect(0, 0, 16, 20));
     QToolButton* raise = AddArrow(Qt::RightArrow, QStringLiteral("raiseArrow"), QRect(16, 0, 17, 20));
@@ -27,7 +28,7 @@ QToolButton* CountSelector::AddArrow(Qt::ArrowType arrow, const QString& name, c
     button->setFocusPolicy(Qt::NoFocus);
     button->setGeometry(geometry);
     QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, QColor(kInputGreen));
+    palette.setColor(QPalette::Button, palette::kLightGreen);
     button->setPalette(palette);
     return button;
 }

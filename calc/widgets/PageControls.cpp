@@ -1,4 +1,5 @@
 #include "calc/widgets/PageControls.h"
+#include "calc/widgets/Palette.h"
 
 #include <QFont>
 #include <QLabel>
@@ -8,19 +9,19 @@
 
 namespace zef {
 
-void FillBackground(QWidget& widget, QRgb colour)
+void FillBackground(QWidget& widget, const QColor& colour)
 {
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, QColor(colour));
+    palette.setColor(QPalette::Window, colour);
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
 }
 
-void SetFieldColour(QLineEdit& field, QRgb colour)
+void SetFieldColour(QLineEdit& field, const QColor& colour)
 {
     QPalette palette = field.palette();
-    palette.setColor(QPalette::Base, QColor(colour));
-    palette.setColor(QPalette::Window, QColor(colour));
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Window, colour);
     field.setPalette(palette);
 }
 
@@ -32,7 +33,7 @@ QLabel* AddPageLabel(QWidget* parent, const QString& text, const QRect& geometry
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(geometry);
-    FillBackground(*label, kPageWhite);
+    FillBackground(*label, palette::kWhite);
     return label;
 }
 
@@ -41,7 +42,7 @@ void MakeResultField(QLineEdit& field, const QRect& geometry)
     field.setReadOnly(true);
     field.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     field.setFrame(true);
-    SetFieldColour(field, kResultBlue);
+    SetFieldColour(field, palette::kLightBlue);
     field.setGeometry(geometry);
     ShowFieldText(field, "0");
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QRgb>
+#include <QColor>
 #include <QString>
 
 #include <string>
@@ -12,16 +12,11 @@ class QWidget;
 
 namespace zef {
 
-// The colours shared by the result pages and the room volume window.
-inline constexpr QRgb kPageWhite = qRgb(255, 255, 255);
-inline constexpr QRgb kResultBlue = qRgb(166, 202, 240);
-inline constexpr QRgb kInputGreen = qRgb(192, 220, 192);
-
 // Fills `widget`'s background with `colour`.
-void FillBackground(QWidget& widget, QRgb colour);
+void FillBackground(QWidget& widget, const QColor& colour);
 
 // Gives an edit box the background `colour`, whatever its state (a read-only box keeps it too).
-void SetFieldColour(QLineEdit& field, QRgb colour);
+void SetFieldColour(QLineEdit& field, const QColor& colour);
 
 // A caption label: plain text shown as it is (no accelerator or markup processing), wrapped at
 // word boundaries within its box, left and top aligned, on white.

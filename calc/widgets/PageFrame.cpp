@@ -4,11 +4,12 @@
 #include <QPainter>
 
 #include "calc/widgets/PageControls.h"
+#include "calc/widgets/Palette.h"
 
 namespace zef {
 namespace {
 
-constexpr QRgb kFrameGrey = qRgb(204, 204, 204);
+const QColor kFrameGrey(204, 204, 204);
 constexpr int kCaptionLeft = 6;
 constexpr int kCaptionPadding = 2;
 
@@ -16,14 +17,14 @@ constexpr int kCaptionPadding = 2;
 
 PageFrame::PageFrame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent)
 {
-    FillBackground(*this, kPageWhite);
+    FillBackground(*this, palette::kWhite);
 }
 
 void PageFrame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QFontMetrics metrics(font());
-    painter.setPen(QColor(kFrameGrey));
+    painter.setPen(kFrameGrey);
     painter.drawRect(rect().adjusted(0, metrics.height() / 2, -1, -1));
 
     const int captionWidth = metrics.horizontalAdvance(title()) + 2 * kCaptionPadding;

@@ -10,6 +10,7 @@
 #include "calc/widgets/NumberField.h"
 #include "calc/widgets/PageFrame.h"
 #include "calc/widgets/PageControls.h"
+#include "calc/widgets/Palette.h"
 #include "formula/NumberText.h"
 
 namespace zef {
@@ -34,7 +35,7 @@ NumberField* AddDimension(QGroupBox* frame, const QString& name, const QString& 
     auto* field = new NumberField(frame);
     field->setObjectName(name);
     field->setGeometry(160, top, 50, 20);
-    SetFieldColour(*field, kInputGreen);
+    SetFieldColour(*field, palette::kLightGreen);
     field->setText(QStringLiteral("0"));
     return field;
 }
@@ -65,7 +66,7 @@ RoomVolumeWindow::RoomVolumeWindow(MessageService& messages, QWidget* owner)
       formula_(messages, widthArgument_, lengthArgument_, heightArgument_, equipmentVolumeArgument_)
 {
     setWindowTitle(QStringLiteral("Расчет объема котельной"));
-    FillBackground(*this, kPageWhite);
+    FillBackground(*this, palette::kWhite);
     setFixedSize(kClientSize);
     move(kPosition);
 

@@ -7,14 +7,12 @@
 #include "calc/core/BoilerTypes.h"
 #include "calc/core/PowerUnits.h"
 #include "calc/widgets/Hint.h"
+#include "calc/widgets/Palette.h"
 #include "params/ParameterNames.h"
 
 namespace zef {
 
 namespace {
-
-const QColor kInputBackground(192, 220, 192);
-const QColor kWhite(255, 255, 255);
 
 // A number field with its label, both placed relative to the frame, and what it publishes.
 struct FieldLayout {
@@ -68,15 +66,15 @@ QComboBox* MakeList(QWidget* parent, const QRect& rect, const char* objectName)
     list->setObjectName(QString::fromUtf8(objectName));
     list->setGeometry(rect);
     list->setFrame(false);
-    Paint(list, QPalette::Button, kInputBackground);
-    Paint(list, QPalette::Base, kInputBackground);
+    Paint(list, QPalette::Button, palette::kLightGreen);
+    Paint(list, QPalette::Base, palette::kLightGreen);
     return list;
 }
 
 }  // namespace
 
 SourceDataPanel::SourceDataPanel(NamedValueStore& store, MessageService& messages, QWidget* parent)
-    : QGroupBox(QStringLiteral("Исходные данные"), parent)
+    : PageFrame(QStringLiteral("Исходные данные"), parent)
 {
     BuildControls(store);
     calculation_ = std::make_unique<BaseCalculation>(
@@ -92,7 +90,7 @@ void SourceDataPanel::BuildControls(NamedValueStore& store)
 {
     setGeometry(20, 10, 310, 251);
     setAutoFillBackground(true);
-    Paint(this, QPalette::Window, kWhite);
+    Paint(this, QPalette::Window, palette::kWhite);
 
     boilerType_ = MakeList(this, {8, 16, 295, 21}, "boilerType");
     for (const BoilerType& type : kBoilerTypes) {
@@ -106,7 +104,7 @@ void SourceDataPanel::BuildControls(NamedValueStore& store)
         auto* label = new QLabel(QString::fromUtf8(layout.label), this);
         label->setGeometry(layout.labelRect);
         label->setAutoFillBackground(true);
-        Paint(label, QPalette::Window, kWhite);
+        Paint(label, QPalette::Window, palette::kWhite);
     }
 
     powerUnit_ = MakeList(this, {170, 42, 75, 21}, "powerUnit");
@@ -120,7 +118,7 @@ void SourceDataPanel::BuildControls(NamedValueStore& store)
     volumeButton->setGeometry(170, 126, 75, 20);
     volumeButton->setFlat(true);
     volumeButton->setAutoFillBackground(true);
-    Paint(volumeButton, QPalette::Button, kInputBackground);
+    Paint(volumeButton, QPalette::Button, palette::kLightGreen);
     AttachHint(volumeButton, QStringLiteral("Расчет объема котельной"), HintStyle::Balloon);
     connect(volumeButton, &QPushButton::clicked, this, &SourceDataPanel::RoomVolumeRequested);
 
@@ -130,7 +128,7 @@ void SourceDataPanel::BuildControls(NamedValueStore& store)
         auto* field = new NumberField(this);
         field->setObjectName(QString::fromUtf8(layout.objectName));
         field->setGeometry(layout.fieldRect);
-        Paint(field, QPalette::Base, kInputBackground);
+        Paint(field, QPalette::Base, palette::kLightGreen);
         AttachHint(field, QString::fromUtf8(layout.hint), HintStyle::Balloon);
         fields_[i] = BoundField{field, store.Bind(layout.namedValue)};
         arguments_[i] = std::make_unique<FieldArgument>(*field);

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QGroupBox>
-
 #include <array>
 #include <memory>
 
 #include "calc/core/BaseCalculation.h"
 #include "calc/widgets/FieldArgument.h"
 #include "calc/widgets/NumberField.h"
+#include "calc/widgets/PageFrame.h"
 #include "formula/MessageService.h"
 #include "params/NamedValueStore.h"
 
@@ -19,7 +18,7 @@ namespace zef {
 // source values of the boiler room. Each number field publishes its number under its named value
 // as soon as it holds one; the panel runs the base calculation on request and shows no results
 // itself. Building the panel publishes nothing.
-class SourceDataPanel : public QGroupBox {
+class SourceDataPanel : public PageFrame {
     Q_OBJECT
 
 public:

@@ -4,7 +4,7 @@
 
 namespace zef::palette {
 
-// The colours the program draws with itself (the standard controls take the system's look).
+// The colours of the program: its panels, fields and the controls it draws itself.
 inline const QColor kWhite(255, 255, 255);
 inline const QColor kLightBlue(166, 202, 240);
 inline const QColor kLightCream(255, 251, 240);
