@@ -5,7 +5,9 @@
 #include "tests/report/ReportFixture.h"
 
 #ifdef ZEF_BENCH_QT
-#include <QCoreApplication>
+#include <QApplication>
+
+#include "app/ProgramStyle.h"
 #endif
 
 namespace zef {
@@ -37,8 +39,8 @@ void BM_ReportFillWithoutFile(benchmark::State& state) {
     for (auto _ : state) {
         DocumentLines document = lines;
         for (int i = 1; i <= ReportRun::kStepsPerPhase; ++i) {
-            document = SplitIntoLines(ReplaceEveryOccurrence(
-                JoinWithLineEnds(document), "[" + std::to_string(i) + "]", "303.7"));
+            const std::string placeholder = std::string("[").append(std::to_string(i)).append("]");
+            document = SplitIntoLines(ReplaceEveryOccurrence(JoinWithLineEnds(document), placeholder, "303.7"));
         }
         benchmark::DoNotOptimize(document);
     }
@@ -63,7 +65,10 @@ BENCHMARK(BM_WriteReportFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
 #ifdef ZEF_BENCH_QT
-    QCoreApplication application(argc, argv);
+    // The main window variant needs widgets; no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    zef::ApplyProgramStyle(application);
 #endif
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
