@@ -31,7 +31,8 @@ void NumberField::OnTextChanged(const QString& text)
     case NumberEdit::Accept:
         lastAccepted_ = text;
         lastCaret_ = cursorPosition();
-        emit NumberAccepted(TextToReal(utf8));
+        // The number announced is the field's own value, the one the formulas read.
+        emit NumberAccepted(AsReal(NumberFieldValue(utf8)));
         break;
     case NumberEdit::Unfinished:
         break;

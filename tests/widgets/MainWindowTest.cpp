@@ -26,6 +26,7 @@
 #include "app/ReportProgressBar.h"
 #include "app/SiteButtonSlide.h"
 #include "calc/widgets/NumberField.h"
+#include "calc/widgets/RoomVolumeWindow.h"
 #include "formula/NumberText.h"
 #include "params/Cp1251.h"
 #include "params/ParameterNames.h"
@@ -297,6 +298,35 @@ TEST_F(MainWindowTest, MenuOpensOneHelpWindowPerItemAndClosingHidesIt)
     about->close();
     EXPECT_FALSE(about->isVisible());
     EXPECT_TRUE(licence->isVisible());
+}
+
+TEST_F(MainWindowTest, VolumeButtonOpensTheRoomVolumeWindowWhoseVolumeReachesTheVolumeField)
+{
+    const std::unique_ptr<MainWindow> window = Start();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* roomVolume = window->findChild<RoomVolumeWindow*>();
+    ASSERT_NE(roomVolume, nullptr);
+    EXPECT_FALSE(roomVolume->isVisible());
+
+    Click(*window, "roomVolumeButton");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(roomVolume));
+    const std::pair<const char*, const char*> inputs[] = {
+        {"widthField", "6"}, {"lengthField", "4"}, {"heightField", "3.5"}, {"equipmentVolumeField", "10"}};
+    for (const auto& [name, text] : inputs) {
+        auto* field = static_cast<QLineEdit*>(Part(*roomVolume, name));
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromUtf8(text));
+    }
+    Click(*roomVolume, "calculateButton");
+    EXPECT_EQ(static_cast<NumberField*>(Part(*window, "roomVolume"))->text(), QStringLiteral("74"));
+    EXPECT_EQ(store.Bind(names::kRoomVolume).Read(), DataValue::Real(74));
+    EXPECT_EQ(static_cast<QLineEdit*>(Part(*roomVolume, "resultField"))->text(), QStringLiteral("74"));
+    test::SaveScreenshot(*roomVolume, QStringLiteral("room-volume-window"));
+
+    roomVolume->close();
+    EXPECT_FALSE(roomVolume->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
 }
 
 TEST_F(MainWindowTest, WindowHasItsCaptionFixedSizeAndPlaces)

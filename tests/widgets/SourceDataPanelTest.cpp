@@ -199,6 +199,22 @@ INSTANTIATE_TEST_SUITE_P(
                     TypingCase{"DecimalPoint", "9", ".5", "9.5", "9.5"}),
     [](const testing::TestParamInfo<TypingCase>& info) { return std::string(info.param.name); });
 
+// Blanks may stand inside an exponent; the number published must still be the one the
+// formulas read from the field.
+TEST_F(SourceDataPanelTest, PublishedNumberIsTheNumberTheFormulasRead)
+{
+    FillDefaults();
+    NumberField& field = Field("efficiency");
+    for (const char* text : {"1e 2", "1e - 1", "2.5 ", "+4"}) {
+        SCOPED_TRACE(text);
+        field.clear();
+        TypeInto(field, QString::fromUtf8(text));
+        ASSERT_EQ(field.text().toStdString(), text);
+        EXPECT_EQ(Value(names::kEfficiency).kind(), DataValue::Kind::Real);
+        EXPECT_EQ(Text(names::kEfficiency), AsText(field.Value()));
+    }
+}
+
 TEST_F(SourceDataPanelTest, RefusedKeystrokePutsTheCaretBack)
 {
     FillDefaults();

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QToolTip>
+
+#include "calc/widgets/Hint.h"
+
+namespace zef {
+namespace {
+
+// The tip label Qt shows for the visible hint.
+QWidget* ShownTip()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("qtooltip_label") && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+TEST(Hint, BalloonHintsAreBlackOnTheInactiveCaptionColourAndPlainOnesKeepTheTooltipColours)
+{
+    const QPalette systemTips = QToolTip::palette();
+    QWidget window;
+    window.resize(200, 100);
+    auto* balloon = new QLabel(QStringLiteral("balloon"), &window);
+    balloon->setGeometry(0, 0, 100, 100);
+    auto* plain = new QLabel(QStringLiteral("plain"), &window);
+    plain->setGeometry(100, 0, 100, 100);
+    AttachHint(balloon, QStringLiteral("Выбор типа котлов"), HintStyle::Balloon);
+    AttachHint(plain, QStringLiteral("Нажав на кнопку вы попадете на наш сайт"), HintStyle::Plain);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const struct {
+        const char* name;
+        QWidget* control;
+        QColor ground;
+        QColor text;
+    } cases[] = {
+        {"balloon", balloon, QColor(212, 208, 200), Qt::black},
+        {"plain", plain, systemTips.color(QPalette::ToolTipBase), systemTips.color(QPalette::ToolTipText)},
+        {"balloon again", balloon, QColor(212, 208, 200), Qt::black},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTest::mouseMove(c.control, QPoint(50, 50));
+        ASSERT_TRUE(QTest::qWaitFor([&c] { return ShownTip() && QToolTip::text() == c.control->toolTip(); }, 3000));
+        EXPECT_EQ(ShownTip()->palette().color(QPalette::ToolTipBase).name(), c.ground.name());
+        EXPECT_EQ(ShownTip()->palette().color(QPalette::ToolTipText).name(), c.text.name());
+        QToolTip::hideText();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000));
+    }
+}
+
+}  // namespace
+}  // namespace zef
