@@ -101,15 +101,12 @@ int BaseCalculation::Run()
 
 bool BaseCalculation::RunStep(const FormulaStep& step, const NamedValueStore::Binding& resultValue)
 {
-    std::optional<double> result;
-    parser_.SetResultHandler([&result](const DataValue& value) { result = AsReal(value); });
     parser_.SetFormulaText(step.formula);
     parser_.Evaluate();
-    parser_.SetResultHandler({});
-    if (!result) {
+    if (parser_.LastError()) {
         return false;
     }
-    const std::optional<double> rounded = RoundResult(*result, step.roundToTenth);
+    const std::optional<double> rounded = RoundResult(parser_.LastResult(), step.roundToTenth);
     if (!rounded) {
         return false;
     }
