@@ -4,7 +4,8 @@
 
 namespace zef {
 
-SiteButtonSlide::SiteButtonSlide(QWidget* widget, QObject* parent) : QObject(parent), widget_(widget)
+SiteButtonSlide::SiteButtonSlide(QWidget* widget, QObject* parent)
+    : QObject(parent), widget_(widget), timer_(this)
 {
     timer_.setInterval(kTickIntervalMs);
     timer_.setTimerType(Qt::PreciseTimer);

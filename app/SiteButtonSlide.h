@@ -30,7 +30,7 @@ private:
     void Tick();
 
     QWidget* widget_;
-    QTimer timer_;
+    QTimer timer_;  // a child, so that its interval can be read back
     int position_ = kStartPosition;
     int ticksLeft_ = 0;
 };

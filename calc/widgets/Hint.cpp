@@ -38,12 +38,17 @@ QPalette TipPalette(HintStyle style)
 // and Qt's own tool tip event is swallowed so that only this timing applies.
 class HintWatcher : public QObject {
 public:
-    HintWatcher(QWidget* widget, HintStyle style)
-        : QObject(widget), widget_(widget), style_(style), timing_(TimingOf(style))
+    HintWatcher(QWidget* widget, HintStyle style) : QObject(widget), widget_(widget), style_(style)
     {
-        rest_.setSingleShot(true);
-        rest_.setInterval(timing_.delayMs);
-        connect(&rest_, &QTimer::timeout, this, &HintWatcher::Show);
+        const HintTiming timing = TimingOf(style);
+        rest_->setObjectName(QStringLiteral("hintDelayTimer"));
+        rest_->setSingleShot(true);
+        rest_->setInterval(timing.delayMs);
+        connect(rest_, &QTimer::timeout, this, &HintWatcher::Show);
+        shown_->setObjectName(QStringLiteral("hintShownTimer"));
+        shown_->setSingleShot(true);
+        shown_->setInterval(timing.shownMs);
+        connect(shown_, &QTimer::timeout, this, &HintWatcher::Hide);
         widget->setAttribute(Qt::WA_Hover);
         widget->installEventFilter(this);
     }
@@ -59,12 +64,12 @@ protected:
         case QEvent::HoverEnter:
         case QEvent::HoverMove:
             if (!QToolTip::isVisible())
-                rest_.start();
+                rest_->start();
             break;
         case QEvent::HoverLeave:
         case QEvent::MouseButtonPress:
         case QEvent::Hide:
-            rest_.stop();
+            rest_->stop();
             break;
         default:
             break;
@@ -78,13 +83,21 @@ private:
         if (!widget_->isVisible() || !widget_->underMouse())
             return;
         QToolTip::setPalette(TipPalette(style_));
-        QToolTip::showText(QCursor::pos(), widget_->toolTip(), widget_, QRect(), timing_.shownMs);
+        // Qt's own display time is never shorter than ours; the shown timer ends the hint.
+        QToolTip::showText(QCursor::pos(), widget_->toolTip(), widget_, QRect(), -1);
+        shown_->start();
+    }
+
+    void Hide()
+    {
+        if (QToolTip::isVisible() && QToolTip::text() == widget_->toolTip())
+            QToolTip::hideText();
     }
 
     QWidget* widget_;
     HintStyle style_;
-    HintTiming timing_;
-    QTimer rest_;
+    QTimer* rest_ = new QTimer(this);   // the pointer's rest before the hint shows
+    QTimer* shown_ = new QTimer(this);  // how long the hint stays
 };
 
 }  // namespace

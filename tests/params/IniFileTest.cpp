@@ -53,6 +53,7 @@ TEST(IniFileValue, ReadsAsTheProfileFunctionsDo) {
         {"value holding an equals sign", Cp("[save]\r\nКПД=a=b\r\n"), "save", "КПД", "a=b"},
         {"double quotes are dropped", Cp("[save]\r\nКПД=\" 85 \"\r\n"), "save", "КПД", " 85 "},
         {"single quotes are dropped", Cp("[save]\r\nКПД='85'"), "save", "КПД", "85"},
+        {"empty double quotes read empty", Cp("[save]\r\nКПД=\"\"\r\n"), "save", "КПД", ""},
         {"unmatched quotes are kept", Cp("[save]\r\nКПД=\"85'"), "save", "КПД", "\"85'"},
         {"a lone quote is kept", Cp("[save]\r\nКПД=\""), "save", "КПД", "\""},
         {"line without equals is no key", Cp("[save]\r\nКПД\r\nКПД=85"), "save", "КПД", "85"},

@@ -14,10 +14,12 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 
 #include "WidgetTestSupport.h"
 #include "app/HelpWindow.h"
@@ -182,9 +184,22 @@ TEST_F(MainWindowTest, CalculationFillsThePagesEnablesTheReportAndSlidesTheSiteB
     EXPECT_TRUE(generalPageShowsGas);
     EXPECT_TRUE(Part(*window, "reportButton")->isEnabled());
 
+    // The slide moves the button 2 px per 10 ms tick, 163 ticks, from -215 to rest at 111.
     QWidget* site = Part(*window, "siteButton");
     EXPECT_EQ(site->x(), -215);  // the slide has not moved the button yet
-    QTRY_COMPARE_WITH_TIMEOUT(site->x(), 111, 10000);
+    std::set<int> seen;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            seen.insert(site->x());
+            return site->x() >= 111;
+        },
+        10000));
+    EXPECT_EQ(site->x(), 111);
+    for (int x : seen)
+        EXPECT_EQ((x + 215) % 2, 0) << "the button stood at " << x << ", off the 2 px steps";
+    const auto slideTimer = window->findChild<SiteButtonSlide*>()->findChild<QTimer*>();
+    ASSERT_NE(slideTimer, nullptr);
+    EXPECT_EQ(slideTimer->interval(), 10);
     QTest::qWait(50);
     EXPECT_EQ(site->x(), 111);  // the slide stopped at its end
     static_cast<ReportProgressBar*>(Part(*window, "progressBar"))->ShowReportStep(14);
@@ -230,8 +245,8 @@ TEST_F(MainWindowTest, TabChoiceBringsItsPageToTheFrontWithoutCalculating)
 
 TEST_F(MainWindowTest, ReportButtonWritesTheReportAndMovesTheProgressBar)
 {
-    const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const test::ScopedCurrentFolder inFolder(folder.path());
+    ASSERT_TRUE(inFolder.Entered());
     {
         const std::unique_ptr<MainWindow> window = Start();
         static_cast<QComboBox*>(Part(*window, "boilerType"))->setCurrentIndex(1);
@@ -239,7 +254,7 @@ TEST_F(MainWindowTest, ReportButtonWritesTheReportAndMovesTheProgressBar)
         auto* bar = static_cast<ReportProgressBar*>(Part(*window, "progressBar"));
         QSignalSpy progress(window->findChild<ReportRunner*>(), &ReportRunner::Progress);
         Click(*window, "reportButton");
-        QTRY_VERIFY_WITH_TIMEOUT(!shell.opened.empty(), 10000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !shell.opened.empty(); }, 10000));
         ASSERT_EQ(progress.count(), 40);
         EXPECT_EQ(progress.last().at(0).toInt(), 39);
         EXPECT_EQ(bar->Position(), 0);  // steps up to 39 leave the bar at 0
@@ -247,7 +262,31 @@ TEST_F(MainWindowTest, ReportButtonWritesTheReportAndMovesTheProgressBar)
         EXPECT_NE(shell.opened[0].find("Отчетzef.doc"), std::string::npos);
     }
     EXPECT_TRUE(QFile::exists(QDir(folder.path()).filePath(QStringLiteral("Отчетzef.doc"))));
-    QDir::setCurrent(previous);
+}
+
+TEST_F(MainWindowTest, HintsShowAfterTheirDelayForTheirTime)
+{
+    const std::unique_ptr<MainWindow> window = Start();
+    // Balloon hints of the source data panel, plain tool tips everywhere else.
+    const struct {
+        const char* control;
+        int delayMs;
+        int shownMs;
+    } cases[] = {
+        {"boilerType", 1000, 6000},         {"roomVolumeButton", 1000, 6000}, {"efficiency", 1000, 6000},
+        {"excessAir", 1000, 6000},          {"siteButton", 500, 5000},        {"gasConsumptionField", 500, 5000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        QWidget* control = Part(*window, c.control);
+        ASSERT_NE(control, nullptr);
+        const auto* delay = control->findChild<QTimer*>(QStringLiteral("hintDelayTimer"));
+        const auto* shown = control->findChild<QTimer*>(QStringLiteral("hintShownTimer"));
+        ASSERT_NE(delay, nullptr);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(delay->interval(), c.delayMs);
+        EXPECT_EQ(shown->interval(), c.shownMs);
+    }
 }
 
 TEST(ReportProgressBar, FollowsTheReportStepsClampedAndFallsBackWhenFull)
