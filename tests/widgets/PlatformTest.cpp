@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QProxyStyle>
 #include <QDir>
+#include <QFile>
 
 #include <map>
 #include <string>
 
 #include "WidgetTestSupport.h"
 #include "app/ProgramLookStyle.h"
+#include "app/SiteButtonTarget.h"
 #include "app/platform/DisplayCheck.h"
 #include "app/platform/QtMessageService.h"
 #include "app/platform/QtShellService.h"
@@ -48,6 +50,19 @@ TEST(ShellTargetUrl, OpensWebAddressesAsTheyAreAndFilesByTheirFullPath)
     // A name that merely looks like an address of another kind is still a file.
     const QUrl other = ShellTargetUrl(QStringLiteral("javascript:alert(1)"));
     EXPECT_TRUE(other.isLocalFile());
+}
+
+TEST(SiteButtonTarget, OpensTheMakersSiteOrElseTheProgramsOwnPage)
+{
+    EXPECT_EQ(SiteButtonTarget("https://example.org", "/opt/zef/bin"), "https://example.org");
+    EXPECT_EQ(SiteButtonTarget("", "/opt/zef/bin"), "/opt/zef/bin/zef-about.html");
+
+    // The build puts that page beside the program, and the shell opens it as a local file.
+    const std::string page = SiteButtonTarget("", ZEF_PROGRAM_FOLDER);
+    QFile file(QString::fromStdString(page));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page;
+    EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(QStringLiteral("<title>О программе ZEF 2.5</title>")));
+    EXPECT_TRUE(ShellTargetUrl(QString::fromStdString(page)).isLocalFile());
 }
 
 // A platform style that puts icons on the buttons of dialogs, as some desktops' styles do.
