@@ -31,6 +31,9 @@ HelpWindow::HelpWindow(const char* builtInText, const Layout& layout, QWidget* o
 
     text_ = new QPlainTextEdit(this);
     text_->setReadOnly(true);
+    // As a read-only edit box: the keyboard moves a caret through the text and scrolls with it
+    // (arrows, Page Up/Down, Ctrl+Home/End) and selects with Shift; nothing can be typed.
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text_->setVerticalScrollBarPolicy(layout.verticalScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);

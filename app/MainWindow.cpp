@@ -10,6 +10,8 @@
 #include "app/ReportProgressBar.h"
 #include "app/SiteButton.h"
 #include "app/SiteButtonSlide.h"
+#include "app/SiteButtonTarget.h"
+#include "app/platform/ProgramFolder.h"
 #include "calc/widgets/DeflectorPage.h"
 #include "calc/widgets/GeneralResultsPage.h"
 #include "calc/widgets/GlazingPage.h"
@@ -131,7 +133,8 @@ void MainWindow::ConnectParts()
     connect(calculateButton_, &QPushButton::clicked, this, &MainWindow::RunCalculation);
     connect(reportButton_, &QPushButton::clicked, report_, &ReportRunner::StartReport);
     connect(report_, &ReportRunner::Progress, progressBar_, &ReportProgressBar::ShowReportStep);
-    connect(siteButton_, &SiteButton::clicked, this, [this] { shell_.Open(kSiteAddress); });
+    connect(siteButton_, &SiteButton::clicked, this,
+            [this] { shell_.Open(SiteButtonTarget(BuildMakerSite(), ProgramFolder())); });
     connect(tabs_, &QTabWidget::currentChanged, this, &MainWindow::ShowTab);
     connect(aboutItem_, &QAction::triggered, aboutWindow_, &HelpWindow::ShowHelp);
     connect(licenceItem_, &QAction::triggered, licenceWindow_, &HelpWindow::ShowHelp);

@@ -36,8 +36,6 @@ class SiteButton;
 class SiteButtonSlide;
 class SourceDataPanel;
 
-inline constexpr const char* kSiteAddress = "https://tamris.ru";
-
 class MainWindow : public QMainWindow {
     Q_OBJECT
 

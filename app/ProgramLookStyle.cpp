@@ -2,6 +2,8 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionMenuItem>
 
 #include "calc/widgets/Palette.h"
@@ -44,7 +46,15 @@ void DrawItem(const QStyleOptionMenuItem& item, QPainter& painter)
 
 }  // namespace
 
-ProgramLookStyle::ProgramLookStyle() = default;
+ProgramLookStyle::ProgramLookStyle(QStyle* platformStyle) : QProxyStyle(platformStyle) {}
+
+int ProgramLookStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                                QStyleHintReturn* returnData) const
+{
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
 
 int ProgramLookStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
 {
@@ -67,6 +77,29 @@ void ProgramLookStyle::drawControl(ControlElement element, const QStyleOption* o
         return;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void ProgramLookStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                          QPainter* painter, const QWidget* widget) const
+{
+    const auto* list = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+    if (control != CC_ComboBox || !list || list->frame || list->editable) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    // The flat list: its background, the arrow, and a focus rectangle around the text while it
+    // has the keyboard focus; the list draws its text itself.
+    painter->fillRect(list->rect, list->palette.button());
+    QStyleOption arrow = *list;
+    arrow.rect = proxy()->subControlRect(CC_ComboBox, list, SC_ComboBoxArrow, widget);
+    proxy()->drawPrimitive(PE_IndicatorArrowDown, &arrow, painter, widget);
+    if (list->state & State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(*list);
+        focus.rect = proxy()->subControlRect(CC_ComboBox, list, SC_ComboBoxEditField, widget);
+        focus.backgroundColor = list->palette.button().color();
+        proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+    }
 }
 
 }  // namespace zef

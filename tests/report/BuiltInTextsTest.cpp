@@ -59,13 +59,24 @@ TEST(BuiltInTextsTest, EachTextIsCrLfWindows1251EndingAtItsNul) {
     }
 }
 
-TEST(BuiltInTextsTest, LicenceAgreementEndsWithTheMaker) {
+// This build's licence and description; a build that names its maker details has its texts
+// checked in test_resources instead.
+class BuiltInMakerTextsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (ZEF_MAKER_DETAILS_GIVEN) GTEST_SKIP() << "this build names its maker details";
+    }
+};
+
+TEST_F(BuiltInMakerTextsTest, LicenceAgreementEndsWithTheMakerAndTheProgramsOwnPage) {
     const std::string licence = Decoded("STR1");
     EXPECT_THAT(licence, StartsWith("ЛИЦЕНЗИОННОЕ СОГЛАШЕНИЕ КОНЕЧНОГО ПОЛЬЗОВАТЕЛЯ\r\n\r\n"));
-    EXPECT_THAT(licence, EndsWith("\r\nТамрис\r\nhttps://tamris.ru\r\ninfo@tamris.ru"));
+    EXPECT_THAT(licence, EndsWith("\r\nТамрис\r\n"
+                                  "Страница программы: «О программе», файл zef-about.html в папке программы\r\n"
+                                  "Адрес электронной почты не указан."));
 }
 
-TEST(BuiltInTextsTest, DescriptionHasItsSevenLines) {
+TEST_F(BuiltInMakerTextsTest, DescriptionHasItsSevenLinesAndNamesNoPaymentDetails) {
     const DocumentLines lines = SplitIntoLines(Decoded("STR2"));
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0],
@@ -80,8 +91,10 @@ TEST(BuiltInTextsTest, DescriptionHasItsSevenLines) {
     EXPECT_EQ(lines[3],
               "Результаты расчета программа выводит на печать в виде готового отчета, который "
               "можно включить в пояснительную записку проекта.");
-    EXPECT_THAT(lines[4], testing::HasSubstr("кошелек"));
-    EXPECT_THAT(lines[5], testing::HasSubstr("https://tamris.ru/"));
+    EXPECT_EQ(lines[4],
+              "Если программа оказалась Вам полезной, Вы можете поблагодарить авторов добровольным "
+              "платежом, но реквизиты для платежа в этой сборке программы не указаны.");
+    EXPECT_EQ(lines[5], "Страница с описанием способов оплаты не указана.");
     EXPECT_EQ(lines[6],
               "    Ваша помощь будет подспорьем и дополнительным стимулом для разработки новых "
               "программ!");

@@ -27,6 +27,8 @@
 #include "app/ProgramStart.h"
 #include "app/ReportProgressBar.h"
 #include "app/SiteButtonSlide.h"
+#include "app/SiteButtonTarget.h"
+#include "app/platform/ProgramFolder.h"
 #include "calc/widgets/NumberField.h"
 #include "calc/widgets/RoomVolumeWindow.h"
 #include "formula/NumberText.h"
@@ -226,7 +228,7 @@ TEST_F(MainWindowTest, SiteButtonOpensTheMakersSite)
     QWidget* site = Part(*window, "siteButton");
     site->move(111, site->y());
     QTest::mouseClick(site, Qt::LeftButton);
-    EXPECT_EQ(shell.opened, std::vector<std::string>{"https://tamris.ru"});
+    EXPECT_EQ(shell.opened, std::vector<std::string>{SiteButtonTarget(BuildMakerSite(), ProgramFolder())});
 }
 
 TEST_F(MainWindowTest, TabChoiceBringsItsPageToTheFrontWithoutCalculating)
