@@ -21,7 +21,12 @@ QWidget* ShownTip()
 
 TEST(Hint, BalloonHintsAreBlackOnTheInactiveCaptionColourAndPlainOnesKeepTheTooltipColours)
 {
-    const QPalette systemTips = QToolTip::palette();
+    // Showing a hint sets Qt's one tool tip palette; the next test starts from the system's again.
+    struct ToolTipPaletteGuard {
+        QPalette saved = QToolTip::palette();
+        ~ToolTipPaletteGuard() { QToolTip::setPalette(saved); }
+    } const restorePalette;
+    const QPalette& systemTips = restorePalette.saved;
     QWidget window;
     window.resize(200, 100);
     auto* balloon = new QLabel(QStringLiteral("balloon"), &window);
