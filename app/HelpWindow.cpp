@@ -21,8 +21,11 @@ QString BuiltInHelpText(const char* name)
     return text;
 }
 
+// A dialog-type window, not modal: the window system keeps a dialog above the window that owns
+// it (on X11 only dialog-like windows carry their owner to the window manager; a plain window
+// falls behind the main window as soon as that is clicked).
 HelpWindow::HelpWindow(const char* builtInText, const Layout& layout, QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    : QWidget(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Помощь"));

@@ -8,8 +8,9 @@ class QPlainTextEdit;
 namespace zef {
 
 // A help window "Помощь" showing one built-in text (the licence agreement or the description of
-// the program) in a read-only, wrapping text box that fills the window. Built hidden with the
-// main window; closing hides it and gives the activation back.
+// the program) in a read-only, wrapping text box that fills the window. Owned by the main window,
+// above which it stays, without blocking it. Built hidden with the main window; closing hides it
+// and gives the activation back.
 class HelpWindow : public QWidget {
     Q_OBJECT
 

@@ -30,12 +30,13 @@ enum Tab { GeneralTab, GrilleTab, DeflectorTab, GlazingTab };
 
 const char* const kTabTexts[] = {"  Общие  ", "Жалюз. решетка", " Дефлектор ", " Остекление "};
 
-// The report's data items 0 to 11; item 7 is not connected.
+// The report's data items 0 to 11. Item 7 ([8]) is the heat output in kW that the calculation
+// used, which the report prints beside the gas consumption computed from it.
 std::vector<NamedValueStore::Binding> ReportSourceValues(NamedValueStore& store)
 {
     const char* const itemNames[] = {
         names::kPower,         names::kEfficiency,     names::kHeatingValue, names::kRoomVolume,
-        names::kGasConsumption, names::kCombustionAir, names::kSupplyAir,    nullptr,
+        names::kGasConsumption, names::kCombustionAir, names::kSupplyAir,    names::kPowerInKilowatts,
         names::kGrilleFreeSection, names::kAirExchange, names::kAirVelocity, names::kExcessAir,
     };
     std::vector<NamedValueStore::Binding> items;
@@ -94,7 +95,9 @@ void MainWindow::BuildOwnControls(QWidget* client)
     siteButton_->setGeometry(SiteButtonSlide::kStartPosition, 268, 215, 25);
     AttachHint(siteButton_, QStringLiteral("Нажав на кнопку вы попадете на наш сайт"), HintStyle::Plain);
     slide_ = new SiteButtonSlide(siteButton_, this);
-    // The resting site button lies under the report button, which must stay visible.
+    // The site button passes under the calculate button and comes to rest under the report
+    // button: both stay visible, and a click on either never reaches the site button.
+    calculateButton_->raise();
     reportButton_->raise();
 
     progressBar_ = new ReportProgressBar(client);
@@ -150,11 +153,13 @@ void MainWindow::LoadInputs()
 
 void MainWindow::RunCalculation()
 {
-    sourceData_->Calculate();
+    const bool calculated = sourceData_->Calculate() == 0;
     for (Tab tab : {GeneralTab, GrilleTab, DeflectorTab, GlazingTab})
         pages_[tab]->Refresh();
     slide_->Restart();
-    reportButton_->setEnabled(true);
+    // After a failed step the named values mix new results with stale ones, whose report would
+    // print equations that do not hold: only a calculation without failure can be reported.
+    reportButton_->setEnabled(calculated);
 }
 
 void MainWindow::ShowTab(int index)

@@ -52,7 +52,8 @@ public:
     // source data panel's fields.
     void LoadInputs();
 
-    // The calculate button: calculation, result pages, site button slide, report button.
+    // The calculate button: calculation, result pages, site button slide, and the report button,
+    // enabled only when the calculation had no failure.
     void RunCalculation();
 
 protected:

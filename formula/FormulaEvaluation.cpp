@@ -167,6 +167,8 @@ double THIMathParse::Evaluation::Factor() {
 }
 
 // NamedValue = constant | function "(" Expression {"," Expression} ")"
+// The function is applied as soon as its ")" is read, before the next token: a fault of the
+// function is reported at the position of its ")".
 double THIMathParse::Evaluation::NamedValue() {
     const FormulaFunctionEntry* entry = FindFormulaFunction(token_.text);
     if (entry == nullptr) Fail(ErrorKind::Syntax);
@@ -180,8 +182,9 @@ double THIMathParse::Evaluation::NamedValue() {
         } while (MoreArguments(*entry, arguments.Count()));
         Require(')');
     }
+    const double value = Checked(ApplyFormulaFunction(entry->function, arguments, element_.angleFactor_));
     Advance();
-    return Checked(ApplyFormulaFunction(entry->function, arguments, element_.angleFactor_));
+    return value;
 }
 
 // The one place where a call's argument count is held against the table: below the minimum a ","

@@ -54,6 +54,14 @@ double FractionOfStep(double x, double step) {
     return static_cast<double>(static_cast<long double>(step) * (quotient - std::trunc(quotient)));
 }
 
+// log2(x) / log2(b). The base's logarithm is an intermediate value: an infinite one (a base of
+// 0) is a fault even though the quotient would be a finite 0.
+double Logarithm(double base, double x) {
+    const long double baseLogarithm = std::log2(static_cast<long double>(base));
+    if (!std::isfinite(baseLogarithm)) return kFault;
+    return std::log2(static_cast<long double>(x)) / baseLogarithm;
+}
+
 double Cosh(double x) {
     const double c = std::exp(x);  // a double: ch fails once it overflows
     return (c + 1.0 / c) / 2.0;
@@ -119,7 +127,7 @@ double ApplyFormulaFunction(FormulaFunction function, const FormulaArguments& ar
     case F::Arcsh: return std::log(wide + std::sqrt(wide * wide + 1.0L));
     case F::Arcth: return std::log((1.0L + wide) / (1.0L - wide)) / 2.0L;
     case F::Arccth: return std::log((wide + 1.0L) / (wide - 1.0L)) / 2.0L;
-    case F::Log: return std::log2(static_cast<long double>(arguments[1])) / std::log2(wide);
+    case F::Log: return Logarithm(x, arguments[1]);
     case F::Lg: return std::log10(x);
     case F::Ln: return std::log(x);
     case F::Exp: return std::exp(x);

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -106,14 +107,20 @@ DataValue NumberFieldValue(std::string_view text)
     // The syntax allows blanks inside the exponent ('1e 5', '1e - 5'), where the digit-by-digit
     // reading would stop at the blank and read '1e 5' as 1: the blanks go before reading.
     std::erase_if(lower, IsBlank);
-    return DataValue::Real(TextToReal(lower));
+    const double value = TextToReal(lower);
+    // A number beyond the double range ('1e309') is no number a field can hold.
+    if (!std::isfinite(value)) {
+        return DataValue();
+    }
+    return DataValue::Real(value);
 }
 
 NumberEdit JudgeNumberEdit(std::string_view text)
 {
     std::string lower = AsciiLowerCase(text);
     if (IsNumberText(lower)) {
-        return NumberEdit::Accept;
+        // One more digit cannot bring a number beyond the double range back: it is refused.
+        return NumberFieldValue(lower).isEmpty() ? NumberEdit::Revert : NumberEdit::Accept;
     }
     // The beginning of a number is a text that one more digit makes complete.
     lower.push_back('0');

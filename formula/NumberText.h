@@ -31,20 +31,23 @@ std::int32_t TextToInteger(std::string_view text);
 
 // The value of a number field whose text is `text`: when the text turned to lower case is a
 // number text, Real(TextToReal) of it with its blanks left out (so '1e 5' is 100000), an empty
-// value otherwise.
+// value otherwise. A number text whose number lies beyond the double range ('1e309') counts as
+// no number text: its value is empty too.
 DataValue NumberFieldValue(std::string_view text);
 
 // What a number field does after its text changed to `text`.
 enum class NumberEdit {
     Accept,      // a number text: remember it as the last accepted text (and publish it)
     Unfinished,  // the beginning of a number ("", "-", "1e"): keep it, publish nothing
-    Revert,      // anything else: put the last accepted text and caret back
+    Revert,      // anything else, a number beyond the double range included: put the last
+                 // accepted text and caret back
 };
 NumberEdit JudgeNumberEdit(std::string_view text);
 
-// Round `value` to the nearest multiple of `step` (ties to even): the quotient formed in extended
-// precision and rounded to a 64-bit integer, times the step. False when the step is 0 or the
-// quotient does not fit 64 bits; `result` is then untouched.
+// Round `value` to the nearest multiple of `step` (ties to even): the integer nearest to the
+// exact quotient (formed in extended precision, checked exactly near a middle), times the step
+// with one rounding to a double. False when the step is 0 or the quotient does not fit 64 bits;
+// `result` is then untouched.
 bool RoundToStep(double value, double step, double& result);
 
 }  // namespace zef

@@ -25,6 +25,35 @@ long double RoundHalfEven(long double q)
     return std::fmod(below, 2.0L) == 0.0L ? below : below + 1.0L;
 }
 
+// The quotient, rounded to extended precision, can land on a middle between two integers that
+// the exact quotient misses by a hair (or miss one it hits): 819.95 to 0.0001 and then to 0.1
+// would give 820 where the value lies below the middle. Whether value lies above or below
+// (k ± ½) × step, and whether it lies exactly on it, is told exactly by the sign of one fused
+// multiply-add, which rounds only once; so `k` is moved to the nearest integer, ties to even.
+// Beyond 2^52, k ± ½ is no double, and the quotient's own precision decides.
+std::int64_t SettleMiddle(double value, double step, std::int64_t k)
+{
+    constexpr std::int64_t kExactHalves = std::int64_t{1} << 52;
+    if (k <= -kExactHalves || k >= kExactHalves) {
+        return k;
+    }
+    if (step < 0.0) {
+        value = -value;
+        step = -step;
+    }
+    const double whole = static_cast<double>(k);
+    const bool odd = k % 2 != 0;
+    const double aboveUpperMiddle = std::fma(-(whole + 0.5), step, value);
+    if (aboveUpperMiddle > 0.0 || (aboveUpperMiddle == 0.0 && odd)) {
+        return k + 1;
+    }
+    const double aboveLowerMiddle = std::fma(-(whole - 0.5), step, value);
+    if (aboveLowerMiddle < 0.0 || (aboveLowerMiddle == 0.0 && odd)) {
+        return k - 1;
+    }
+    return k;
+}
+
 }  // namespace
 
 bool RoundToStep(double value, double step, double& result)
@@ -39,9 +68,13 @@ bool RoundToStep(double value, double step, double& result)
     if (!(rounded >= -kLimit && rounded < kLimit)) {
         return false;
     }
-    const auto multiple = static_cast<std::int64_t>(rounded);
-    const long double product = static_cast<long double>(multiple) * static_cast<long double>(step);
-    result = static_cast<double>(product);
+    const std::int64_t multiple = SettleMiddle(value, step, static_cast<std::int64_t>(rounded));
+    // The integer times the step, rounded to a double once. Formed in extended precision and
+    // then narrowed, the product would be rounded twice, and at a product that lies close to the
+    // middle between two doubles the second rounding can go the wrong way (177.85 to 0.0001
+    // would become the double above 177.85, which 0.1 then rounds up to 177.9). The integer is
+    // exact as a double up to 2^53, far beyond any multiple that a result of the program needs.
+    result = static_cast<double>(multiple) * step;
     return true;
 }
 

@@ -5,14 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 #include <system_error>
 
 namespace zef {
 namespace {
-
-std::string SystemText(int error) {
-    return std::generic_category().message(error);
-}
 
 std::filesystem::path FolderOf(const std::filesystem::path& target) {
     const std::filesystem::path parent = target.parent_path();
@@ -60,15 +57,15 @@ void SyncFolderOf(const std::filesystem::path& target) {
     ::close(fd);
 }
 
-bool Fail(std::string* error, int code) {
-    if (error) *error = SystemText(code);
+bool Fail(std::error_code* error, int code) {
+    if (error) *error = std::error_code(code, std::generic_category());
     return false;
 }
 
 }  // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
-                         std::string* error) {
+                         std::error_code* error) {
     std::filesystem::path temporary;
     const int fd = CreateTemporaryBeside(target, temporary);
     if (fd < 0) return Fail(error, errno);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 #include <string_view>
+#include <system_error>
 
 namespace zef {
 
@@ -10,9 +10,9 @@ namespace zef {
 // `target`, so that the target holds either its old content or the new one, never a truncated or
 // mixed file. Where the target exists, the new file keeps its permission bits. On any failure the
 // temporary file is removed, the target is left untouched, false is returned and, when `error`
-// is given, it receives the system's text for the failure.
+// is given, it receives the system's error number for the failure.
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
-                         std::string* error = nullptr);
+                         std::error_code* error = nullptr);
 
 // Whether WriteFileAtomically could create its temporary file in `folder`: tried for real (a
 // file is created there and removed again), since permission bits alone do not tell it.

@@ -14,6 +14,9 @@ inline constexpr const char* kExcessAir = "Коэффиц.избытка воз�
 // Boiler type: 0 open, 1 closed combustion chamber; empty until chosen.
 inline constexpr const char* kChamberType = "камеры сгорания";
 // Results of the base calculation.
+// The heat output in kW that the last calculation used (the power times its unit's factor), as
+// the report prints it beside the gas consumption computed from it.
+inline constexpr const char* kPowerInKilowatts = "мощность котельной в кВт";
 inline constexpr const char* kGasConsumption = "расход газа";
 inline constexpr const char* kCombustionAir = "Удельная потребность в воздухе для горения";
 inline constexpr const char* kSupplyAir = "Объем воздуха поступающий в котельную";

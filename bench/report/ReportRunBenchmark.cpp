@@ -54,8 +54,8 @@ void BM_WriteReportFile(benchmark::State& state) {
     test::TemporaryDirectory directory;
     const std::filesystem::path file = ReportFilePath(directory.Path());
     for (auto _ : state) {
-        std::string error;
-        if (!WriteReportFile(file, document, &error)) state.SkipWithError(error.c_str());
+        std::error_code error;
+        if (!WriteReportFile(file, document, &error)) state.SkipWithError(error.message().c_str());
     }
 }
 BENCHMARK(BM_WriteReportFile)->Unit(benchmark::kMillisecond)->UseRealTime();

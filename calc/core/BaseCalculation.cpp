@@ -48,6 +48,7 @@ std::array<FormulaStep, 9> FormulaSteps(int boilerType)
 BaseCalculation::BaseCalculation(NamedValueStore& store, MessageService& messages,
                                  const SourceFieldArguments& fields)
     : messages_(messages),
+      usedPower_(store.Bind(names::kPowerInKilowatts)),
       gasConsumption_(store.Bind(names::kGasConsumption)),
       combustionAir_(store.Bind(names::kCombustionAir)),
       freeSection_(store.Bind(names::kGrilleFreeSection)),
@@ -88,6 +89,12 @@ void BaseCalculation::SetBoilerType(int boilerType)
 
 int BaseCalculation::Run()
 {
+    const DataValue kilowatts = *convertedPower_.Value();
+    if (kilowatts.isEmpty()) {
+        messages_.ShowMessage(kInputErrorCaption, kNoPowerUnitText);
+        return 1;
+    }
+    usedPower_.Write(kilowatts);
     int failed = 0;
     const auto steps = FormulaSteps(boilerType_);
     for (std::size_t i = 0; i < steps.size(); ++i) {

@@ -16,6 +16,8 @@ namespace zef {
 // cannot be rounded.
 inline constexpr const char* kInputErrorCaption = "ОШИБКА!!!";
 inline constexpr const char* kInputErrorText = "Проверьте правильность исходных данных!";
+// The message shown, with the same caption, when no power unit is chosen: no step runs then.
+inline constexpr const char* kNoPowerUnitText = "Выберите единицы мощности котельной.";
 
 // One step of the base calculation: its formula text, the named value its result is written to,
 // and whether the result, after rounding to 0.0001, is rounded again to 0.1.
@@ -43,7 +45,8 @@ struct SourceFieldArguments {
 // at evaluation time (the fields, the converted power, and four results of earlier steps read
 // back from their named values), each result rounded and written as a real under its name.
 // A step that fails shows the input error message and leaves its name as it was; the next step
-// runs as usual.
+// runs as usual. Without a power unit nothing runs: a gas consumption of 0 for a room that has a
+// heat output would be a wrong result, so the calculation asks for the unit and writes nothing.
 class BaseCalculation {
 public:
     BaseCalculation(NamedValueStore& store, MessageService& messages, const SourceFieldArguments& fields);
@@ -55,7 +58,9 @@ public:
     // Selects the texts of steps 3 to 5 (0 open, 1 closed combustion chamber).
     void SetBoilerType(int boilerType);
 
-    // Runs the nine steps; returns the number of steps that failed.
+    // Runs the nine steps and returns the number of failures reported: one for each step that
+    // failed, or one when no power unit is chosen and no step ran. Before the steps, the heat
+    // output in kilowatts that they use is written to "мощность котельной в кВт".
     int Run();
 
 private:
@@ -63,6 +68,7 @@ private:
 
     MessageService& messages_;
     std::array<NamedValueStore::Binding, 9> results_;
+    NamedValueStore::Binding usedPower_;
     HeldArgument convertedPower_;
     NamedValueArgument gasConsumption_;
     NamedValueArgument combustionAir_;

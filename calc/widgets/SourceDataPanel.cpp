@@ -149,9 +149,9 @@ void SourceDataPanel::ConnectControls()
     connect(boilerType_, &QComboBox::currentIndexChanged, this, &SourceDataPanel::ChooseBoilerType);
 }
 
-void SourceDataPanel::Calculate()
+int SourceDataPanel::Calculate()
 {
-    calculation_->Run();
+    return calculation_->Run();
 }
 
 void SourceDataPanel::FillFields()

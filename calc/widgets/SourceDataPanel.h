@@ -25,8 +25,9 @@ public:
     SourceDataPanel(NamedValueStore& store, MessageService& messages, QWidget* parent = nullptr);
     ~SourceDataPanel() override;
 
-    // The base calculation with the values the fields and lists hold now.
-    void Calculate();
+    // The base calculation with the values the fields and lists hold now; returns the number of
+    // failures it reported (0 when every step was calculated).
+    int Calculate();
     // Shows each named source value in its field (publishing it again as a number), in the
     // order volume, heating value, efficiency, power, air exchange, velocity, excess air; then
     // recomputes the converted power.

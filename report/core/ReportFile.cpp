@@ -10,7 +10,7 @@ std::filesystem::path ReportFilePath(const std::filesystem::path& directory) {
 }
 
 bool WriteReportFile(const std::filesystem::path& file, std::string_view documentText,
-                     std::string* error) {
+                     std::error_code* error) {
     std::string bytes = EncodeCp1251(documentText);
     bytes += "\r\n";
     return WriteFileAtomically(file, bytes, error);

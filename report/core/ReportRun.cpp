@@ -5,6 +5,7 @@
 
 #include "formula/DataValue.h"
 #include "report/core/ReportFile.h"
+#include "report/core/WriteFailureReason.h"
 
 namespace zef {
 namespace {
@@ -83,10 +84,11 @@ void ReportRun::Fill(int step) {
 }
 
 void ReportRun::WriteAndOpen() {
-    std::string reason;
-    if (!WriteReportFile(reportFile_, JoinWithLineEnds(document_), &reason)) {
+    std::error_code error;
+    if (!WriteReportFile(reportFile_, JoinWithLineEnds(document_), &error)) {
         messages_.ShowMessage(kErrorCaption, "Не удалось записать отчет в файл " +
-                                                 PathText(reportFile_) + ":\n" + reason);
+                                                 PathText(reportFile_) + ":\n" +
+                                                 WriteFailureReason(error.value()));
         return;
     }
     shell_.Open(PathText(reportFile_));

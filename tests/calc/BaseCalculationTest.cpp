@@ -115,9 +115,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {"13858", "157981.2", "158149.2", "168", "43.9303", "62.7576", "243.7578", "1.68", "2.8"}},
         ResultCase{"PowerInKilocaloriesPerHour", [](Inputs& in) { in.unit = 2; },
                    {"0", "0", "168", "168", "0.0467", "0.0667", "243.7578", "1.68", "2.8"}},
-        // No unit chosen: the converted power is empty and counts as 0, without a message.
-        ResultCase{"NoPowerUnit", [](Inputs& in) { in.unit = kNoPowerUnit; },
-                   {"0", "0", "168", "168", "0.0467", "0.0667", "243.7578", "1.68", "2.8"}},
+        // 177.85 m3 an hour of supply air lies just below 177.85: rounded to 0.1 it is 177.8.
+        ResultCase{"SupplyAirJustBelowAMiddle",
+                   [](Inputs& in) {
+                       in.boilerType = kClosedChamber;
+                       in.airExchange = 1;
+                       in.roomVolume = 177.85;
+                   },
+                   {"11.9", "135.7", "177.8", "177.8", "0.0494", "0.0706", "250.8019", "5.3355", "8.8925"}},
         // An unknown boiler type index uses the open-chamber texts.
         ResultCase{"UnknownBoilerTypeCountsAsOpen", [](Inputs& in) { in.boilerType = 7; },
                    {"11.9", "135.7", "303.7", "168", "0.0844", "0.1206", "243.7578", "1.68", "2.8"}}),
@@ -175,6 +180,42 @@ INSTANTIATE_TEST_SUITE_P(
                     {true, false, false, false, false, false, false, false, false},
                     {"777", "8857.8", "9025.8", "168", "2.5072", "3.5817", "243.7578", "1.68", "2.8"}}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+// Without a power unit the gas consumption would come out as 0 for a room with a heat output:
+// the calculation asks for the unit instead and changes nothing.
+TEST(BaseCalculation, WithoutPowerUnitAsksForItAndWritesNothing)
+{
+    Inputs inputs;
+    inputs.unit = kNoPowerUnit;
+    Calculation calculation(inputs);
+    for (const char* name : kResultNames)
+        calculation.store.Bind(name).Write(DataValue::Real(777));
+
+    EXPECT_EQ(calculation.Run(), 1);
+    ASSERT_EQ(calculation.messages.shown.size(), 1u);
+    EXPECT_EQ(calculation.messages.shown[0].caption, "ОШИБКА!!!");
+    EXPECT_EQ(calculation.messages.shown[0].text, "Выберите единицы мощности котельной.");
+    for (const char* name : kResultNames)
+        EXPECT_EQ(calculation.Text(name), "777") << name;
+    EXPECT_TRUE(calculation.store.Bind(names::kPowerInKilowatts).Read().isEmpty());
+}
+
+// The report prints the heat output beside the gas consumption computed from it: the
+// calculation publishes the kilowatts it used.
+TEST(BaseCalculation, PublishesThePowerInKilowattsItUsed)
+{
+    const struct {
+        int unit;
+        const char* kilowatts;
+    } cases[] = {{0, "102"}, {1, "102000"}, {2, "0.118626"}, {3, "118626"}};
+    for (const auto& c : cases) {
+        Inputs inputs;
+        inputs.unit = c.unit;
+        Calculation calculation(inputs);
+        calculation.Run();
+        EXPECT_EQ(calculation.Text(names::kPowerInKilowatts), c.kilowatts) << c.unit;
+    }
+}
 
 TEST(BaseCalculation, ReadsItsArgumentsAtEvaluationTime)
 {

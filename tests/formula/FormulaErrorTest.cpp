@@ -75,7 +75,11 @@ const ErrorCase kErrorCases[] = {
     {"division by zero", "1/0", E, 3},
     {"zero by zero", "0/0", E, 3},
     {"square root of a negative", "sqrt(-1)", E, 8},
-    {"square root of a negative, then more", "sqrt(-1)+1", E, 9},
+    // A function is applied when its ")" is read: its fault is reported there, whatever follows.
+    {"square root of a negative, then more", "sqrt(-1)+1", E, 8},
+    {"square root of a negative, then a product", "sqrt(-1)*2", E, 8},
+    {"logarithm of zero, then more", "ln(0)+1", E, 5},
+    {"arcsin beyond one, then a blank", "arcsin(2) ", E, 9},
     {"negative base, fractional exponent", "(-8)^(1/3)", E, 10},
     {"zero to a negative whole power", "0^(-1)", E, 6},
     {"zero to a negative fraction", "0^(-0.5)", E, 8},
@@ -91,6 +95,14 @@ const ErrorCase kErrorCases[] = {
     {"product overflows", "1e200*1e200", E, 11},
     {"sum overflows", "1e308+1e308", E, 11},
     {"number beyond the double range", "1e999", E, 5},
+    // An infinite or invalid value inside a function is a fault even where the function's
+    // value would come out finite.
+    {"logarithm to base zero", "log(0, 8)", E, 9},
+    {"logarithm of a fraction to base zero", "log(0, 0.5)", E, 11},
+    {"arccos beyond one", "arccos(2)", E, 9},
+    {"arcth at minus one", "arcth(-1)", E, 9},
+    {"arccth at one", "arccth(1)", E, 9},
+    {"ch where 1/e^x divides by zero", "ch(-746)", E, 8},
     {"ctg of zero", "ctg(0)", E, 6},
     {"ch overflows", "ch(710)", E, 7},
     {"sh overflows for a large negative", "sh(-710)", E, 8},

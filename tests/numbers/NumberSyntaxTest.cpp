@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 #include "formula/DataValue.h"
@@ -53,6 +54,9 @@ TEST(IsNumberText, AcceptsTheNumberSyntaxOnly)
     }
 }
 
+// A 1 followed by 399 zeros: more than any double can hold.
+const std::string kFourHundredDigits = "1" + std::string(399, '0');
+
 TEST(JudgeNumberEdit, AcceptsNumbersKeepsBeginningsRevertsTheRest)
 {
     const struct {
@@ -77,6 +81,10 @@ TEST(JudgeNumberEdit, AcceptsNumbersKeepsBeginningsRevertsTheRest)
         {"second point", "1.2.", NumberEdit::Revert},
         {"blank after exponent digits", "1e5 ", NumberEdit::Revert},
         {"Cyrillic letter", "1\xD0\xB5", NumberEdit::Revert},
+        {"number beyond the double range", "1e309", NumberEdit::Revert},
+        {"negative number beyond the double range", "-1E309", NumberEdit::Revert},
+        {"digits beyond the double range", std::string_view(kFourHundredDigits), NumberEdit::Revert},
+        {"number below the double range is 0", "1e-400", NumberEdit::Accept},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,6 +111,9 @@ TEST(NumberFieldValue, ReadsNumberTextsAndLeavesTheRestEmpty)
         {"empty", "", DataValue()},
         {"comma", "1,5", DataValue()},
         {"Cyrillic capital is not lower-cased to e", "1\xD0\x95" "5", DataValue()},
+        {"number beyond the double range", "1e309", DataValue()},
+        {"digits beyond the double range", std::string_view(kFourHundredDigits), DataValue()},
+        {"number near the top of the double range", "1e308", DataValue::Real(TextToReal("1e308"))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -42,6 +46,119 @@ TEST(RoundToStep, RoundsToTheNearestMultipleTiesToEven)
         ASSERT_TRUE(RoundToStep(c.value, c.step, result));
         EXPECT_EQ(RealToText(result), c.expected);
     }
+}
+
+// Values whose multiple lies close to the middle between two doubles: the product of the integer
+// and the step must be rounded to a double once. Rounded twice (first to an extended format),
+// 177.85 to 0.0001 becomes the double above 177.85, and 0.1 then gives 177.9.
+TEST(RoundToStep, RoundsTheProductOnce)
+{
+    const struct {
+        const char* value;
+        std::string byTenThousandth;  // the double, to 17 significant digits
+        std::string thenByTenth;
+    } cases[] = {
+        {"177.85", "177.84999999999999", "177.8"},
+        {"711.15", "711.14999999999998", "711.1"},
+        {"711.65", "711.64999999999998", "711.6"},
+        {"5690.95", "5690.9499999999998", "5690.9"},
+        {"11378.15", "11378.15", "11378.1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        double first = 0.0;
+        ASSERT_TRUE(RoundToStep(std::strtod(c.value, nullptr), 0.0001, first));
+        char digits[32];
+        std::snprintf(digits, sizeof digits, "%.17g", first);
+        EXPECT_EQ(digits, c.byTenThousandth);
+        double second = 0.0;
+        ASSERT_TRUE(RoundToStep(first, 0.1, second));
+        EXPECT_EQ(RealToText(second), c.thenByTenth);
+    }
+}
+
+// The exact multiple, found with integers: value and step are integers times powers of two, so
+// the nearest integer to their quotient (ties to even) and the product of that integer and the
+// step are exact in 128 bits; the product is then rounded to a double once, half to even.
+class ExactMultiple {
+public:
+    static double Of(double value, double step)
+    {
+        const Binary v = Decompose(value);
+        const Binary s = Decompose(step);
+        Wide numerator = v.mantissa < 0 ? -Wide(v.mantissa) : Wide(v.mantissa);
+        Wide denominator = s.mantissa < 0 ? -Wide(s.mantissa) : Wide(s.mantissa);
+        const int shift = v.exponent - s.exponent;
+        if (shift >= 0)
+            numerator <<= shift;
+        else
+            denominator <<= -shift;
+        Wide whole = numerator / denominator;
+        const Wide twiceRest = 2 * (numerator % denominator);
+        if (twiceRest > denominator || (twiceRest == denominator && whole % 2 == 1))
+            ++whole;
+        const bool negative = (v.mantissa < 0) != (s.mantissa < 0);
+        const Wide product = whole * (s.mantissa < 0 ? -Wide(s.mantissa) : Wide(s.mantissa));
+        const double magnitude = Rounded(product, s.exponent);
+        return negative ? -magnitude : magnitude;
+    }
+
+private:
+    __extension__ typedef __int128 Wide;
+    struct Binary {
+        std::int64_t mantissa;  // the value is mantissa × 2^exponent
+        int exponent;
+    };
+
+    static Binary Decompose(double x)
+    {
+        int exponent = 0;
+        const double fraction = std::frexp(x, &exponent);
+        return {static_cast<std::int64_t>(std::ldexp(fraction, 53)), exponent - 53};
+    }
+
+    // p × 2^exponent to the nearest double, half to even; p ≥ 0.
+    static double Rounded(Wide p, int exponent)
+    {
+        int bits = 0;
+        for (Wide rest = p; rest != 0; rest >>= 1)
+            ++bits;
+        if (bits > 53) {
+            const int dropped = bits - 53;
+            const Wide rest = p & ((Wide(1) << dropped) - 1);
+            const Wide half = Wide(1) << (dropped - 1);
+            p >>= dropped;
+            exponent += dropped;
+            if (rest > half || (rest == half && p % 2 == 1))
+                ++p;
+        }
+        return std::ldexp(static_cast<double>(static_cast<std::int64_t>(p)), exponent);
+    }
+};
+
+// Every x.x5 from 0.05 to 19999.95 and its negative, rounded as the calculation rounds the air and
+// gas volumes: to 0.0001, then to 0.1.
+TEST(RoundToStep, AgreesWithTheExactMultipleForGeneratedTies)
+{
+    int checked = 0;
+    for (int hundredths = 5; hundredths < 2000000; hundredths += 10) {
+        for (int sign : {1, -1}) {
+            const std::string text = (sign < 0 ? "-" : "") + std::to_string(hundredths / 100) + "." +
+                                      std::to_string(hundredths / 10 % 10) + "5";
+            const double value = std::strtod(text.c_str(), nullptr);
+            double first = 0.0;
+            double second = 0.0;
+            ASSERT_TRUE(RoundToStep(value, 0.0001, first));
+            ASSERT_TRUE(RoundToStep(first, 0.1, second));
+            ASSERT_EQ(first, ExactMultiple::Of(value, 0.0001)) << text;
+            ASSERT_EQ(second, ExactMultiple::Of(first, 0.1)) << text;
+            double direct = 0.0;
+            ASSERT_TRUE(RoundToStep(value, 0.1, direct));
+            ASSERT_EQ(direct, ExactMultiple::Of(value, 0.1)) << text;
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 400000);
 }
 
 TEST(RoundToStep, FailsWithoutTouchingTheResult)

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <system_error>
 
 #include "TempFolder.h"
 #include "params/AtomicFile.h"
@@ -20,10 +21,10 @@ using test::WriteBytes;
 TEST(WriteFileAtomically, CreatesTheFileWithExactlyTheBytes) {
     const TempFolder folder;
     const std::string bytes = "[save]\r\n\xCA\xCF\xC4=92\r\n\0\x98"s;
-    std::string error = "untouched";
+    std::error_code error = std::make_error_code(std::errc::interrupted);
     ASSERT_TRUE(WriteFileAtomically(folder / "zef.ft", bytes, &error));
     EXPECT_EQ(ReadBytes(folder / "zef.ft"), bytes);
-    EXPECT_EQ(error, "untouched");
+    EXPECT_EQ(error, std::errc::interrupted);
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zef.ft"});
 }
 
@@ -67,9 +68,9 @@ TEST(WriteFileAtomically, FailureLeavesEverythingAsItWasAndSaysWhy) {
         std::filesystem::create_directory(folder / "zef.ft");
         WriteBytes(folder / "zef.ft" / "inside", "kept");
         WriteBytes(folder / "plain", "plain file");
-        std::string error;
+        std::error_code error;
         EXPECT_FALSE(WriteFileAtomically(folder / c.target, "new", &error));
-        EXPECT_EQ(error, c.message);
+        EXPECT_EQ(error.message(), c.message);
         EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"plain", "zef.ft"}));
         EXPECT_EQ(ReadBytes(folder / "plain"), "plain file");
         EXPECT_EQ(ReadBytes(folder / "zef.ft" / "inside"), "kept");
@@ -101,12 +102,12 @@ TEST(WriteFileAtomically, WriteStoppedHalfWayLeavesTheOldFileWhole) {
     const TempFolder folder;
     const auto target = folder / "zef.ft";
     WriteBytes(target, "[save]\r\nold=1\r\n");
-    std::string error;
+    std::error_code error;
     {
         const FileSizeLimit limit(8);
         EXPECT_FALSE(WriteFileAtomically(target, std::string(4096, 'x'), &error));
     }
-    EXPECT_EQ(error, "File too large");
+    EXPECT_EQ(error.message(), "File too large");
     EXPECT_EQ(ReadBytes(target), "[save]\r\nold=1\r\n");
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zef.ft"});
 }

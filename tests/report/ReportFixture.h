@@ -88,11 +88,10 @@ inline std::string ReportIn(const std::filesystem::path& directory) {
     return DecodeCp1251(ReadFileBytes(ReportFilePath(directory)));
 }
 
-// The named values the main window hands the report, in its order: source value i fills [i+1];
-// value 7 ([8]) is not connected.
+// The named values the main window hands the report, in its order: source value i fills [i+1].
 inline const char* const kReportSourceNames[] = {
     names::kPower,         names::kEfficiency,         names::kHeatingValue, names::kRoomVolume,
-    names::kGasConsumption, names::kCombustionAir,      names::kSupplyAir,    nullptr,
+    names::kGasConsumption, names::kCombustionAir,      names::kSupplyAir,    names::kPowerInKilowatts,
     names::kGrilleFreeSection, names::kAirExchange,    names::kAirVelocity,  names::kExcessAir,
 };
 
@@ -108,6 +107,7 @@ struct ReportSources {
     // The source values of a fresh installation and the results "Расчитать" makes of them.
     void WriteDefaultsAndResults() {
         Set(names::kPower, DataValue::Real(102));
+        Set(names::kPowerInKilowatts, DataValue::Real(102));
         Set(names::kEfficiency, DataValue::Real(92));
         Set(names::kHeatingValue, DataValue::Real(8000));
         Set(names::kRoomVolume, DataValue::Real(56));

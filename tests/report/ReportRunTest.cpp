@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "ReportTemplateTable.h"
 #include "VisibleText.h"
 #include "report/core/ReportRun.h"
+#include "report/core/WriteFailureReason.h"
 #include "resources/BuiltInTexts.h"
 
 namespace zef::test {
@@ -21,7 +23,7 @@ using testing::HasSubstr;
 // The value texts of the defaults' results, as the report must print them.
 const std::vector<std::pair<std::string, std::string>> kDefaultTexts = {
     {"[1]", "102"},  {"[2]", "92"},     {"[3]", "8000"},  {"[4]", "56"},
-    {"[5]", "11.9"}, {"[6]", "135.7"},  {"[7]", "303.7"}, {"[9]", "0.0844"},
+    {"[5]", "11.9"}, {"[6]", "135.7"},  {"[7]", "303.7"}, {"[8]", "102"}, {"[9]", "0.0844"},
     {"[10]", "3"},   {"[11]", "1"},     {"[12]", "1.2"},
 };
 
@@ -100,8 +102,8 @@ TEST_F(ReportRunTest, FormulaLinesCarryTheNumbers) {
         int chamberType;
         std::string supplyAirLine;
     } cases[] = {
-        {"OpenChamberAddsCombustionAir", 0, Nbsp(3) + "V = 56 * 3 + 135.7 = 303.7 м^{3} "},
-        {"ClosedChamberTakesRoomAirOnly", 1, Nbsp(3) + "V = 56 * 3 = 303.7 м^{3} "},
+        {"OpenChamberAddsCombustionAir", 0, Nbsp(3) + "V = 56 * 3 + 135.7 = 303.7 м^{3}/ч "},
+        {"ClosedChamberTakesRoomAirOnly", 1, Nbsp(3) + "V = 56 * 3 = 303.7 м^{3}/ч "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,10 +112,10 @@ TEST_F(ReportRunTest, FormulaLinesCarryTheNumbers) {
         RunToEnd(run, directory.Path());
         const std::vector<VisibleParagraph> paragraphs = VisibleParagraphs(Report());
         ASSERT_EQ(paragraphs.size(), 22u);
-        EXPECT_EQ(paragraphs[15].text, "Q_{max} = 102 * 858 / (92/100 * 8000) = 11.9 нм3/час");
-        EXPECT_EQ(paragraphs[17].text, "V_{газа }= 11.9 * 9.5 * 1.2 = 135.7 м3");
+        EXPECT_EQ(paragraphs[15].text, "Q_{max} = 102 * 859.8 / (92/100 * 8000) = 11.9 нм3/час");
+        EXPECT_EQ(paragraphs[17].text, "V_{газа }= 11.9 * 9.5 * 1.2 = 135.7 м^{3}/ч");
         EXPECT_EQ(paragraphs[19].text, c.supplyAirLine);
-        EXPECT_EQ(paragraphs[21].text, Nbsp(12) + "F = 303.7 / (3600 * 1) = 0.0844 м3");
+        EXPECT_EQ(paragraphs[21].text, Nbsp(12) + "F = 303.7 / (3600 * 1) = 0.0844 м^{2}");
     }
 }
 
@@ -136,7 +138,7 @@ TEST_F(ReportRunTest, FileIsTheTemplateBytesWithValuesAndOneMoreLineEnd) {
 }
 
 TEST_F(ReportRunTest, ShorterSecondReportLeavesNothingOfTheFirst) {
-    sources.Set(names::kPower, DataValue::Text(std::string(500, '9')));
+    sources.Set(names::kPowerInKilowatts, DataValue::Text(std::string(500, '9')));
     ReportRun run = MakeRun();
     RunToEnd(run, directory.Path());
     const auto longSize = std::filesystem::file_size(ReportFilePath(directory.Path()));
@@ -164,7 +166,7 @@ TEST_F(ReportRunTest, PrintsTheNamedValuesAsTheyAreWhileValuesAreCollected) {
     sources.Set(names::kAirExchange, DataValue::Real(4));
     // Changed once all values are collected: too late for this report.
     for (int step = 9; step < ReportRun::kStepsPerPhase; ++step) run.Step();
-    sources.Set(names::kPower, DataValue::Real(500));
+    sources.Set(names::kPowerInKilowatts, DataValue::Real(500));
     while (run.Step()) {
     }
 
@@ -221,15 +223,18 @@ TEST_F(ReportRunTest, StepsRunInFourPhasesAndOpenTheFinishedFileAtTheEnd) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// The reason is told in the user's words, not in the system's English text.
 TEST_F(ReportRunTest, UnwritableDirectoryIsReportedAndNothingIsOpened) {
     std::ofstream(directory.Path() / "plain-file") << "x";
+    std::filesystem::create_directories(ReportFilePath(directory.Path() / "taken"));
     const struct {
         const char* name;
         std::filesystem::path directory;
         std::string reason;
     } cases[] = {
-        {"MissingDirectory", directory.Path() / "missing", "No such file or directory"},
-        {"DirectoryIsAFile", directory.Path() / "plain-file", "Not a directory"},
+        {"MissingDirectory", directory.Path() / "missing", "папка не найдена"},
+        {"DirectoryIsAFile", directory.Path() / "plain-file", "папка не найдена"},
+        {"ReportNameIsAFolder", directory.Path() / "taken", "есть папка с таким именем"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -243,6 +248,28 @@ TEST_F(ReportRunTest, UnwritableDirectoryIsReportedAndNothingIsOpened) {
                                               PathText(ReportFilePath(c.directory)) + ":\n" +
                                               c.reason);
     }
+}
+
+TEST(WriteFailureReason, NamesTheCommonReasonsInRussian) {
+    const struct {
+        int errorNumber;
+        const char* reason;
+    } cases[] = {
+        {EACCES, "нет права на запись"},
+        {EPERM, "нет права на запись"},
+        {ENOSPC, "нет места на диске"},
+        {EDQUOT, "нет места на диске"},
+        {EISDIR, "есть папка с таким именем"},
+        {EROFS, "файловая система доступна только для чтения"},
+        {ENOENT, "папка не найдена"},
+        {ENOTDIR, "папка не найдена"},
+        {EFBIG, "файл слишком велик"},
+        {EIO, "ошибка ввода-вывода"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WriteFailureReason(c.errorNumber), c.reason) << c.errorNumber;
+    }
+    EXPECT_EQ(WriteFailureReason(EMFILE), "системная ошибка " + std::to_string(EMFILE));
 }
 
 TEST_F(ReportRunTest, StartDuringARunStartsAfreshWithTheNewValues) {
@@ -267,6 +294,7 @@ TEST_F(ReportRunTest, StartDuringARunStartsAfreshWithTheNewValues) {
         auto restart = [&] {
             sources.chamberType.Write(DataValue::Integer(1));
             sources.Set(names::kPower, DataValue::Real(250));
+            sources.Set(names::kPowerInKilowatts, DataValue::Real(250));
             run.Start(directory.Path());
         };
         run.SetProgressHandler([&](int i) {
@@ -288,7 +316,7 @@ TEST_F(ReportRunTest, StartDuringARunStartsAfreshWithTheNewValues) {
         const std::string report = Report();
         EXPECT_THAT(report, HasSubstr("с закрытой камерой"));
         EXPECT_THAT(report, HasSubstr(">- 250 кВт"));
-        EXPECT_THAT(report, HasSubstr("Q<sub>max</sub> = 250 * 858"));
+        EXPECT_THAT(report, HasSubstr("Q<sub>max</sub> = 250 * 859.8"));
         EXPECT_FALSE(HasBracketBeforeDigit(report));
     }
 }

@@ -34,7 +34,7 @@ inline std::vector<ExpectedParagraph> OpenChamberParagraphs() {
         {"Исходные данные для расчета:", "justify", kTimes, kFirstLine},
         {"В котельной используются котлы (котел) с открытой камерой сгорания.", "justify", kTimes,
          kFirstLine},
-        {"- [1] кВт, мощность котельной (котла) ", "justify", kTimes, kFirstLine},
+        {"- [8] кВт, мощность котельной (котла) ", "justify", kTimes, kFirstLine},
         {"- [2] %, КПД котельной (котла)", "justify", kTimes, kFirstLine},
         {"- [3] ккал/нм3, низшая теплота сгорания газа", "justify", kTimes, kFirstLine},
         {"- [4] м3, объем котельной", "justify", kTimes, kFirstLine},
@@ -45,27 +45,27 @@ inline std::vector<ExpectedParagraph> OpenChamberParagraphs() {
         {"Требуемая площадь сечения вентиляционной решетки для притока воздуха в помещение "
          "котельной рассчитывается по формуле:",
          "justify", kTimes, kFirstLine},
-        {"F = V / 3600 * Vp," + Nbsp(2) + "м^{2}", "center", kArial, kFirstLine},
+        {"F = V / (3600 * Vp)," + Nbsp(2) + "м^{2}", "center", kArial, kFirstLine},
         {"где:\tVp = [11] м/с – скорость воздуха в решетке (принимаем согласно Изменению N1 СНиП "
          "II-35-76)",
          "justify", kTimes, kFirstLine},
         {"Рассчитываем максимальный расход газа для котельной:", "justify", kTimes, kFirstLine},
-        {"Q_{max} = [1] * 858 / ([2]/100 * [3]) = [5] нм3/час", "center", kTimes, kFirstLine},
+        {"Q_{max} = [8] * 859.8 / ([2]/100 * [3]) = [5] нм3/час", "center", kTimes, kFirstLine},
         {"Объем воздуха необходимый для горения газа равен:", "justify", kTimes, kFirstLine},
-        {"V_{газа }= [5] * 9.5 * [12] = [6] м3", "center", kTimes, kFirstLine},
+        {"V_{газа }= [5] * 9.5 * [12] = [6] м^{3}/ч", "center", kTimes, kFirstLine},
         {"Объем воздуха, поступающего в котельную:", "left", kTimes, kFirstLine},
-        {Nbsp(3) + "V = [4] * [10] + [6] = [7] м^{3} ", "justify", kTimes,
+        {Nbsp(3) + "V = [4] * [10] + [6] = [7] м^{3}/ч ", "justify", kTimes,
          "margin-left:1.0cm;text-indent:35.4pt'"},
         {"Площадь сечения жалюзийной (вентиляционной) решетки будет равен:", "justify", kTimes,
          "text-indent:0cm'"},
-        {Nbsp(12) + "F = [7] / (3600 * [11]) = [9] м3", "justify", kTimes, kFirstLine},
+        {Nbsp(12) + "F = [7] / (3600 * [11]) = [9] м^{2}", "justify", kTimes, kFirstLine},
     };
 }
 
 inline std::vector<ExpectedParagraph> ClosedChamberParagraphs() {
     std::vector<ExpectedParagraph> paragraphs = OpenChamberParagraphs();
     paragraphs[3].text = "В котельной используются котлы (котел) с закрытой камерой сгорания.";
-    paragraphs[19].text = Nbsp(3) + "V = [4] * [10] = [7] м^{3} ";
+    paragraphs[19].text = Nbsp(3) + "V = [4] * [10] = [7] м^{3}/ч ";
     return paragraphs;
 }
 

@@ -22,8 +22,8 @@ struct TemplateCase {
 };
 
 std::vector<TemplateCase> TemplateCases() {
-    std::map<std::string, int> open = {{"[1]", 2}, {"[2]", 2},  {"[3]", 2},  {"[4]", 2},
-                                       {"[5]", 2}, {"[6]", 2},  {"[7]", 2},  {"[9]", 1},
+    std::map<std::string, int> open = {{"[2]", 2},  {"[3]", 2},  {"[4]", 2},  {"[5]", 2},
+                                       {"[6]", 2},  {"[7]", 2},  {"[8]", 2},  {"[9]", 1},
                                        {"[10]", 2}, {"[11]", 3}, {"[12]", 2}};
     std::map<std::string, int> closed = open;
     closed["[6]"] = 1;

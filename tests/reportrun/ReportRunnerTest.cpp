@@ -94,6 +94,7 @@ TEST_F(ReportRunnerTest, SecondPressDuringARunStartsAgainWithTheNewValues) {
         pressed = true;
         sources.chamberType.Write(DataValue::Integer(1));
         sources.Set(names::kPower, DataValue::Real(250));
+        sources.Set(names::kPowerInKilowatts, DataValue::Real(250));
         // The press arrives as its own event, between two timer ticks.
         QTimer::singleShot(0, runner.get(), [&] { runner->StartReport(); });
     });

@@ -252,6 +252,7 @@ TEST_F(MainWindowTest, ReportButtonWritesTheReportAndMovesTheProgressBar)
     {
         const std::unique_ptr<MainWindow> window = Start();
         static_cast<QComboBox*>(Part(*window, "boilerType"))->setCurrentIndex(1);
+        static_cast<QComboBox*>(Part(*window, "powerUnit"))->setCurrentIndex(0);
         Click(*window, "calculateButton");
         auto* bar = static_cast<ReportProgressBar*>(Part(*window, "progressBar"));
         QSignalSpy progress(window->findChild<ReportRunner*>(), &ReportRunner::Progress);

@@ -150,8 +150,6 @@ INSTANTIATE_TEST_SUITE_P(
                         0},
         CalculationCase{"Megawatts", 1, 0, {}, {{names::kGasConsumption, "11915.7"}}, 0},
         CalculationCase{"GigacaloriesPerHour", 3, 0, {}, {{names::kGasConsumption, "13858"}}, 0},
-        CalculationCase{"NoUnitChosenGivesNoGasWithoutMessage", -1, 0, {},
-                        {{names::kGasConsumption, "0"}, {names::kCombustionAir, "0"}}, 0},
         CalculationCase{"ZeroEfficiencyFailsStepOneOnly", 0, 0, {{"efficiency", "0"}},
                         {{names::kGasConsumption, "777"}, {names::kCombustionAir, "8857.8"},
                          {names::kGlazingBuiltIn, "2.8"}},
@@ -197,7 +195,12 @@ INSTANTIATE_TEST_SUITE_P(
                     TypingCase{"SecondExponentIsRefused", "1", "ee", "1", "1"},
                     TypingCase{"LoneMinusWaits", "", "-", "-", "92"},
                     TypingCase{"NegativeNumber", "", "-4", "-4", "-4"},
-                    TypingCase{"DecimalPoint", "9", ".5", "9.5", "9.5"}),
+                    TypingCase{"DecimalPoint", "9", ".5", "9.5", "9.5"},
+                    // 1e309 lies beyond the double range: no number, so the keystroke is refused.
+                    TypingCase{"NumberBeyondTheDoubleRangeIsRefused", "1e30", "9", "1e30",
+                               "1000000000000000000000000000000"},
+                    TypingCase{"NegativeNumberBeyondTheDoubleRangeIsRefused", "-1e30", "9", "-1e30",
+                               "-1000000000000000000000000000000"}),
     [](const testing::TestParamInfo<TypingCase>& info) { return std::string(info.param.name); });
 
 // Blanks may stand inside an exponent; the number published must still be the one the
@@ -246,8 +249,11 @@ TEST_F(SourceDataPanelTest, ClearedFieldKeepsItsNamedValueButCountsAsZero)
 TEST_F(SourceDataPanelTest, PowerChangeAndUnitChoiceRecomputeTheConvertedPower)
 {
     FillDefaults();
-    panel.Calculate();
-    EXPECT_EQ(Text(names::kGasConsumption), "0");  // no unit yet
+    EXPECT_EQ(panel.Calculate(), 1);  // no unit yet: the unit is asked for, nothing calculated
+    const RecordedMessage askForTheUnit{"ОШИБКА!!!", "Выберите единицы мощности котельной."};
+    EXPECT_EQ(messages.shown, std::vector<RecordedMessage>{askForTheUnit});
+    EXPECT_TRUE(Value(names::kGasConsumption).isEmpty());
+    messages.shown.clear();
 
     List("powerUnit").setCurrentIndex(0);
     panel.Calculate();

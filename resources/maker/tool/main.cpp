@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "params/AtomicFile.h"
@@ -78,8 +79,8 @@ int Fail(const std::string& message) {
 
 int Write(const std::string& path, const std::optional<std::string>& bytes, const std::string& error) {
     if (!bytes) return Fail(error);
-    std::string writeError;
-    if (!zef::WriteFileAtomically(path, *bytes, &writeError)) return Fail(path + ": " + writeError);
+    std::error_code writeError;
+    if (!zef::WriteFileAtomically(path, *bytes, &writeError)) return Fail(path + ": " + writeError.message());
     return 0;
 }
 

@@ -1,0 +1,254 @@
+// The main window's guards around a calculation and its report: no calculation without a power
+// unit, no report after a failing step, a report whose printed equations hold, a calculate
+// button that a passing site button cannot cover, and help windows that stay above their owner.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "WidgetTestSupport.h"
+#include "app/HelpWindow.h"
+#include "app/MainWindow.h"
+#include "app/ProgramStart.h"
+#include "calc/core/PowerUnits.h"
+#include "calc/widgets/NumberField.h"
+#include "formula/NumberText.h"
+#include "formula/THIMathParse.h"
+#include "params/Cp1251.h"
+#include "params/ParameterNames.h"
+#include "report/qt/ReportRunner.h"
+
+namespace zef {
+namespace {
+
+const test::RecordedMessage kNoUnitMessage{"ОШИБКА!!!", "Выберите единицы мощности котельной."};
+
+class CalculationGuardsTest : public testing::Test {
+protected:
+    CalculationGuardsTest()
+        : services{store, messages, shell,
+                   [this] { return std::filesystem::path(folder.path().toStdString()) / "zef.ft"; }}
+    {
+    }
+
+    // Starts the program with the built-in defaults (no saved inputs yet).
+    std::unique_ptr<MainWindow> Start() { return StartProgram({QStringLiteral("zef")}, services); }
+
+    template <typename Widget = QWidget>
+    static Widget* Part(QWidget& window, const char* name)
+    {
+        auto* part = window.findChild<Widget*>(QString::fromUtf8(name));
+        EXPECT_NE(part, nullptr) << name;
+        return part;
+    }
+    static void Choose(QWidget& window, const char* list, int index)
+    {
+        Part<QComboBox>(window, list)->setCurrentIndex(index);
+    }
+    static void Click(QWidget& window, const char* button)
+    {
+        QTest::mouseClick(Part(window, button), Qt::LeftButton);
+    }
+
+    QTemporaryDir folder;
+    NamedValueStore store;
+    test::RecordingMessages messages;
+    test::RecordingShell shell;
+    ProgramServices services;
+};
+
+// Without a unit the gas consumption would be 0 for a 102 kW room: the press asks for the unit,
+// writes nothing, and leaves nothing to report; the site button slides in as after any press.
+TEST_F(CalculationGuardsTest, NoPowerUnitAsksForItAndCalculatesNothing)
+{
+    const std::unique_ptr<MainWindow> window = Start();
+    Click(*window, "calculateButton");
+
+    EXPECT_EQ(messages.shown, std::vector<test::RecordedMessage>{kNoUnitMessage});
+    for (const char* name : {names::kGasConsumption, names::kCombustionAir, names::kSupplyAir,
+                             names::kGrilleFreeSection, names::kDeflectorDiameter})
+        EXPECT_TRUE(store.Bind(name).Read().isEmpty()) << name;
+    EXPECT_EQ(AsText(store.Bind(names::kPower).Read()), "102");
+    EXPECT_EQ(Part<NumberField>(*window, "power")->text(), QStringLiteral("102"));
+    EXPECT_FALSE(Part(*window, "reportButton")->isEnabled());
+    QWidget* site = Part(*window, "siteButton");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return site->x() > -215; }, 10000));
+}
+
+// After a failing step the named values mix new and stale results: the report button is
+// disabled until a calculation without failure.
+TEST_F(CalculationGuardsTest, ReportButtonFollowsTheLastCalculation)
+{
+    const std::unique_ptr<MainWindow> window = Start();
+    auto* efficiency = Part<NumberField>(*window, "efficiency");
+    QWidget* report = Part(*window, "reportButton");
+    const struct {
+        const char* name;
+        int unit;
+        const char* efficiency;
+        bool reportable;
+    } presses[] = {
+        {"without a unit", kNoPowerUnit, "92", false},
+        {"with a unit", 0, "92", true},
+        {"with an efficiency of 0", 0, "0", false},
+        {"corrected", 0, "92", true},
+        {"unit taken away again", kNoPowerUnit, "92", false},
+    };
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.name);
+        Choose(*window, "powerUnit", press.unit);
+        efficiency->setText(QString::fromUtf8(press.efficiency));
+        messages.shown.clear();
+        Click(*window, "calculateButton");
+        EXPECT_EQ(messages.shown.empty(), press.reportable);
+        EXPECT_EQ(report->isEnabled(), press.reportable);
+    }
+}
+
+// The sliding site button passes under the calculate button: a click there during the slide is
+// a calculation, never the web site.
+TEST_F(CalculationGuardsTest, CalculateButtonStaysAboveThePassingSiteButton)
+{
+    const std::unique_ptr<MainWindow> window = Start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QWidget* calculate = Part(*window, "calculateButton");
+    QWidget* site = Part(*window, "siteButton");
+    site->move(-100, site->y());  // half way in: it spans the calculate button
+    ASSERT_TRUE(site->geometry().contains(calculate->geometry().center()));
+
+    // Clicked where the user clicks: the window decides which control lies under the pointer.
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      calculate->mapTo(window.get(), calculate->rect().center()));
+
+    EXPECT_TRUE(shell.opened.empty());
+    EXPECT_EQ(messages.shown, std::vector<test::RecordedMessage>{kNoUnitMessage});
+}
+
+// Owned by the main window: the window system keeps them above it, and it stays usable.
+TEST_F(CalculationGuardsTest, HelpWindowsAreOwnedByTheMainWindow)
+{
+    const std::unique_ptr<MainWindow> window = Start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const QList<QAction*> items = window->menuBar()->actions();
+    for (int item : {0, 1}) {
+        items[item]->trigger();
+        auto* help = Part<HelpWindow>(*window, item == 0 ? "aboutWindow" : "licenceWindow");
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+        EXPECT_EQ(help->windowHandle()->transientParent(), window->windowHandle());
+        // Only dialog-like windows carry their owner to an X11 window manager.
+        EXPECT_EQ(help->windowType(), Qt::Dialog);
+        EXPECT_EQ(help->windowModality(), Qt::NonModal);
+        EXPECT_TRUE(help->windowFlags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_TRUE(help->windowFlags() & Qt::WindowMaximizeButtonHint);
+    }
+}
+
+// The paragraphs of a report file as text: tags left out, non-breaking spaces as blanks.
+std::vector<std::string> ReportParagraphs(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    const std::string html =
+        DecodeCp1251(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    std::vector<std::string> paragraphs;
+    for (std::size_t start = html.find("<p"); start != std::string::npos; start = html.find("<p", start + 1)) {
+        const std::size_t end = html.find("</p>", start);
+        std::string text;
+        bool inTag = false;
+        for (char c : html.substr(start, end - start)) {
+            if (c == '<')
+                inTag = true;
+            else if (c == '>')
+                inTag = false;
+            else if (!inTag)
+                text += c == '\r' || c == '\n' ? ' ' : c;
+        }
+        for (std::size_t at; (at = text.find("&nbsp;")) != std::string::npos;)
+            text.replace(at, 6, " ");
+        paragraphs.push_back(text);
+    }
+    return paragraphs;
+}
+
+std::string Trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    const std::size_t last = text.find_last_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
+// Every equation of the report, "name = expression = result unit", recomputed from its printed
+// numbers must give its printed result to the precision the result was rounded to: 0.1 for the
+// gas and air volumes (after a first rounding to 0.0001), 0.0001 for the grille's free area.
+TEST_F(CalculationGuardsTest, ReportEquationsHoldForEveryUnitAndChamber)
+{
+    // The report goes to the current directory: the test's folder while the test runs.
+    const struct CurrentDirectory {
+        explicit CurrentDirectory(const QString& path) { QDir::setCurrent(path); }
+        ~CurrentDirectory() { QDir::setCurrent(previous); }
+        QString previous = QDir::currentPath();
+    } current(folder.path());
+    const std::unique_ptr<MainWindow> window = Start();
+    const std::filesystem::path reportFile = std::filesystem::path(folder.path().toStdString()) / "Отчетzef.doc";
+
+    for (int chamber : {0, 1}) {
+        for (int unit = 0; unit < static_cast<int>(kPowerUnits.size()); ++unit) {
+            SCOPED_TRACE(std::string(kPowerUnits[static_cast<std::size_t>(unit)].name) +
+                         (chamber == 0 ? ", open chamber" : ", closed chamber"));
+            Choose(*window, "boilerType", chamber);
+            Choose(*window, "powerUnit", unit);
+            Click(*window, "calculateButton");
+            ASSERT_TRUE(messages.shown.empty());
+            const std::size_t opened = shell.opened.size();
+            QSignalSpy finished(window->findChild<ReportRunner*>(), &ReportRunner::Finished);
+            Click(*window, "reportButton");
+            ASSERT_TRUE(finished.wait(10000));
+            ASSERT_EQ(shell.opened.size(), opened + 1);
+
+            const std::vector<std::string> paragraphs = ReportParagraphs(reportFile);
+            const std::string kilowatts =
+                RealToText(102 * kPowerUnits[static_cast<std::size_t>(unit)].factorToKilowatts);
+            int powerLines = 0;
+            int equations = 0;
+            for (const std::string& paragraph : paragraphs) {
+                const std::string text = Trimmed(paragraph);
+                if (text.rfind("- ", 0) == 0 && text.find("кВт, мощность котельной") != std::string::npos) {
+                    EXPECT_EQ(text.substr(2, text.find(' ', 2) - 2), kilowatts) << text;
+                    ++powerLines;
+                }
+                const std::size_t first = text.find('=');
+                const std::size_t second = text.find('=', first + 1);
+                if (second == std::string::npos)
+                    continue;
+                SCOPED_TRACE(text);
+                ++equations;
+                THIMathParse parser;
+                parser.SetFormulaText(text.substr(first + 1, second - first - 1));
+                parser.Evaluate();
+                ASSERT_FALSE(parser.LastError().has_value());
+                const std::string rest = Trimmed(text.substr(second + 1));
+                const double printed = TextToReal(rest.substr(0, rest.find(' ')));
+                const double tolerance = text.rfind("F", 0) == 0 ? 0.00005 : 0.05 + 0.00005;
+                EXPECT_LE(std::fabs(parser.LastResult() - printed), tolerance * (1 + 1e-9));
+            }
+            EXPECT_EQ(powerLines, 1);
+            EXPECT_EQ(equations, 4);  // gas, combustion air, supply air, grille free area
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zef
