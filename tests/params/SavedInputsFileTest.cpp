@@ -443,8 +443,16 @@ TEST(SavedInputsFile, ProblemLoadingNamesTheFileAndTheReason) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        EXPECT_EQ(SavedInputsFile::ProblemLoading(c.file),
-                  "cannot read the inputs file \"" + c.file.string() + "\": " + c.reason);
+        const std::string expected =
+            "cannot read the inputs file \"" + c.file.string() + "\": " + c.reason;
+        const test::ChildEnd end = test::RunInChild([&] {
+            const auto problem = SavedInputsFile::ProblemLoading(c.file);
+            if (problem == expected) return 0;
+            std::fprintf(stderr, "%s\n", problem.value_or("no problem").c_str());
+            return 1;
+        });
+        EXPECT_FALSE(end.hung);
+        EXPECT_EQ(end.exitCode, 0);
     }
     EXPECT_EQ(SavedInputsFile::ProblemLoading(folder / "zef.ft"), std::nullopt);
 }

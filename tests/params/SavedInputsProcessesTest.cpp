@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -36,13 +37,15 @@ std::string LargeFile() {
     return bytes;
 }
 
-// Saves with the efficiency 1 and 2 in turn, for ever.
+// Saves with the efficiency 1 and 2 in turn, for ever, starting with the one the file does not
+// hold, so that every save changes the file.
 [[noreturn]] void SaveInTurns(const std::filesystem::path& file) {
     NamedValueStore store;
     SavedInputsFile saved(store, file);
     saved.Load();
-    for (int turn = 0;; ++turn) {
-        store.Bind(names::kEfficiency).Write(DataValue::Real(turn % 2 == 0 ? 1 : 2));
+    const NamedValueStore::Binding efficiency = store.Bind(names::kEfficiency);
+    for (double next = efficiency.Read() == DataValue::Text("1") ? 2 : 1;; next = 3 - next) {
+        efficiency.Write(DataValue::Real(next));
         saved.Save();
     }
 }
@@ -61,10 +64,13 @@ TEST(SavedInputsProcesses, SaveKilledAtRandomMomentsLeavesTheOldOrTheNewFile) {
     ASSERT_TRUE(saved.Save());
     const std::string second = ReadBytes(file);
     store.Bind(names::kEfficiency).Write(DataValue::Real(1));
-    const auto started = std::chrono::steady_clock::now();
-    ASSERT_TRUE(saved.Save());
-    const auto saveTime = std::chrono::duration_cast<std::chrono::microseconds>(
-        std::chrono::steady_clock::now() - started);
+    std::chrono::microseconds saveTime{0};
+    for (int save = 0; save < 3; ++save) {
+        const auto started = std::chrono::steady_clock::now();
+        ASSERT_TRUE(saved.Save());
+        saveTime = std::max(saveTime, std::chrono::duration_cast<std::chrono::microseconds>(
+                                          std::chrono::steady_clock::now() - started));
+    }
     const std::string first = ReadBytes(file);
     ASSERT_NE(first, second);
 
@@ -73,8 +79,10 @@ TEST(SavedInputsProcesses, SaveKilledAtRandomMomentsLeavesTheOldOrTheNewFile) {
     // From before the child's first save to its second.
     std::uniform_int_distribution<long> delay(0, 3 * saveTime.count());
     int torn = 0;
+    int changed = 0;
     int leftovers = 0;
     for (int kill = 0; kill < kKills; ++kill) {
+        const std::string before = ReadBytes(file);
         const pid_t child = test::StartChild([&]() -> int { SaveInTurns(file); });
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
         ::kill(child, SIGKILL);
@@ -82,14 +90,16 @@ TEST(SavedInputsProcesses, SaveKilledAtRandomMomentsLeavesTheOldOrTheNewFile) {
         ASSERT_EQ(end.signal, SIGKILL) << "the saving child must run until it is killed";
         const std::string now = ReadBytes(file);
         if (now != first && now != second) ++torn;
-        leftovers += static_cast<int>(folder.Entries().size()) - 1;
+        if (now != before) ++changed;
+        if (folder.Entries().size() > 1) ++leftovers;
     }
     ASSERT_TRUE(saved.Save());
-    std::printf("%d kills (seed %u, one save %lld us): %d torn files, %d temporary files left "
-                "by a killed save\n",
-                kKills, seed, static_cast<long long>(saveTime.count()), torn, leftovers);
+    std::printf("%d kills (seed %u, one save %lld us): %d after a finished save, %d torn files, "
+                "%d found a temporary file left\n",
+                kKills, seed, static_cast<long long>(saveTime.count()), changed, torn, leftovers);
     RecordProperty("kills", kKills);
     RecordProperty("leftovers", leftovers);
+    EXPECT_GT(changed, 0) << "no kill came after a finished save: the test saw no save";
     EXPECT_EQ(torn, 0);
     EXPECT_EQ(ReadBytes(file), first);
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zef.ft"})

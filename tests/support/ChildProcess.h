@@ -29,8 +29,9 @@ struct ChildEnd {
     int signal = 0;     // the signal that ended it, else 0
 };
 
-// The exit status of a child that could not become the unprivileged account.
+// Exit statuses of a child that could not become the unprivileged account, or whose body threw.
 inline constexpr int kCouldNotSwitchAccount = 125;
+inline constexpr int kThrew = 124;
 
 // Starts `body` in a child process as `account`; the child ends with body's result as exit
 // status (without running this process's exit handlers). Returns the child's id.
@@ -43,7 +44,11 @@ inline pid_t StartChild(const std::function<int()>& body, Account account = Acco
         (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
          ::setresuid(kNobody, kNobody, kNobody) != 0))
         ::_exit(kCouldNotSwitchAccount);
-    ::_exit(body());
+    try {
+        ::_exit(body());
+    } catch (...) {
+        ::_exit(kThrew);  // never back into the test runner: the child would run the suite too
+    }
 }
 
 // Waits for the child `pid` until `deadline` has passed, then kills it and reports it hung.
