@@ -48,10 +48,10 @@ std::vector<NamedValueStore::Binding> ReportSourceValues(NamedValueStore& store)
 }  // namespace
 
 MainWindow::MainWindow(NamedValueStore& store, MessageService& messages, ShellService& shell,
-                       std::filesystem::path savedInputsFile, QWidget* parent)
+                       SavedInputsLocation savedInputs, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      savedInputs_(store, std::move(savedInputsFile)),
+      savedInputs_(store, std::move(savedInputs)),
       shell_(shell)
 {
     setWindowTitle(QStringLiteral("Расчет жалюзийной решетки ZEF2.5"));

@@ -45,7 +45,7 @@ public:
 
     // Builds the window and all its parts, hidden; nothing is published or calculated yet.
     MainWindow(NamedValueStore& store, MessageService& messages, ShellService& shell,
-               std::filesystem::path savedInputsFile, QWidget* parent = nullptr);
+               SavedInputsLocation savedInputs, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The creation step: loads the saved inputs into the named values and shows them in the

@@ -16,7 +16,7 @@ struct ProgramServices {
     NamedValueStore& store;
     MessageService& messages;
     ShellService& shell;
-    std::function<std::filesystem::path()> savedInputsLocation;
+    std::function<SavedInputsLocation()> savedInputsLocation;
 };
 
 // True when the first argument after the program name is exactly "/ih" (letter case counts).

@@ -5,7 +5,7 @@
 //   zef-calc --unit kW|MW|kcal/h|Gcal/h [--boiler open|closed] [--inputs FILE]
 //
 // Exit status: 0 when every step was calculated, 1 when a step failed (its message goes to the
-// standard error), 2 for a wrong command line.
+// standard error), 2 for a wrong command line or an inputs file that cannot be read.
 
 #include <array>
 #include <cstdio>
@@ -127,6 +127,13 @@ int main(int argc, char** argv)
     if (!options) {
         std::fputs(zef::kUsage, stderr);
         return 2;
+    }
+    // A file named on the command line must be there: the defaults in its place would hide a typo.
+    if (options->inputs) {
+        if (const auto problem = zef::SavedInputsFile::ProblemLoading(*options->inputs)) {
+            std::fprintf(stderr, "zef-calc: %s\n", problem->c_str());
+            return 2;
+        }
     }
     return zef::Run(*options, argv[0]);
 }

@@ -1,33 +1,43 @@
 #include "params/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <string>
 #include <system_error>
+
+#include "params/TemporaryFile.h"
 
 namespace zef {
 namespace {
+
+// Error code of a new file that cannot take the old one's place: the folder takes no new files
+// from this user, or the old file's owner and group cannot be kept.
+constexpr int kCannotReplace = -1;
+// As many links as the system itself follows before it gives up with ELOOP.
+constexpr int kMaxLinks = 40;
 
 std::filesystem::path FolderOf(const std::filesystem::path& target) {
     const std::filesystem::path parent = target.parent_path();
     return parent.empty() ? std::filesystem::path(".") : parent;
 }
 
-// Creates a new, empty file beside `target` under a name no other file has, e.g.
-// ".zef.ft.1234-0.tmp"; returns its descriptor, or -1 with errno set.
-int CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& temporary) {
-    static unsigned counter = 0;
-    const std::string stem =
-        "." + target.filename().string() + "." + std::to_string(getpid()) + "-";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = FolderOf(target) / (stem + std::to_string(counter++) + ".tmp");
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
+// The file that `path` finally names once its symbolic links are followed (it need not exist):
+// 0, or the system's error code.
+int FollowLinks(std::filesystem::path path, std::filesystem::path& file) {
+    for (int hops = 0; hops <= kMaxLinks; ++hops) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) {
+            file = path;
+            return 0;
+        }
+        const std::filesystem::path link = std::filesystem::read_symlink(path, error);
+        if (error) return error.value();
+        path = link.is_absolute() ? link : FolderOf(path) / link;
     }
-    return -1;
+    return ELOOP;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -42,19 +52,62 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-bool KeepPermissionsOf(const std::filesystem::path& target, int fd) {
-    struct stat status {};
-    if (::stat(target.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return true;
-    return ::fchmod(fd, status.st_mode & 07777) == 0;
+// Gives the new file `fd` the old file's owner, group and permission bits.
+int TakeOverAttributes(int fd, const struct stat& old) {
+    struct stat now {};
+    if (::fstat(fd, &now) != 0) return errno;
+    if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
+        ::fchown(fd, old.st_uid, old.st_gid) != 0)
+        return kCannotReplace;
+    return ::fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
 }
 
 // Makes the rename itself survive a power loss; a folder that cannot be synced is no failure of
 // the write, which has already happened.
-void SyncFolderOf(const std::filesystem::path& target) {
-    const int fd = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void SyncFolderOf(const std::filesystem::path& file) {
+    const int fd = ::open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// Writes a new file beside `file` and renames it over `file`; `old` is the file there now, if
+// any. 0, kCannotReplace, or the system's error code.
+int ReplaceWithNewFile(const std::filesystem::path& file, std::string_view bytes,
+                       const struct stat* old) {
+    RemoveLeftoverTemporaryFiles(file);
+    TemporaryFile temporary(file);
+    const int fd = temporary.Descriptor();
+    if (fd < 0) {
+        const bool folderRefused = temporary.Error() == EACCES || temporary.Error() == EPERM;
+        return old && folderRefused ? kCannotReplace : temporary.Error();
+    }
+    if (!WriteAll(fd, bytes)) return errno;
+    if (old) {
+        if (const int error = TakeOverAttributes(fd, *old)) return error;
+    }
+    if (::fsync(fd) != 0) return errno;
+    if (const int error = temporary.ReplaceTarget()) return error;
+    SyncFolderOf(file);
+    return 0;
+}
+
+// Writes `bytes` over the content of the existing regular file `file`. Not atomic: only for a
+// file this user may write but not replace. The lock keeps two such writers from mixing.
+int WriteInPlace(const std::filesystem::path& file, std::string_view bytes) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return errno;
+    struct stat status {};
+    int error = 0;
+    if (::fstat(fd, &status) != 0)
+        error = errno;
+    else if (!S_ISREG(status.st_mode))
+        error = ENXIO;
+    else if (::flock(fd, LOCK_EX) != 0 || !WriteAll(fd, bytes) ||
+             ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd) != 0)
+        error = errno;
+    ::close(fd);
+    return error;
 }
 
 bool Fail(std::error_code* error, int code) {
@@ -66,29 +119,28 @@ bool Fail(std::error_code* error, int code) {
 
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                          std::error_code* error) {
-    std::filesystem::path temporary;
-    const int fd = CreateTemporaryBeside(target, temporary);
-    if (fd < 0) return Fail(error, errno);
+    std::filesystem::path file;
+    if (const int code = FollowLinks(target, file)) return Fail(error, code);
 
-    const bool written = WriteAll(fd, bytes) && KeepPermissionsOf(target, fd) && ::fsync(fd) == 0;
-    int code = written ? 0 : errno;
-    if (::close(fd) != 0 && code == 0) code = errno;
-    if (code == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) code = errno;
-    if (code != 0) {
-        ::unlink(temporary.c_str());
-        return Fail(error, code);
+    struct stat old {};
+    const bool exists = ::stat(file.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT) return Fail(error, errno);
+    if (exists) {
+        if (S_ISDIR(old.st_mode)) return Fail(error, EISDIR);
+        if (!S_ISREG(old.st_mode)) return Fail(error, ENXIO);
+        // Replacing needs only the right to write the folder; a file this user could not write
+        // in place (read-only) must not be replaced either.
+        if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) return Fail(error, errno);
     }
-    SyncFolderOf(target);
-    return true;
+
+    int code = ReplaceWithNewFile(file, bytes, exists ? &old : nullptr);
+    if (code == kCannotReplace) code = WriteInPlace(file, bytes);
+    return code == 0 || Fail(error, code);
 }
 
 bool CanCreateFilesIn(const std::filesystem::path& folder) {
-    std::filesystem::path probe;
-    const int fd = CreateTemporaryBeside(folder / "zef-probe", probe);
-    if (fd < 0) return false;
-    ::close(fd);
-    ::unlink(probe.c_str());
-    return true;
+    const TemporaryFile probe(folder / "zef-probe");
+    return probe.Descriptor() >= 0;
 }
 
 }  // namespace zef

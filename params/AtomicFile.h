@@ -6,16 +6,29 @@
 
 namespace zef {
 
-// Writes `bytes` to a temporary file beside `target`, flushes it to the disk and renames it over
-// `target`, so that the target holds either its old content or the new one, never a truncated or
-// mixed file. Where the target exists, the new file keeps its permission bits. On any failure the
-// temporary file is removed, the target is left untouched, false is returned and, when `error`
-// is given, it receives the system's error number for the failure.
+// Writes `bytes` as the whole content of the file `target`, so that the file holds either its
+// old content or the new one, never a truncated or mixed file: the bytes go to a temporary file
+// beside it, are flushed to the disk and the temporary file is renamed over the target.
+//
+// - A symbolic link is followed: the file it points to is written (atomically there), the link
+//   stays.
+// - An existing file is replaced only where this user could also have written it in place: a
+//   read-only file stays as it is and the write fails. The new file keeps the old one's
+//   permission bits, owner and group.
+// - Where the new file cannot take the old one's place with its owner and group (a folder this
+//   user may not create files in, or a file of another account that this user may write), the
+//   file is written in place, under an exclusive lock, as any program writing it would.
+// - Anything but a regular file (a folder, a FIFO, a device, a socket) is not written, and
+//   nothing waits on it.
+// On failure the target is left untouched, no temporary file is left, false is returned and,
+// when `error` is given, it receives the system's error number for the failure: EISDIR for a
+// folder, and for the other special files ENXIO, the system's own answer to a write that may not
+// wait on a FIFO or a socket.
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                          std::error_code* error = nullptr);
 
-// Whether WriteFileAtomically could create its temporary file in `folder`: tried for real (a
-// file is created there and removed again), since permission bits alone do not tell it.
+// Whether a file could be created in `folder`: tried for real (a file is created there and
+// removed again), since permission bits alone do not tell it.
 bool CanCreateFilesIn(const std::filesystem::path& folder);
 
 }  // namespace zef

@@ -1,5 +1,8 @@
 #include "params/SavedInputsFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -46,14 +49,29 @@ std::filesystem::path UserConfigFolder() {
     return {};
 }
 
+bool IsWritableRegularFile(const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(file, error) &&
+           ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// The file's content for Load and Save: the file's own, or while it does not exist the starting
+// values' file's; Failed when the file is there but cannot be read.
+FileRead ReadContent(const SavedInputsLocation& location, std::string& bytes) {
+    const FileRead read = ReadFileBytes(location.file, bytes);
+    if (read == FileRead::Missing && !location.startingValues.empty())
+        ReadFileBytes(location.startingValues, bytes);
+    return read;
+}
+
 }  // namespace
 
-SavedInputsFile::SavedInputsFile(NamedValueStore& store, std::filesystem::path file)
-    : store_(store), file_(std::move(file)) {}
+SavedInputsFile::SavedInputsFile(NamedValueStore& store, SavedInputsLocation location)
+    : store_(store), location_(std::move(location)) {}
 
 void SavedInputsFile::Load() {
     std::string bytes;
-    if (ReadFileBytes(file_, bytes) != FileRead::Done) bytes.clear();
+    ReadContent(location_, bytes);
     const IniFile ini(std::move(bytes));
     for (const std::string_view line : kSavedInputLines) {
         const SavedInput input = Split(line);
@@ -67,26 +85,30 @@ void SavedInputsFile::Load() {
 bool SavedInputsFile::Save() {
     std::string bytes;
     // A file that is there but cannot be read is not replaced: its other lines would be lost.
-    if (ReadFileBytes(file_, bytes) == FileRead::Failed) return false;
+    if (ReadContent(location_, bytes) == FileRead::Failed) return false;
     IniFile ini(std::move(bytes));
     for (const std::string_view line : kSavedInputLines) {
         const std::string_view key = Split(line).key;
         ini.SetValue(kSavedInputsSection, key, AsText(store_.Bind(key).Read()));
     }
     std::error_code ignored;
-    std::filesystem::create_directories(file_.parent_path(), ignored);
-    return WriteFileAtomically(file_, ini.Bytes());
+    std::filesystem::create_directories(location_.file.parent_path(), ignored);
+    return WriteFileAtomically(location_.file, ini.Bytes());
 }
 
-std::filesystem::path SavedInputsFile::LocationFor(const std::filesystem::path& programFolder) {
+SavedInputsLocation SavedInputsFile::LocationFor(const std::filesystem::path& programFolder) {
     const std::filesystem::path besideProgram = programFolder / kSavedInputsFileName;
-    std::error_code error;
-    if (std::filesystem::exists(besideProgram, error) || CanCreateFilesIn(programFolder)) {
-        return besideProgram;
-    }
+    if (IsWritableRegularFile(besideProgram) || CanCreateFilesIn(programFolder)) return besideProgram;
     const std::filesystem::path configFolder = UserConfigFolder();
     if (configFolder.empty()) return besideProgram;
-    return configFolder / "zef" / kSavedInputsFileName;
+    return {configFolder / "zef" / kSavedInputsFileName, besideProgram};
+}
+
+std::optional<std::string> SavedInputsFile::ProblemLoading(const std::filesystem::path& file) {
+    std::string bytes;
+    std::string reason;
+    if (ReadFileBytes(file, bytes, &reason) == FileRead::Done) return std::nullopt;
+    return "cannot read the inputs file \"" + file.string() + "\": " + reason;
 }
 
 }  // namespace zef

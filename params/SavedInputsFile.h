@@ -2,6 +2,8 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "params/NamedValueStore.h"
@@ -23,34 +25,57 @@ inline constexpr std::array<std::string_view, 7> kSavedInputLines = {
 inline constexpr std::string_view kSavedInputsFileName = "zef.ft";
 inline constexpr std::string_view kSavedInputsSection = "save";
 
+// Where this user's saved inputs live: the file that is loaded and saved, and the file that gives
+// the starting values while that one does not exist yet (none when empty).
+struct SavedInputsLocation {
+    // A file alone is a location with no starting values of its own.
+    SavedInputsLocation(std::filesystem::path savedFile, std::filesystem::path startingFile = {})
+        : file(std::move(savedFile)), startingValues(std::move(startingFile)) {}
+
+    bool operator==(const SavedInputsLocation&) const = default;
+
+    std::filesystem::path file;
+    std::filesystem::path startingValues;
+};
+
 // The INI file "zef.ft" (section "save", Windows-1251) through which the source values survive
 // from one run to the next: loaded into the named values at start-up, saved from them when the
 // main window closes.
 class SavedInputsFile {
 public:
-    SavedInputsFile(NamedValueStore& store, std::filesystem::path file);
+    SavedInputsFile(NamedValueStore& store, SavedInputsLocation location);
 
     // Writes each key's value from the file (its default where the file, the section or the key
-    // is missing) to the named value of that name. The named value's kind at that moment decides
-    // the reading: empty or text as the text, Integer as a whole number (the default's where the
-    // file's text is empty), Real as a number.
+    // is missing) to the named value of that name. While the file does not exist, the starting
+    // values' file is read in its place. The named value's kind at that moment decides the
+    // reading: empty or text as the text, Integer as a whole number (the default's where the
+    // file's text is empty), Real as a number. Anything but a readable regular file counts as
+    // no file, and nothing waits on it.
     void Load();
 
-    // Writes every named value, as text, under its key, keeping every other line of the file.
-    // The whole new content is written at once, so a failed save leaves the old file whole.
-    // False when the file could not be read or written; nothing is reported to the user.
+    // Writes every named value, as text, under its key, keeping every other line of the file
+    // (of the starting values' file, while the file does not exist yet). The whole new content
+    // is written at once, so a failed save leaves the old file whole. False when the file could
+    // not be read or written (a read-only file is not replaced); nothing is reported to the user.
     bool Save();
 
-    const std::filesystem::path& Path() const { return file_; }
+    const std::filesystem::path& Path() const { return location_.file; }
 
-    // Where the file lives: in the program's folder, unless that folder holds no such file and
-    // no file can be created there (an installed program); then in the user's configuration
-    // folder, $XDG_CONFIG_HOME/zef/ or else ~/.config/zef/ (Save creates that folder).
-    static std::filesystem::path LocationFor(const std::filesystem::path& programFolder);
+    // Where this user's file lives. In the program's folder when this user can create files
+    // there or can write the zef.ft there. Otherwise (an installed program, shared by several
+    // accounts) the user's own $XDG_CONFIG_HOME/zef/zef.ft (else ~/.config/zef/zef.ft; Save
+    // creates the folder), with the program folder's zef.ft giving the starting values. The
+    // window program and zef-calc both ask here.
+    static SavedInputsLocation LocationFor(const std::filesystem::path& programFolder);
+
+    // For a file named by the user (zef-calc --inputs), where falling back to the defaults would
+    // hide a mistyped name: one line naming the file and why it cannot be loaded (missing, not
+    // readable, not a regular file); nothing when it can be.
+    static std::optional<std::string> ProblemLoading(const std::filesystem::path& file);
 
 private:
     NamedValueStore& store_;
-    std::filesystem::path file_;
+    SavedInputsLocation location_;
 };
 
 }  // namespace zef

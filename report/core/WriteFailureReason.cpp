@@ -14,6 +14,8 @@ std::string WriteFailureReason(int errorNumber) {
         return "нет места на диске";
     case EISDIR:
         return "есть папка с таким именем";
+    case ENXIO:
+        return "это не обычный файл";
     case EROFS:
         return "файловая система доступна только для чтения";
     case ENOENT:

@@ -2,21 +2,33 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 
+#include <cstring>
 #include <string>
 #include <system_error>
 
 #include "TempFolder.h"
 #include "params/AtomicFile.h"
+#include "tests/support/ChildProcess.h"
 
 namespace zef {
 namespace {
 
 using namespace std::string_literals;
+using test::Account;
+using test::kNobody;
 using test::ReadBytes;
 using test::TempFolder;
 using test::WriteBytes;
+
+struct stat StatusOf(const std::filesystem::path& path) {
+    struct stat status {};
+    ::lstat(path.c_str(), &status);
+    return status;
+}
 
 TEST(WriteFileAtomically, CreatesTheFileWithExactlyTheBytes) {
     const TempFolder folder;
@@ -110,6 +122,143 @@ TEST(WriteFileAtomically, WriteStoppedHalfWayLeavesTheOldFileWhole) {
     EXPECT_EQ(error.message(), "File too large");
     EXPECT_EQ(ReadBytes(target), "[save]\r\nold=1\r\n");
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zef.ft"});
+}
+
+TEST(WriteFileAtomically, SymbolicLinkIsFollowedAndStaysALink) {
+    const TempFolder folder;
+    std::filesystem::create_directories(folder / "data");
+    WriteBytes(folder / "data" / "real.ft", "old");
+    std::filesystem::create_symlink("data/real.ft", folder / "zef.ft");
+    std::filesystem::create_symlink("zef.ft", folder / "link-to-link.ft");
+    std::filesystem::create_symlink("data/later.ft", folder / "dangling.ft");
+
+    ASSERT_TRUE(WriteFileAtomically(folder / "link-to-link.ft", "new"));
+    ASSERT_TRUE(WriteFileAtomically(folder / "dangling.ft", "created"));
+
+    EXPECT_EQ(ReadBytes(folder / "data" / "real.ft"), "new");
+    EXPECT_EQ(ReadBytes(folder / "data" / "later.ft"), "created");
+    for (const char* link : {"zef.ft", "link-to-link.ft", "dangling.ft"}) {
+        SCOPED_TRACE(link);
+        EXPECT_TRUE(S_ISLNK(StatusOf(folder / link).st_mode));
+    }
+    EXPECT_EQ(folder.Entries(),
+              (std::vector<std::string>{"dangling.ft", "data", "link-to-link.ft", "zef.ft"}));
+    EXPECT_EQ(TempFolder::EntriesOf(folder / "data"),
+              (std::vector<std::string>{"later.ft", "real.ft"}));
+
+    std::filesystem::create_symlink("loop.ft", folder / "loop.ft");
+    std::error_code error;
+    EXPECT_FALSE(WriteFileAtomically(folder / "loop.ft", "x", &error));
+    EXPECT_EQ(error.value(), ELOOP);
+}
+
+// A FIFO, a socket, a device or a folder in the file's place is never written, replaced or
+// waited on.
+TEST(WriteFileAtomically, SpecialFileIsLeftAsItIs) {
+    const TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0666), 0);
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = (folder / "socket").string();
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, socketPath.c_str());
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    std::filesystem::create_symlink("/dev/null", folder / "device");
+    std::filesystem::create_directory(folder / "folder");
+
+    const struct {
+        const char* name;
+        mode_t type;
+        int error;
+    } cases[] = {
+        {"fifo", S_IFIFO, ENXIO},
+        {"socket", S_IFSOCK, ENXIO},
+        {"device", S_IFCHR, ENXIO},
+        {"folder", S_IFDIR, EISDIR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::ChildEnd end = test::RunInChild([&] {
+            std::error_code error;
+            if (WriteFileAtomically(folder / c.name, "new", &error)) return 1;
+            if (error.value() == c.error) return 0;
+            std::fprintf(stderr, "reason: %s\n", error.message().c_str());
+            return 2;
+        });
+        ASSERT_FALSE(end.hung);
+        EXPECT_EQ(end.exitCode, 0) << "1: written, 2: another reason";
+        struct stat status {};
+        ASSERT_EQ(::stat((folder / c.name).c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & S_IFMT, c.type);
+    }
+    ::close(listening);
+    EXPECT_EQ(folder.Entries(),
+              (std::vector<std::string>{"device", "fifo", "folder", "socket"}));
+}
+
+// Who may replace what: a file is replaced only where the writer could have written it in place,
+// and keeps its permission bits, owner and group; a writable file in a folder the writer may not
+// create files in is written in place.
+TEST(WriteFileAtomically, ReplacesOnlyWhatTheWriterCouldWriteAndKeepsItsOwner) {
+    if (!test::CanActAsNobody()) GTEST_SKIP() << test::kNeedsNobody;
+    const struct {
+        const char* name;
+        Account writer;
+        uid_t folderOwner;
+        uid_t fileOwner;
+        mode_t fileMode;
+        bool written;
+    } cases[] = {
+        {"read-only file of the writer", Account::Nobody, kNobody, kNobody, 0444, false},
+        {"file of another account, writable by all", Account::Nobody, kNobody, 0, 0666, true},
+        {"own file in a folder of another account", Account::Nobody, 0, kNobody, 0640, true},
+        {"read-only file in a folder of another account", Account::Nobody, 0, kNobody, 0440, false},
+        {"root replaces another account's file", Account::Same, kNobody, kNobody, 0604, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempFolder folder;
+        const auto target = folder / "zef.ft";
+        WriteBytes(target, "old content");
+        ASSERT_EQ(::chmod(target.c_str(), c.fileMode), 0);
+        test::GiveTo(target, c.fileOwner);
+        test::GiveTo(folder.path(), c.folderOwner);
+
+        const test::ChildEnd end = test::RunInChild(
+            [&] { return WriteFileAtomically(target, "new") ? 0 : 1; }, c.writer);
+        ASSERT_NE(end.exitCode, test::kCouldNotSwitchAccount);
+        EXPECT_EQ(end.exitCode, c.written ? 0 : 1);
+        EXPECT_EQ(ReadBytes(target), c.written ? "new" : "old content");
+        const struct stat status = StatusOf(target);
+        EXPECT_EQ(status.st_mode & 07777, c.fileMode);
+        EXPECT_EQ(status.st_uid, c.fileOwner);
+        EXPECT_EQ(status.st_gid, c.fileOwner);
+        EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zef.ft"});
+    }
+}
+
+TEST(WriteFileAtomically, RemovesTemporaryFilesOfProcessesThatAreGone) {
+    const TempFolder folder;
+    const pid_t gone = test::StartChild([] { return 0; });
+    ASSERT_EQ(test::WaitForChild(gone).exitCode, 0);
+    const std::string mine = std::to_string(::getpid());
+    const std::vector<std::string> kept = {
+        ".zef.ft." + mine + "-3.tmp",              // this process's: it runs
+        ".zef.ft.1-0.tmp",                          // a process that runs
+        ".other.ft." + std::to_string(gone) + "-0.tmp",  // another file's
+        ".zef.ft." + std::to_string(gone) + ".tmp",      // not a name of ours
+        "zef.ft",
+    };
+    for (const std::string& name : kept) WriteBytes(folder / name, "x");
+    WriteBytes(folder / (".zef.ft." + std::to_string(gone) + "-0.tmp"), "left by a killed save");
+    WriteBytes(folder / (".zef.ft." + std::to_string(gone) + "-17.tmp"), "left by a killed save");
+
+    ASSERT_TRUE(WriteFileAtomically(folder / "zef.ft", "new"));
+
+    std::vector<std::string> expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folder.Entries(), expected);
 }
 
 TEST(CanCreateFilesIn, TriesForRealAndLeavesNothingBehind) {

@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <optional>
@@ -11,10 +12,13 @@
 #include "params/Cp1251.h"
 #include "params/ParameterNames.h"
 #include "params/SavedInputsFile.h"
+#include "tests/support/ChildProcess.h"
 
 namespace zef {
 namespace {
 
+using test::Account;
+using test::kNobody;
 using test::ReadBytes;
 using test::TempFolder;
 using test::WriteBytes;
@@ -267,7 +271,7 @@ private:
 
 TEST(SavedInputsFileLocation, BesideTheProgramWhereItCanBeWritten) {
     const TempFolder folder;
-    EXPECT_EQ(SavedInputsFile::LocationFor(folder.path()), folder / "zef.ft");
+    EXPECT_EQ(SavedInputsFile::LocationFor(folder.path()), SavedInputsLocation(folder / "zef.ft"));
     EXPECT_TRUE(folder.Entries().empty()) << "the probe file is removed";
 }
 
@@ -283,26 +287,187 @@ TEST(SavedInputsFileLocation, UserConfigFolderWhereTheProgramsFolderIsReadOnly) 
         {"no xdg config home", nullptr, "/home/u", "/home/u/.config/zef/zef.ft"},
         {"empty xdg config home", "", "/home/u", "/home/u/.config/zef/zef.ft"},
         {"relative xdg config home is ignored", "config", "/home/u", "/home/u/.config/zef/zef.ft"},
-        {"no home at all", nullptr, nullptr, "/proc/zef.ft"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const ScopedEnv xdg("XDG_CONFIG_HOME", c.xdgConfigHome);
         const ScopedEnv home("HOME", c.home);
-        EXPECT_EQ(SavedInputsFile::LocationFor("/proc"), std::filesystem::path(c.expected));
+        EXPECT_EQ(SavedInputsFile::LocationFor("/proc"),
+                  SavedInputsLocation(c.expected, "/proc/zef.ft"));
     }
+    const ScopedEnv xdg("XDG_CONFIG_HOME", nullptr);
+    const ScopedEnv home("HOME", nullptr);
+    EXPECT_EQ(SavedInputsFile::LocationFor("/proc"), SavedInputsLocation("/proc/zef.ft"))
+        << "no home at all: the program's folder, where saving fails quietly";
 }
 
 TEST(SavedInputsFileLocation, SaveCreatesTheConfigFolder) {
     const TempFolder folder;
     const ScopedEnv xdg("XDG_CONFIG_HOME", (folder / "config").c_str());
     const auto location = SavedInputsFile::LocationFor("/proc");
-    ASSERT_EQ(location, folder / "config" / "zef" / "zef.ft");
+    ASSERT_EQ(location.file, folder / "config" / "zef" / "zef.ft");
     NamedValueStore store;
     SavedInputsFile file(store, location);
     file.Load();
     ASSERT_TRUE(file.Save());
-    EXPECT_EQ(ReadBytes(location), Golden());
+    EXPECT_EQ(ReadBytes(location.file), Golden());
+}
+
+// An installed program: root has saved a zef.ft into the program's folder, which a second
+// account may read but not write. That account starts from root's values and keeps its own in
+// its config folder; root's file stays as it was.
+TEST(SavedInputsFileLocation, SecondAccountKeepsItsOwnFileAndStartsFromTheProgramsFile) {
+    if (!test::CanActAsNobody()) GTEST_SKIP() << test::kNeedsNobody;
+    const TempFolder folder;
+    const auto program = folder / "program";
+    const auto home = folder / "home";
+    std::filesystem::create_directories(program);
+    std::filesystem::create_directories(home);
+    test::GiveTo(home, kNobody);
+
+    NamedValueStore rootStore;
+    ASSERT_EQ(SavedInputsFile::LocationFor(program), SavedInputsLocation(program / "zef.ft"));
+    rootStore.Bind(names::kEfficiency).Write(DataValue::Real(85));
+    ASSERT_TRUE(SavedInputsFile(rootStore, program / "zef.ft").Save());
+    const std::string rootFile = ReadBytes(program / "zef.ft");
+
+    // Each run of the second account: returns a code naming the first thing that went wrong.
+    const auto secondAccountRun = [&](const char* expectedEfficiency) {
+        return test::RunInChild(
+            [&] {
+                ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+                const SavedInputsLocation location = SavedInputsFile::LocationFor(program);
+                if (location != SavedInputsLocation(home / "config" / "zef" / "zef.ft",
+                                                    program / "zef.ft"))
+                    return 2;
+                NamedValueStore store;
+                SavedInputsFile file(store, location);
+                file.Load();
+                if (store.Bind(names::kEfficiency).Read() != DataValue::Text(expectedEfficiency))
+                    return 3;
+                store.Bind(names::kEfficiency).Write(DataValue::Real(70));
+                return file.Save() ? 0 : 4;
+            },
+            Account::Nobody);
+    };
+    EXPECT_EQ(secondAccountRun("85").exitCode, 0) << "first run: root's values to start from";
+    EXPECT_EQ(secondAccountRun("70").exitCode, 0) << "next run: its own saved values";
+
+    EXPECT_EQ(ReadBytes(program / "zef.ft"), rootFile);
+    const std::string own = ReadBytes(home / "config" / "zef" / "zef.ft");
+    EXPECT_NE(own.find(Cp("КПД=70\r\n")), std::string::npos) << DecodeCp1251(own);
+}
+
+// A zef.ft that the account may write keeps its place beside the program even where the folder
+// is read-only for it, and is saved in place there.
+TEST(SavedInputsFileLocation, WritableFileInAReadOnlyProgramFolderIsUsed) {
+    if (!test::CanActAsNobody()) GTEST_SKIP() << test::kNeedsNobody;
+    const TempFolder folder;
+    WriteBytes(folder / "zef.ft", Golden());
+    test::GiveTo(folder / "zef.ft", kNobody);
+    const test::ChildEnd end = test::RunInChild(
+        [&] {
+            ::setenv("XDG_CONFIG_HOME", "/nonexistent/config", 1);
+            const SavedInputsLocation location = SavedInputsFile::LocationFor(folder.path());
+            if (location != SavedInputsLocation(folder / "zef.ft")) return 2;
+            NamedValueStore store;
+            SavedInputsFile file(store, location);
+            file.Load();
+            store.Bind(names::kEfficiency).Write(DataValue::Real(95));
+            return file.Save() ? 0 : 3;
+        },
+        Account::Nobody);
+    EXPECT_EQ(end.exitCode, 0);
+    const std::string saved = ReadBytes(folder / "zef.ft");
+    EXPECT_NE(saved.find(Cp("КПД=95\r\n")), std::string::npos) << DecodeCp1251(saved);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zef.ft"});
+}
+
+TEST(SavedInputsFile, ReadOnlyFileIsNotReplaced) {
+    if (!test::CanActAsNobody()) GTEST_SKIP() << test::kNeedsNobody;
+    const TempFolder folder;
+    WriteBytes(folder / "zef.ft", Golden());
+    ASSERT_EQ(::chmod((folder / "zef.ft").c_str(), 0444), 0);
+    test::GiveTo(folder / "zef.ft", kNobody);
+    test::GiveTo(folder.path(), kNobody);
+    const test::ChildEnd end = test::RunInChild(
+        [&] {
+            NamedValueStore store;
+            store.Bind(names::kEfficiency).Write(DataValue::Real(95));
+            return SavedInputsFile(store, folder / "zef.ft").Save() ? 1 : 0;
+        },
+        Account::Nobody);
+    EXPECT_EQ(end.exitCode, 0) << "the save must fail";
+    EXPECT_EQ(ReadBytes(folder / "zef.ft"), Golden());
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zef.ft"});
+}
+
+// A FIFO, a folder, a socket or a device in the file's place: loading gives the defaults without
+// waiting, saving fails quietly and leaves it be.
+TEST(SavedInputsFile, SpecialFileLoadsTheDefaultsAndIsNeverWaitedOn) {
+    const TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0666), 0);
+    std::filesystem::create_directory(folder / "folder");
+    std::filesystem::create_symlink("/dev/zero", folder / "device");
+    for (const char* name : {"fifo", "folder", "device"}) {
+        SCOPED_TRACE(name);
+        const test::ChildEnd end = test::RunInChild([&] {
+            NamedValueStore store;
+            SavedInputsFile file(store, folder / name);
+            file.Load();
+            for (const Source& source : kSources)
+                if (store.Bind(source.name).Read() != DataValue::Text(source.defaultText)) return 2;
+            return file.Save() ? 3 : 0;
+        });
+        EXPECT_FALSE(end.hung);
+        EXPECT_EQ(end.exitCode, 0) << "2: not the defaults, 3: saved";
+    }
+    struct stat status {};
+    ASSERT_EQ(::stat((folder / "fifo").c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"device", "fifo", "folder"}));
+}
+
+TEST(SavedInputsFile, ProblemLoadingNamesTheFileAndTheReason) {
+    const TempFolder folder;
+    WriteBytes(folder / "zef.ft", Golden());
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0666), 0);
+    const struct {
+        std::filesystem::path file;
+        const char* reason;
+    } cases[] = {
+        {folder / "missing.ft", "No such file or directory"},
+        {folder.path(), "Is a directory"},
+        {folder / "fifo", "Not a regular file"},
+        {folder / "zef.ft" / "x", "Not a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string expected =
+            "cannot read the inputs file \"" + c.file.string() + "\": " + c.reason;
+        const test::ChildEnd end = test::RunInChild([&] {
+            const auto problem = SavedInputsFile::ProblemLoading(c.file);
+            if (problem == expected) return 0;
+            std::fprintf(stderr, "%s\n", problem.value_or("no problem").c_str());
+            return 1;
+        });
+        EXPECT_FALSE(end.hung);
+        EXPECT_EQ(end.exitCode, 0);
+    }
+    EXPECT_EQ(SavedInputsFile::ProblemLoading(folder / "zef.ft"), std::nullopt);
+}
+
+TEST(SavedInputsFile, ProblemLoadingAFileWithoutTheRightToRead) {
+    if (!test::CanActAsNobody()) GTEST_SKIP() << test::kNeedsNobody;
+    const TempFolder folder;
+    WriteBytes(folder / "zef.ft", Golden());
+    ASSERT_EQ(::chmod((folder / "zef.ft").c_str(), 0600), 0);
+    const std::string expected =
+        "cannot read the inputs file \"" + (folder / "zef.ft").string() + "\": Permission denied";
+    const test::ChildEnd end = test::RunInChild(
+        [&] { return SavedInputsFile::ProblemLoading(folder / "zef.ft") == expected ? 0 : 1; },
+        Account::Nobody);
+    EXPECT_EQ(end.exitCode, 0);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <string>
@@ -13,6 +15,7 @@
 #include "report/core/ReportRun.h"
 #include "report/core/WriteFailureReason.h"
 #include "resources/BuiltInTexts.h"
+#include "tests/support/ChildProcess.h"
 
 namespace zef::test {
 namespace {
@@ -260,6 +263,7 @@ TEST(WriteFailureReason, NamesTheCommonReasonsInRussian) {
         {ENOSPC, "нет места на диске"},
         {EDQUOT, "нет места на диске"},
         {EISDIR, "есть папка с таким именем"},
+        {ENXIO, "это не обычный файл"},
         {EROFS, "файловая система доступна только для чтения"},
         {ENOENT, "папка не найдена"},
         {ENOTDIR, "папка не найдена"},
@@ -270,6 +274,55 @@ TEST(WriteFailureReason, NamesTheCommonReasonsInRussian) {
         EXPECT_EQ(WriteFailureReason(c.errorNumber), c.reason) << c.errorNumber;
     }
     EXPECT_EQ(WriteFailureReason(EMFILE), "системная ошибка " + std::to_string(EMFILE));
+}
+
+// The failure message for a report file in `directory` that must not be replaced.
+std::string FailureMessage(const std::filesystem::path& directory, const std::string& reason) {
+    return "Не удалось записать отчет в файл " + PathText(ReportFilePath(directory)) + ":\n" +
+           reason;
+}
+
+TEST_F(ReportRunTest, FifoInTheReportsPlaceGetsTheFailureMessage) {
+    const auto file = ReportFilePath(directory.Path());
+    ASSERT_EQ(::mkfifo(file.c_str(), 0666), 0);
+    const ChildEnd end = RunInChild([&] {
+        ReportRun run = MakeRun();
+        RunToEnd(run, directory.Path());
+        return 0;
+    });
+    ASSERT_FALSE(end.hung) << "the report waited on the FIFO";
+    ReportRun run = MakeRun();
+    RunToEnd(run, directory.Path());
+    EXPECT_TRUE(shell.opened.empty());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].caption, "ОШИБКА!!!");
+    EXPECT_EQ(messages.shown[0].text, FailureMessage(directory.Path(), "это не обычный файл"));
+    struct stat status {};
+    ASSERT_EQ(::lstat(file.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+TEST_F(ReportRunTest, ReadOnlyReportFileGetsTheFailureMessage) {
+    if (!CanActAsNobody()) GTEST_SKIP() << kNeedsNobody;
+    const auto file = ReportFilePath(directory.Path());
+    std::ofstream(file) << "the previous report";
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+    GiveTo(file, kNobody);
+    GiveTo(directory.Path(), kNobody);
+    const ChildEnd end = RunInChild(
+        [&] {
+            ReportRun run = MakeRun();
+            RunToEnd(run, directory.Path());
+            if (!shell.opened.empty()) return 2;
+            if (messages.shown.size() != 1) return 3;
+            return messages.shown[0].text ==
+                           FailureMessage(directory.Path(), "нет права на запись")
+                       ? 0
+                       : 4;
+        },
+        Account::Nobody);
+    EXPECT_EQ(end.exitCode, 0) << "2: opened, 3: not one message, 4: another message";
+    EXPECT_EQ(ReadFileBytes(file), "the previous report");
 }
 
 TEST_F(ReportRunTest, StartDuringARunStartsAfreshWithTheNewValues) {
