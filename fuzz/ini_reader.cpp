@@ -10,18 +10,25 @@
 #include "params/Cp1251.h"
 #include "params/IniFile.h"
 #include "params/SavedInputsFile.h"
+#include "params/Utf16.h"
 
 namespace {
 
+// A file's text in its own code units: Windows-1251 bytes, or UTF-16LE units after FF FE.
+template <class Char>
+using Units = std::basic_string_view<Char>;
+
 // The lines of a text, each with its line end (CR LF, LF or CR).
-std::vector<std::string_view> Lines(std::string_view text) {
-    std::vector<std::string_view> lines;
+template <class Char>
+std::vector<Units<Char>> Lines(Units<Char> text) {
+    std::vector<Units<Char>> lines;
     std::size_t begin = 0;
+    const Char lineEnds[] = {Char('\r'), Char('\n')};
     while (begin < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", begin);
-        if (end == std::string_view::npos) {
+        std::size_t end = text.find_first_of(Units<Char>(lineEnds, 2), begin);
+        if (end == Units<Char>::npos) {
             end = text.size();
-        } else if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') {
+        } else if (text[end] == Char('\r') && end + 1 < text.size() && text[end + 1] == Char('\n')) {
             end += 2;
         } else {
             end += 1;
@@ -32,8 +39,9 @@ std::vector<std::string_view> Lines(std::string_view text) {
     return lines;
 }
 
-bool IsUnended(std::string_view line) {
-    return line.empty() || (line.back() != '\r' && line.back() != '\n');
+template <class Char>
+bool IsUnended(Units<Char> line) {
+    return line.empty() || (line.back() != Char('\r') && line.back() != Char('\n'));
 }
 
 void Require(bool condition) {
@@ -43,9 +51,10 @@ void Require(bool condition) {
 // `after` must be `before` with one key line written: at most one old line replaced (the key's
 // own line, or an unended last line that got its line end), and nothing added but the key's line,
 // its section header and that line end.
-void RequireOtherLinesKept(std::string_view before, std::string_view after,
-                           std::string_view section, std::string_view keyLine,
-                           std::string_view header) {
+// `wasKeyLine` tells whether an old line is the key's line of the section.
+template <class Char, class IsKeyLine>
+void RequireOtherLinesKept(Units<Char> before, Units<Char> after, Units<Char> keyLine,
+                           Units<Char> header, IsKeyLine wasKeyLineOf) {
     const auto oldLines = Lines(before);
     const auto newLines = Lines(after);
     std::size_t prefix = 0;
@@ -62,16 +71,12 @@ void RequireOtherLinesKept(std::string_view before, std::string_view after,
     const std::size_t newMiddle = newLines.size() - prefix - suffix;
     Require(oldMiddle <= 1 && newMiddle <= 3);
     Require(newMiddle >= oldMiddle);  // no line lost; none new when the line was already so
-    std::string ended;
+    std::basic_string<Char> ended;
     if (oldMiddle == 1) {
-        const std::string_view old = oldLines[prefix];
+        const Units<Char> old = oldLines[prefix];
         const bool wasLastUnended = prefix + 1 == oldLines.size() && IsUnended(old);
-        const std::string key(keyLine.substr(0, keyLine.find('=')));
-        const zef::IniFile oldLineAlone(std::string(header) + std::string(old));
-        const bool wasKeyLine =
-            oldLineAlone.Value(zef::DecodeCp1251(section), zef::DecodeCp1251(key)).has_value();
-        Require(wasKeyLine || wasLastUnended);
-        if (wasLastUnended) ended = std::string(old) + "\r\n";
+        Require(wasKeyLineOf(old) || wasLastUnended);
+        if (wasLastUnended) ended = std::basic_string<Char>(old) + Char('\r') + Char('\n');
     }
     for (std::size_t i = prefix; i < prefix + newMiddle; ++i) {
         Require(newLines[i] == keyLine || newLines[i] == header || newLines[i] == ended);
@@ -86,21 +91,43 @@ std::string TakeName(std::string_view& input, unsigned lengthByte) {
     return name;
 }
 
+std::string Trimmed(std::string s) {
+    const char* blanks = " \t\v\f\x1A";
+    s.erase(s.find_last_not_of(blanks) + 1);
+    s.erase(0, s.find_first_not_of(blanks));
+    return s;
+}
+
 void WriteAndCheck(std::string_view file, const std::string& section, const std::string& key,
                    const std::string& value) {
     zef::IniFile ini{std::string(file)};
     if (!ini.SetValue(section, key, value)) return;  // a name that could not be read back
     Require(ini.Value(section, key) == value);
-    auto trim = [](std::string s) {
-        const char* blanks = " \t\v\f\x1A";
-        s.erase(s.find_last_not_of(blanks) + 1);
-        s.erase(0, s.find_first_not_of(blanks));
-        return s;
+    const std::string after = ini.Bytes();
+    const auto wasKeyLine = [&](std::string_view header, std::string_view line) {
+        return zef::IniFile(std::string(header) + std::string(line)).Value(section, key).has_value();
     };
-    const std::string sectionBytes = trim(zef::EncodeCp1251(section));
-    const std::string keyLine =
-        trim(zef::EncodeCp1251(key)) + "=" + zef::EncodeCp1251(value) + "\r\n";
-    RequireOtherLinesKept(file, ini.Bytes(), sectionBytes, keyLine, "[" + sectionBytes + "]\r\n");
+    if (file.starts_with("\xFF\xFE")) {
+        // A UTF-16LE file stays one: the mark first, an odd last byte kept last.
+        Require(after.starts_with("\xFF\xFE") && after.size() % 2 == file.size() % 2);
+        Require(file.size() % 2 == 0 || after.back() == file.back());
+        const std::size_t unitsBefore = (file.size() - 2) / 2 * 2;
+        const std::size_t unitsAfter = (after.size() - 2) / 2 * 2;
+        const std::u16string oldUnits = zef::Utf16LeUnits(file.substr(2, unitsBefore));
+        const std::u16string newUnits = zef::Utf16LeUnits(std::string_view(after).substr(2, unitsAfter));
+        const std::u16string header = u"[" + zef::Utf8ToUtf16(Trimmed(section)) + u"]\r\n";
+        const std::u16string keyLine =
+            zef::Utf8ToUtf16(Trimmed(key)) + u"=" + zef::Utf8ToUtf16(value) + u"\r\n";
+        RequireOtherLinesKept<char16_t>(oldUnits, newUnits, keyLine, header, [&](std::u16string_view line) {
+            return wasKeyLine("\xFF\xFE", zef::Utf16LeBytes(header + std::u16string(line)));
+        });
+        return;
+    }
+    const std::string sectionBytes = Trimmed(zef::EncodeCp1251(section));
+    const std::string header = "[" + sectionBytes + "]\r\n";
+    const std::string keyLine = Trimmed(zef::EncodeCp1251(key)) + "=" + zef::EncodeCp1251(value) + "\r\n";
+    RequireOtherLinesKept<char>(file, after, keyLine, header,
+                                [&](std::string_view line) { return wasKeyLine(header, line); });
 }
 
 }  // namespace

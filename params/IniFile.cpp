@@ -3,9 +3,18 @@
 #include <algorithm>
 
 #include "params/Cp1251.h"
+#include "params/Utf16.h"
 
 namespace zef {
 namespace {
+
+// The file's text is read and changed in its own code units: Windows-1251 bytes, or the 16-bit
+// units of a UTF-16LE file. Every character that the format gives a meaning to is ASCII, so one
+// set of rules serves both.
+template <class Char>
+using Units = std::basic_string_view<Char>;
+
+constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
 
 // One line of the file: its content [begin, end) and its line end [end, next).
 struct Line {
@@ -14,13 +23,15 @@ struct Line {
     std::size_t next = 0;
 };
 
-Line LineAt(std::string_view bytes, std::size_t begin) {
-    Line line{begin, bytes.find_first_of("\r\n", begin), bytes.size()};
-    if (line.end == std::string_view::npos) {
-        line.end = bytes.size();
+template <class Char>
+Line LineAt(Units<Char> text, std::size_t begin) {
+    const Char lineEnds[] = {Char('\r'), Char('\n')};
+    Line line{begin, text.find_first_of(Units<Char>(lineEnds, 2), begin), text.size()};
+    if (line.end == Units<Char>::npos) {
+        line.end = text.size();
     } else {
         line.next = line.end + 1;
-        if (bytes[line.end] == '\r' && line.next < bytes.size() && bytes[line.next] == '\n') {
+        if (text[line.end] == Char('\r') && line.next < text.size() && text[line.next] == Char('\n')) {
             ++line.next;
         }
     }
@@ -28,42 +39,57 @@ Line LineAt(std::string_view bytes, std::size_t begin) {
 }
 
 // Blanks as the profile functions skip them; Ctrl-Z is the end-of-file mark of old editors.
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A';
+template <class Char>
+bool IsBlank(Char c) {
+    return c == Char(' ') || c == Char('\t') || c == Char('\v') || c == Char('\f') || c == Char('\x1A');
 }
 
-std::string_view Trim(std::string_view text) {
+template <class Char>
+Units<Char> Trim(Units<Char> text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
     return text;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return FoldCp1251Case(static_cast<unsigned char>(x)) ==
-               FoldCp1251Case(static_cast<unsigned char>(y));
-    });
+// Names compare without regard to the case of the letters that Windows-1251 holds: Latin A-Z and
+// the Cyrillic capitals of the code page, in either form of the file.
+char32_t FoldCase(char byte) { return FoldCp1251Case(static_cast<unsigned char>(byte)); }
+
+char32_t FoldCase(char16_t unit) {
+    if (unit >= u'A' && unit <= u'Z') return unit + 0x20;
+    if (unit >= u'\u0410' && unit <= u'\u042F') return unit + 0x20;  // А-Я
+    if (unit >= u'\u0401' && unit <= u'\u040F' && unit != u'\u040D') return unit + 0x50;  // Ё-Џ
+    if (unit == u'\u0490') return u'\u0491';  // Ґ
+    return unit;
+}
+
+template <class Char>
+bool SameName(Units<Char> a, Units<Char> b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](Char x, Char y) { return FoldCase(x) == FoldCase(y); });
 }
 
 enum class LineKind { Blank, Header, Key, Other };
 
+template <class Char>
 struct ParsedLine {
     LineKind kind = LineKind::Other;
-    std::string_view name;   // the section's name or the key
-    std::string_view value;  // of a key line
+    Units<Char> name;   // the section's name or the key
+    Units<Char> value;  // of a key line
 };
 
-ParsedLine Parse(std::string_view content) {
-    const std::string_view text = Trim(content);
+template <class Char>
+ParsedLine<Char> Parse(Units<Char> content) {
+    const Units<Char> text = Trim(content);
     if (text.empty()) return {LineKind::Blank, {}, {}};
-    if (text.front() == '[') {
-        const std::size_t close = text.rfind(']');
-        if (close != std::string_view::npos) {
+    if (text.front() == Char('[')) {
+        const std::size_t close = text.rfind(Char(']'));
+        if (close != Units<Char>::npos) {
             return {LineKind::Header, Trim(text.substr(1, close - 1)), {}};
         }
     }
-    const std::size_t equals = text.find('=');
-    if (equals == std::string_view::npos) return {LineKind::Other, {}, {}};
+    const std::size_t equals = text.find(Char('='));
+    if (equals == Units<Char>::npos) return {LineKind::Other, {}, {}};
     return {LineKind::Key, Trim(text.substr(0, equals)), Trim(text.substr(equals + 1))};
 }
 
@@ -74,13 +100,14 @@ struct Location {
     Line lastNonBlank;            // of the section: its header when it has nothing else
 };
 
-Location Locate(std::string_view bytes, std::string_view section, std::string_view key) {
+template <class Char>
+Location Locate(Units<Char> text, Units<Char> section, Units<Char> key) {
     Location location;
     bool inside = false;
-    for (std::size_t pos = 0; pos < bytes.size();) {
-        const Line line = LineAt(bytes, pos);
+    for (std::size_t pos = 0; pos < text.size();) {
+        const Line line = LineAt(text, pos);
         pos = line.next;
-        const ParsedLine parsed = Parse(bytes.substr(line.begin, line.end - line.begin));
+        const ParsedLine parsed = Parse(text.substr(line.begin, line.end - line.begin));
         if (parsed.kind == LineKind::Header) {
             if (inside) break;  // only the first section of the name counts
             inside = SameName(parsed.name, section);
@@ -99,56 +126,92 @@ Location Locate(std::string_view bytes, std::string_view section, std::string_vi
     return location;
 }
 
-std::string_view WithoutQuotes(std::string_view value) {
-    const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+template <class Char>
+Units<Char> WithoutQuotes(Units<Char> value) {
+    const bool quoted = value.size() >= 2 && (value.front() == Char('"') || value.front() == Char('\'')) &&
                         value.back() == value.front();
     return quoted ? value.substr(1, value.size() - 2) : value;
 }
 
-}  // namespace
-
-std::optional<std::string> IniFile::Value(std::string_view section, std::string_view key) const {
-    const std::string sectionBytes = EncodeCp1251(section);
-    const std::string keyBytes = EncodeCp1251(key);
-    const Location location = Locate(bytes_, Trim(sectionBytes), Trim(keyBytes));
+// The value as a caller of the profile functions receives it: without its quotes, ended by a NUL
+// (the functions hand out zero-terminated strings) and cut to the longest value read.
+template <class Char>
+std::optional<Units<Char>> ValueIn(Units<Char> text, Units<Char> section, Units<Char> key) {
+    const Location location = Locate(text, Trim(section), Trim(key));
     if (!location.keyLine) return std::nullopt;
     const Line& line = *location.keyLine;
-    const std::string_view content(bytes_.data() + line.begin, line.end - line.begin);
-    const ParsedLine parsed = Parse(content);
-    return DecodeCp1251(WithoutQuotes(parsed.value).substr(0, kMaxValueLength));
+    Units<Char> value = WithoutQuotes(Parse(text.substr(line.begin, line.end - line.begin)).value);
+    value = value.substr(0, value.find(Char('\0')));
+    return value.substr(0, IniFile::kMaxValueLength);
+}
+
+template <class Char>
+bool HasLineBreak(Units<Char> text) {
+    return std::any_of(text.begin(), text.end(), [](Char c) { return c == Char('\r') || c == Char('\n'); });
+}
+
+template <class Char>
+bool SetValueIn(std::basic_string<Char>& text, Units<Char> section, Units<Char> key,
+                std::basic_string<Char> value) {
+    section = Trim(section);
+    key = Trim(key);
+    if (HasLineBreak(section) || HasLineBreak(key) || key.find(Char('=')) != Units<Char>::npos ||
+        (!key.empty() && key.front() == Char('['))) {
+        return false;
+    }
+    std::replace_if(value.begin(), value.end(), [](Char c) { return c == Char('\r') || c == Char('\n'); },
+                    Char(' '));
+    const Char lineEnd[] = {Char('\r'), Char('\n')};
+    const std::basic_string<Char> crlf(lineEnd, 2);
+    const std::basic_string<Char> keyLine = std::basic_string<Char>(key) + Char('=') + value + crlf;
+
+    const Location location = Locate(Units<Char>(text), section, key);
+    if (location.keyLine) {
+        const Line& line = *location.keyLine;
+        text.replace(line.begin, line.next - line.begin, keyLine);
+        return true;
+    }
+    std::basic_string<Char> addition =
+        location.sectionFound ? keyLine : Char('[') + std::basic_string<Char>(section) + Char(']') + crlf + keyLine;
+    const std::size_t at = location.sectionFound ? location.lastNonBlank.next : text.size();
+    const bool lineUnended = at > 0 && text[at - 1] != Char('\r') && text[at - 1] != Char('\n');
+    if (lineUnended) addition.insert(0, crlf);
+    text.insert(at, addition);
+    return true;
+}
+
+}  // namespace
+
+IniFile::IniFile(std::string bytes) {
+    if (!bytes.starts_with(kUtf16LeMark)) {
+        ansi_ = std::move(bytes);
+        return;
+    }
+    utf16_ = true;
+    const std::string_view content = std::string_view(bytes).substr(kUtf16LeMark.size());
+    wide_ = Utf16LeUnits(content);
+    oddLastByte_ = content.substr(wide_.size() * 2);
+}
+
+std::optional<std::string> IniFile::Value(std::string_view section, std::string_view key) const {
+    if (utf16_) {
+        const auto value = ValueIn<char16_t>(wide_, Utf8ToUtf16(section), Utf8ToUtf16(key));
+        return value ? std::optional(Utf16ToUtf8(*value)) : std::nullopt;
+    }
+    const auto value = ValueIn<char>(ansi_, EncodeCp1251(section), EncodeCp1251(key));
+    return value ? std::optional(DecodeCp1251(*value)) : std::nullopt;
 }
 
 bool IniFile::SetValue(std::string_view section, std::string_view key, std::string_view value) {
-    const std::string sectionText = EncodeCp1251(section);
-    const std::string keyText = EncodeCp1251(key);
-    const std::string_view sectionBytes = Trim(sectionText);
-    const std::string_view keyBytes = Trim(keyText);
-    const auto hasLineBreak = [](std::string_view text) {
-        return text.find_first_of("\r\n") != std::string_view::npos;
-    };
-    if (hasLineBreak(sectionBytes) || hasLineBreak(keyBytes) ||
-        keyBytes.find('=') != std::string_view::npos || keyBytes.starts_with('[')) {
-        return false;
+    if (utf16_) {
+        return SetValueIn<char16_t>(wide_, Utf8ToUtf16(section), Utf8ToUtf16(key), Utf8ToUtf16(value));
     }
+    return SetValueIn<char>(ansi_, EncodeCp1251(section), EncodeCp1251(key), EncodeCp1251(value));
+}
 
-    std::string valueBytes = EncodeCp1251(value);
-    std::replace_if(
-        valueBytes.begin(), valueBytes.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    const std::string keyLine = std::string(keyBytes) + "=" + valueBytes + "\r\n";
-
-    const Location location = Locate(bytes_, sectionBytes, keyBytes);
-    if (location.keyLine) {
-        const Line& line = *location.keyLine;
-        bytes_.replace(line.begin, line.next - line.begin, keyLine);
-        return true;
-    }
-    std::string addition =
-        location.sectionFound ? keyLine : "[" + std::string(sectionBytes) + "]\r\n" + keyLine;
-    const std::size_t at = location.sectionFound ? location.lastNonBlank.next : bytes_.size();
-    const bool lineUnended = at > 0 && bytes_[at - 1] != '\r' && bytes_[at - 1] != '\n';
-    if (lineUnended) addition.insert(0, "\r\n");
-    bytes_.insert(at, addition);
-    return true;
+std::string IniFile::Bytes() const {
+    if (!utf16_) return ansi_;
+    return std::string(kUtf16LeMark) + Utf16LeBytes(wide_) + oddLastByte_;
 }
 
 }  // namespace zef

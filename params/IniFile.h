@@ -7,24 +7,29 @@
 
 namespace zef {
 
-// The content of an INI file, kept as the file's own bytes (Windows-1251) and read and changed
-// the way Windows' profile functions read and change a file:
+// The content of an INI file, kept as the file's own bytes and read and changed the way Windows'
+// profile functions read and change a file:
+// - a file that starts with the bytes FF FE is UTF-16LE text, and stays so when written; any other
+//   file is Windows-1251 text;
 // - a line whose first non-blank character is "[" and which has a "]" after it is a section
 //   header; the section's name lies between the "[" and the last "]", blanks around it ignored;
 // - any other line with an "=" is a key line: the key before the first "=", the value after it,
-//   blanks around both ignored; a value enclosed in a pair of matching quotes (" or ') loses them;
+//   blanks around both ignored; a value enclosed in a pair of matching quotes (" or ') loses them,
+//   and a NUL ends it;
 // - lines end with CR LF, LF or a lone CR; blank lines and lines of any other form are kept and
 //   otherwise ignored;
-// - section and key names compare without regard to the case of Latin and Cyrillic letters;
+// - section and key names compare without regard to the case of Latin and Cyrillic letters of
+//   Windows-1251;
 // - only the first section of a name counts, and in it the first line of a key.
 // Names and values cross this interface as UTF-8 and are converted at this boundary.
 class IniFile {
 public:
-    // A value is read up to the end of its line, to at most this many characters.
+    // A value is read up to the end of its line, to at most this many characters (UTF-16 units in
+    // a UTF-16LE file).
     static constexpr std::size_t kMaxValueLength = 2047;
 
     IniFile() = default;
-    explicit IniFile(std::string bytes) : bytes_(std::move(bytes)) {}
+    explicit IniFile(std::string bytes);
 
     // The value of `key` in `section`; nothing when the section or the key is missing.
     std::optional<std::string> Value(std::string_view section, std::string_view key) const;
@@ -38,10 +43,14 @@ public:
     // "=" in the key or a key starting with "[".
     bool SetValue(std::string_view section, std::string_view key, std::string_view value);
 
-    const std::string& Bytes() const { return bytes_; }
+    // The file's bytes, in the file's own form.
+    std::string Bytes() const;
 
 private:
-    std::string bytes_;
+    bool utf16_ = false;
+    std::string ansi_;          // a Windows-1251 file's bytes
+    std::u16string wide_;       // a UTF-16LE file's code units after its FF FE
+    std::string oddLastByte_;   // of a UTF-16LE file of odd length, kept at its end
 };
 
 }  // namespace zef

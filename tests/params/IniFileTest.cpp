@@ -17,6 +17,22 @@ std::string Cp(std::string_view utf8) {
     return EncodeCp1251(utf8);
 }
 
+std::string Repeated(std::string_view text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
+
+// A file saved as "Unicode" by a text editor: FF FE, then UTF-16LE units.
+std::string U16(std::u16string_view text) {
+    std::string bytes = "\xFF\xFE";
+    for (const char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
 struct ReadCase {
     const char* name;
     std::string bytes;
@@ -62,8 +78,22 @@ TEST(IniFileValue, ReadsAsTheProfileFunctionsDo) {
         {"comment line", Cp("[save]\r\n;КПД=1\r\nКПД=85"), "save", "КПД", "85"},
         {"cyrillic value", Cp("[save]\r\nКПД=девяносто два"), "save", "КПД", "девяносто два"},
         {"undefined byte in a value", "[save]\r\nx=\x98", "save", "x", "\xC2\x98"},
-        {"nul bytes stay in the value", "[save]\r\nx=8"s + '\0' + "5\r\n", "save", "x",
-         "8"s + '\0' + "5"},
+        {"a nul ends the value", "[save]\r\nx=6"s + '\0' + " 0\r\n", "save", "x", "6"},
+        {"a nul ends a quoted value", "[save]\r\nx=\"6"s + '\0' + "0\"\r\n", "save", "x", "6"},
+        {"a nul first leaves it empty", "[save]\r\nx="s + '\0' + "6\r\n", "save", "x", ""},
+        {"utf-8 byte-order mark hides the first header", "\xEF\xBB\xBF" + Cp("[save]\r\nКПД=85"),
+         "save", "КПД", std::nullopt},
+        {"utf-16 key in its section", U16(u"[a]\r\nКПД=1\r\n[save]\r\nКПД=85\r\n"), "save", "КПД",
+         "85"},
+        {"utf-16 names compare as in windows-1251", U16(u"[SAVE]\nкпд = \"8 5\" \n"), "save", "КПД",
+         "8 5"},
+        {"utf-16 value outside the code page", U16(u"[save]\r\nx=€ ä ✓ 𝛑"), "save", "x", "€ ä ✓ 𝛑"},
+        {"utf-16 nul ends the value", U16(std::u16string(u"[save]\r\nx=6") + u'\0' + u" 0"), "save", "x",
+         "6"},
+        {"utf-16 value cut at 2047 units", U16(u"[save]\r\nx=" + std::u16string(3000, u'я')), "save",
+         "x", Repeated("я", 2047)},
+        {"utf-16 file of odd length", U16(u"[save]\r\nКПД=85\r\n") + "\x41", "save", "КПД", "85"},
+        {"utf-16 missing key", U16(u"[save]\r\nx=1"), "save", "КПД", std::nullopt},
         {"ctrl-z at the end", Cp("[save]\r\nКПД=85\x1A"), "save", "КПД", "85"},
         {"value cut at 2047 characters", Cp("[save]\r\nКПД=" + longValue), "save", "КПД",
          longValue.substr(0, 2047)},
@@ -118,6 +148,15 @@ TEST(IniFileSetValue, ChangesOnlyTheKeysLine) {
         {"line breaks in the value become blanks", "", "КПД", "9\r\n[x]\n5",
          Cp("[save]\r\nКПД=9  [x] 5\r\n")},
         {"characters outside the code page", "", "КПД", "5€ä", Cp("[save]\r\nКПД=5€?\r\n")},
+        {"utf-16 replaced in place, neighbours kept", U16(u"[a]\nКПД=1\n[save]\nкпд=92\nз=✓\n"), "КПД",
+         "95", U16(u"[a]\nКПД=1\n[save]\nКПД=95\r\nз=✓\n")},
+        {"utf-16 added to its section", U16(u"[save]\r\nx=1\r\n\r\n[b]\r\n"), "КПД", "9 ä",
+         U16(u"[save]\r\nx=1\r\nКПД=9 ä\r\n\r\n[b]\r\n")},
+        {"utf-16 section added at the end", U16(u"[a]\r\nx=1"), "КПД", "95",
+         U16(u"[a]\r\nx=1\r\n[save]\r\nКПД=95\r\n")},
+        {"utf-16 odd last byte stays last", U16(u"[save]\r\n") + "\x41", "КПД", "95",
+         U16(u"[save]\r\nКПД=95\r\n") + "\x41"},
+        {"utf-16 empty file is only the mark", U16(u""), "КПД", "95", U16(u"[save]\r\nКПД=95\r\n")},
         {"binary neighbours kept", "\0\xFF\r\n[save]\r\n\x98\0=\x01\r\n"s, "КПД", "95",
          "\0\xFF\r\n[save]\r\n\x98\0=\x01\r\n\xCA\xCF\xC4=95\r\n"s},
     };

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -106,6 +107,26 @@ TEST(SavedInputsFile, FileTextsAreLoadedAsTheyAre) {
               DataValue::Text(""));  // empty, not the default
     EXPECT_EQ(store.Bind(names::kRoomVolume).Read(), DataValue::Text("1,5"));
     EXPECT_EQ(store.Bind(names::kPower).Read(), DataValue::Text("abc"));
+}
+
+TEST(SavedInputsFile, Utf16FileLoadsAndIsSavedBackAsUtf16) {
+    const std::filesystem::path data(ZEF_TEST_DATA_DIR);
+    const TempFolder folder;
+    WriteBytes(folder / "zef.ft", ReadBytes(data / "unicode.ft"));
+    NamedValueStore store;
+    SavedInputsFile file(store, folder / "zef.ft");
+    file.Load();
+    const std::map<std::string, std::string> loaded = {
+        {names::kEfficiency, "85"}, {names::kRoomVolume, "70"}, {names::kPower, "0,5"},
+        {names::kHeatingValue, "8000"}, {names::kAirExchange, "3"}, {names::kAirVelocity, "1"},
+        {names::kExcessAir, "1.2"},
+    };
+    for (const auto& [name, text] : loaded) EXPECT_EQ(store.Bind(name).Read(), DataValue::Text(text)) << name;
+
+    store.Bind(names::kEfficiency).Write(DataValue::Real(95));
+    ASSERT_TRUE(file.Save());
+    // Foreign lines keep their bytes, the keys are replaced or added in UTF-16LE with CR LF.
+    EXPECT_EQ(ReadBytes(folder / "zef.ft"), ReadBytes(data / "unicode-saved.ft"));
 }
 
 struct KindCase {
