@@ -138,7 +138,10 @@ void CheckText(std::string_view text)
     (void)zef::TextToInteger(text);
 
     const std::string lower = LowerCase(text);
-    const bool valid = zef::IsNumberText(lower);
+    // A number text whose number lies beyond the double range is no number a field can hold.
+    std::string compact = lower;
+    std::erase_if(compact, [](char c) { return c == ' ' || c == '\t'; });
+    const bool valid = zef::IsNumberText(lower) && std::isfinite(zef::TextToReal(compact));
     const zef::NumberEdit edit = zef::JudgeNumberEdit(text);
     Check((edit == zef::NumberEdit::Accept) == valid, "Accept exactly for number texts");
     if (edit == zef::NumberEdit::Unfinished) {
