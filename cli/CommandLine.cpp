@@ -130,10 +130,9 @@ private:
         case Option::VolumeFrom: {
             std::array<std::string, 4> values;
             for (std::string& value : values) {
-                const auto next = Value(argument);
-                if (!next)
+                if (!HasValue())
                     return Fail("--volume-from needs four values: width, length, height and equipment volume");
-                value = *next;
+                value = arguments_[at_++];
             }
             request_.volumeFrom = values;
             return true;
@@ -142,10 +141,16 @@ private:
         return false;
     }
 
-    // The value after an option; an option's name in its place counts as missing.
+    // Whether a value follows; an option's name in its place counts as missing.
+    bool HasValue() const
+    {
+        return at_ < arguments_.size() && !(arguments_[at_].starts_with("--") && arguments_[at_].size() > 2);
+    }
+
+    // The value after an option.
     std::optional<std::string> Value(const std::string& option)
     {
-        if (at_ >= arguments_.size() || (arguments_[at_].starts_with("--") && arguments_[at_].size() > 2)) {
+        if (!HasValue()) {
             Fail(option + " needs a value");
             return std::nullopt;
         }

@@ -6,7 +6,6 @@
 
 #include "calc/core/ResultTabs.h"
 #include "cli/Trimmed.h"
-#include "params/ParameterNames.h"
 
 namespace zef::cli {
 
@@ -57,14 +56,8 @@ std::string JsonValue(const DataValue& value)
 std::string ResultJson(const BoilerRoomCalculation& room)
 {
     std::vector<std::pair<std::string, std::string>> members;
-    const auto addNamed = [&](const char* name) {
-        members.emplace_back(name, JsonValue(room.Store().Bind(name).Read()));
-    };
-    for (SourceField field : kSourceFields)
-        addNamed(SourceFieldTexts(field).namedValue);
-    addNamed(names::kChamberType);
-    for (const FormulaStep& step : FormulaSteps(room.BoilerType()))
-        addNamed(step.resultName);
+    for (const NamedValueStore::Binding& named : room.NamedValues())
+        members.emplace_back(named.Name(), JsonValue(named.Read()));
     for (ResultTab tab : kResultTabs) {
         for (const ResultRow& row : ResultTabTexts(tab).rows) {
             if (row.content == RowContent::NamedValue)

@@ -8,7 +8,7 @@ namespace zef::cli {
 
 // The room as one JSON object: every named value of the calculation under its name (a number, a
 // text where the named value holds one, null while it holds nothing), then the counts and
-// proposals of the grille and deflector pages under their captions.
+// proposals of the grille and deflector pages under their captions (the size a text).
 std::string ResultJson(const BoilerRoomCalculation& room);
 
 }  // namespace zef::cli

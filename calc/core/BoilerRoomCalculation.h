@@ -73,6 +73,9 @@ public:
     DeflectorSelection& Deflectors() { return deflectors_; }
     const DeflectorSelection& Deflectors() const { return deflectors_; }
     NamedValueStore& Store() const { return store_; }
+    // Every named value the calculation reads or writes: the seven source values, the boiler
+    // type, the heat output in kilowatts and the nine results in the order of their steps.
+    const std::vector<NamedValueStore::Binding>& NamedValues() const { return ownNames_; }
 
 private:
     struct Field {
@@ -83,7 +86,7 @@ private:
     };
 
     NamedValueStore& store_;
-    std::vector<NamedValueStore::Binding> ownNames_;  // every named value read or written here
+    std::vector<NamedValueStore::Binding> ownNames_;
     std::array<Field, kSourceFieldCount> fields_;
     NamedValueStore::Binding chamberType_;
     int powerUnit_ = -1;
