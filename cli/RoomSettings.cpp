@@ -94,23 +94,24 @@ std::optional<std::string> ApplyRoomSetting(BoilerRoomCalculation& room, RoomSet
     return "not a setting";
 }
 
-std::string RoomSettingText(const BoilerRoomCalculation& room, RoomSetting setting)
+std::string_view RoomSettingText(const BoilerRoomCalculation& room, RoomSetting setting)
 {
+    static constexpr std::string_view kCounts[] = {"0", "1", "2", "3", "4"};
     if (const std::optional<SourceField> field = SourceFieldOf(setting))
         return room.SourceText(*field);
     switch (setting) {
     case RoomSetting::Unit:
         return room.PowerUnit() >= 0 && room.PowerUnit() < static_cast<int>(kUnitNames.size())
-                   ? std::string(kUnitNames[static_cast<std::size_t>(room.PowerUnit())])
-                   : std::string();
+                   ? kUnitNames[static_cast<std::size_t>(room.PowerUnit())]
+                   : std::string_view();
     case RoomSetting::Chamber:
         return room.BoilerType() >= 0 && room.BoilerType() < static_cast<int>(kChamberNames.size())
-                   ? std::string(kChamberNames[static_cast<std::size_t>(room.BoilerType())])
-                   : std::string();
+                   ? kChamberNames[static_cast<std::size_t>(room.BoilerType())]
+                   : std::string_view();
     case RoomSetting::Grilles:
-        return IntegerToText(room.Grilles().Count());
+        return kCounts[static_cast<std::size_t>(room.Grilles().Count())];
     case RoomSetting::Deflectors:
-        return IntegerToText(room.Deflectors().Count());
+        return kCounts[static_cast<std::size_t>(room.Deflectors().Count())];
     default:
         break;
     }

@@ -43,7 +43,7 @@ std::optional<RoomSetting> FindRoomSetting(std::string_view name);
 std::optional<std::string> ApplyRoomSetting(BoilerRoomCalculation& room, RoomSetting setting, std::string_view text);
 
 // The setting as the room holds it, in the form it is given in.
-std::string RoomSettingText(const BoilerRoomCalculation& room, RoomSetting setting);
+std::string_view RoomSettingText(const BoilerRoomCalculation& room, RoomSetting setting);
 
 // The short names of the power units, in the order of the unit list.
 inline constexpr std::array<std::string_view, 4> kUnitNames = {"kW", "MW", "kcal/h", "Gcal/h"};

@@ -22,7 +22,7 @@ inline constexpr const char* kNoPowerUnitText = "Выберите единицы
 // One step of the base calculation: its formula text, the named value its result is written to,
 // and whether the result, after rounding to 0.0001, is rounded again to 0.1.
 struct FormulaStep {
-    std::string formula;
+    const char* formula;
     const char* resultName;
     bool roundToTenth;
 };
