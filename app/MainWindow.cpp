@@ -19,7 +19,9 @@
 #include "calc/widgets/Hint.h"
 #include "calc/widgets/RoomVolumeWindow.h"
 #include "calc/widgets/SourceDataPanel.h"
+#include "calc/core/ResultTabs.h"
 #include "params/ParameterNames.h"
+#include "report/core/ReportDataItems.h"
 #include "report/qt/ReportRunner.h"
 
 namespace zef {
@@ -28,23 +30,6 @@ namespace {
 
 enum Tab { GeneralTab, GrilleTab, DeflectorTab, GlazingTab };
 
-const char* const kTabTexts[] = {"  Общие  ", "Жалюз. решетка", " Дефлектор ", " Остекление "};
-
-// The report's data items 0 to 11. Item 7 ([8]) is the heat output in kW that the calculation
-// used, which the report prints beside the gas consumption computed from it.
-std::vector<NamedValueStore::Binding> ReportSourceValues(NamedValueStore& store)
-{
-    const char* const itemNames[] = {
-        names::kPower,         names::kEfficiency,     names::kHeatingValue, names::kRoomVolume,
-        names::kGasConsumption, names::kCombustionAir, names::kSupplyAir,    names::kPowerInKilowatts,
-        names::kGrilleFreeSection, names::kAirExchange, names::kAirVelocity, names::kExcessAir,
-    };
-    std::vector<NamedValueStore::Binding> items;
-    for (const char* name : itemNames)
-        items.push_back(name ? store.Bind(name) : NamedValueStore::Binding());
-    return items;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(NamedValueStore& store, MessageService& messages, ShellService& shell,
@@ -52,6 +37,7 @@ MainWindow::MainWindow(NamedValueStore& store, MessageService& messages, ShellSe
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       savedInputs_(store, std::move(savedInputs)),
+      calculation_(store, messages),
       shell_(shell)
 {
     setWindowTitle(QStringLiteral("Расчет жалюзийной решетки ZEF2.5"));
@@ -107,22 +93,22 @@ void MainWindow::BuildOwnControls(QWidget* client)
     tabs_ = new QTabWidget(client);
     tabs_->setObjectName(QStringLiteral("tabs"));
     tabs_->setGeometry(14, 300, 315, 185);
-    for (const char* text : kTabTexts)
-        tabs_->addTab(new QWidget(), QString::fromUtf8(text));
+    for (ResultTab tab : kResultTabs)
+        tabs_->addTab(new QWidget(), QString::fromUtf8(ResultTabTexts(tab).tab));
 }
 
 void MainWindow::BuildParts(QWidget* client, NamedValueStore& store, MessageService& messages, ShellService& shell)
 {
     // Pages built later lie above those built earlier: the general page ends on top.
-    pages_[GlazingTab] = new GlazingPage(store, client);
+    pages_[GlazingTab] = new GlazingPage(calculation_, client);
     licenceWindow_ = new HelpWindow("Str1", {{494, 348}, true}, this);
     aboutWindow_ = new HelpWindow("Str2", {{428, 309}, false}, this);
-    sourceData_ = new SourceDataPanel(store, messages, client);
+    sourceData_ = new SourceDataPanel(calculation_, client);
     roomVolumeWindow_ = new RoomVolumeWindow(messages, this);
-    report_ = new ReportRunner(ReportSourceValues(store), store.Bind(names::kChamberType), shell, messages, this);
-    pages_[DeflectorTab] = new DeflectorPage(store, messages, client);
-    pages_[GrilleTab] = new GrillePage(store, client);
-    pages_[GeneralTab] = new GeneralResultsPage(store, client);
+    report_ = new ReportRunner(BindReportDataItems(store), store.Bind(names::kChamberType), shell, messages, this);
+    pages_[DeflectorTab] = new DeflectorPage(calculation_, client);
+    pages_[GrilleTab] = new GrillePage(calculation_, client);
+    pages_[GeneralTab] = new GeneralResultsPage(calculation_, client);
     pages_[GlazingTab]->setObjectName(QStringLiteral("glazingPage"));
     pages_[DeflectorTab]->setObjectName(QStringLiteral("deflectorPage"));
     pages_[GrilleTab]->setObjectName(QStringLiteral("grillePage"));
@@ -153,13 +139,16 @@ void MainWindow::LoadInputs()
 
 void MainWindow::RunCalculation()
 {
-    const bool calculated = sourceData_->Calculate() == 0;
-    for (Tab tab : {GeneralTab, GrilleTab, DeflectorTab, GlazingTab})
-        pages_[tab]->Refresh();
+    const CalculationOutcome outcome = calculation_.Calculate();
+    // Without a power unit nothing was calculated, and the pages keep what they show.
+    if (!outcome.noPowerUnit) {
+        for (Tab tab : {GeneralTab, GrilleTab, DeflectorTab, GlazingTab})
+            pages_[tab]->Refresh();
+    }
     slide_->Restart();
     // After a failed step the named values mix new results with stale ones, whose report would
     // print equations that do not hold: only a calculation without failure can be reported.
-    reportButton_->setEnabled(calculated);
+    reportButton_->setEnabled(outcome.Complete());
 }
 
 void MainWindow::ShowTab(int index)

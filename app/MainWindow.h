@@ -4,10 +4,12 @@
 //
 //   source data fields  →  named values  →  formula steps  →  result pages  →  report
 //
-// The source data panel publishes every number the user enters under its Russian name in the
-// NamedValueStore. "Расчитать" runs the panel's nine formula steps, which read their arguments
-// from the fields and from named values and write their rounded results back as named values;
-// the four result pages then refresh from those names, and the report collects them as text.
+// The source data panel forwards every text and choice to the boiler room's calculation (the
+// core assembly that the headless calculator runs too), which publishes each number under its
+// Russian name in the NamedValueStore. "Расчитать" runs the calculation's nine formula steps,
+// which read their arguments from the fields' values and from named values and write their
+// rounded results back as named values, and then its grille and deflector choices; the four
+// result pages then show those results, and the report collects the named values as text.
 // The panels never reach into one another: this window only builds them, wires their signals
 // and runs the ordered steps of start-up, calculation and shutdown.
 
@@ -17,6 +19,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "calc/core/BoilerRoomCalculation.h"
 #include "formula/MessageService.h"
 #include "params/NamedValueStore.h"
 #include "params/SavedInputsFile.h"
@@ -69,6 +72,7 @@ private:
     void FitOuterSize();
 
     SavedInputsFile savedInputs_;
+    BoilerRoomCalculation calculation_;
     QPushButton* reportButton_ = nullptr;
     QPushButton* calculateButton_ = nullptr;
     QAction* aboutItem_ = nullptr;

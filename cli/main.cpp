@@ -1,67 +1,35 @@
-// zef-calc: the base calculation without a window. Loads the saved inputs (zef.ft) as the window
-// program does, runs the nine formula steps with the given power unit and boiler type, and prints
-// each result under its name with the program's number text.
-//
-//   zef-calc --unit kW|MW|kcal/h|Gcal/h [--boiler open|closed] [--inputs FILE]
-//
-// Exit status: 0 when every step was calculated, 1 when a step failed (its message goes to the
-// standard error), 2 for a wrong command line or an inputs file that cannot be read.
+// zef-calc: the boiler room calculator without a window, for scripts, batches of rooms and
+// machines without a display. It runs the same calculation as the window program, from the same
+// saved inputs file (which it never writes) and the options; see kHelpText.
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <system_error>
+#include <vector>
 
-#include "calc/core/BaseCalculation.h"
+#include "calc/core/BoilerRoomCalculation.h"
 #include "calc/core/BoilerTypes.h"
-#include "calc/core/PowerUnits.h"
-#include "formula/NumberText.h"
-#include "params/NamedValueStore.h"
+#include "calc/core/RoomVolumeFormula.h"
+#include "cli/CommandLine.h"
+#include "cli/CsvBatch.h"
+#include "cli/ResultJson.h"
+#include "cli/ResultText.h"
+#include "cli/StandardErrorMessages.h"
+#include "params/FileBytes.h"
 #include "params/ParameterNames.h"
 #include "params/SavedInputsFile.h"
+#include "report/core/ReportDataItems.h"
+#include "report/core/ReportFile.h"
+#include "report/core/ReportRun.h"
 
-namespace zef {
+namespace zef::cli {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: zef-calc --unit kW|MW|kcal/h|Gcal/h [--boiler open|closed] [--inputs FILE]\n";
-
-// Command-line names of the power units, in the order of the power unit list.
-constexpr std::array<std::string_view, 4> kUnitOptions = {"kW", "MW", "kcal/h", "Gcal/h"};
-
-struct Options {
-    int unit = kNoPowerUnit;
-    int boilerType = kOpenChamber;
-    std::optional<std::filesystem::path> inputs;
-};
-
-std::optional<Options> ParseOptions(int argc, char** argv)
-{
-    Options options;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string_view option = argv[i];
-        const std::string_view value = argv[i + 1];
-        if (option == "--unit") {
-            for (std::size_t unit = 0; unit < kUnitOptions.size(); ++unit)
-                if (value == kUnitOptions[unit] || value == kPowerUnits[unit].name)
-                    options.unit = static_cast<int>(unit);
-            if (options.unit == kNoPowerUnit)
-                return std::nullopt;
-        } else if (option == "--boiler" && (value == "open" || value == "closed")) {
-            options.boilerType = value == "closed" ? kClosedChamber : kOpenChamber;
-        } else if (option == "--inputs") {
-            options.inputs = std::filesystem::path(value);
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (argc % 2 == 0 || options.unit == kNoPowerUnit)
-        return std::nullopt;
-    return options;
-}
+constexpr int kDone = 0;
+constexpr int kNotCalculated = 1;
+constexpr int kWrongRequest = 2;
 
 // The folder of the running program, where the window program keeps zef.ft too.
 std::filesystem::path ProgramFolder(const char* argv0)
@@ -73,67 +41,151 @@ std::filesystem::path ProgramFolder(const char* argv0)
     return std::filesystem::absolute(argv0, error).parent_path();
 }
 
-class StandardErrorMessages : public MessageService {
+// The report is written, never opened.
+class NoShell : public ShellService {
 public:
-    void ShowMessage(std::string_view caption, std::string_view text) override
-    {
-        std::fprintf(stderr, "%.*s %.*s\n", static_cast<int>(caption.size()), caption.data(),
-                     static_cast<int>(text.size()), text.data());
-    }
+    void Open(std::string_view) override {}
 };
 
-// A source value as the window's number field would hand it to the formulas: its number when
-// the loaded text is one, otherwise an empty value (0).
-HeldArgument FieldValue(NamedValueStore& store, const char* name)
+void Print(const std::string& text)
 {
-    HeldArgument argument;
-    argument.Set(NumberFieldValue(AsText(store.Bind(name).Read())));
-    return argument;
+    std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
-int Run(const Options& options, const char* argv0)
+bool ReadStandardInput(std::string& text)
 {
-    NamedValueStore store;
-    SavedInputsFile inputs(store, options.inputs ? *options.inputs : SavedInputsFile::LocationFor(ProgramFolder(argv0)));
-    inputs.Load();
+    char chunk[1 << 16];
+    std::size_t read = 0;
+    while ((read = std::fread(chunk, 1, sizeof chunk, stdin)) > 0)
+        text.append(chunk, read);
+    return !std::ferror(stdin);
+}
 
-    HeldArgument efficiency = FieldValue(store, names::kEfficiency);
-    HeldArgument heatingValue = FieldValue(store, names::kHeatingValue);
-    HeldArgument roomVolume = FieldValue(store, names::kRoomVolume);
-    HeldArgument airExchange = FieldValue(store, names::kAirExchange);
-    HeldArgument airVelocity = FieldValue(store, names::kAirVelocity);
-    HeldArgument excessAir = FieldValue(store, names::kExcessAir);
-    StandardErrorMessages messages;
-    BaseCalculation calculation(store, messages,
-                                {efficiency, heatingValue, roomVolume, airExchange, airVelocity, excessAir});
-    calculation.SetConvertedPower(
-        ConvertedPower(options.unit, NumberFieldValue(AsText(store.Bind(names::kPower).Read()))));
-    calculation.SetBoilerType(options.boilerType);
-    const int failed = calculation.Run();
+class Calculator {
+public:
+    explicit Calculator(const Request& request) : request_(request), room_(store_, messages_) {}
 
-    for (const FormulaStep& step : FormulaSteps(options.boilerType)) {
-        const DataValue value = store.Bind(step.resultName).Read();
-        std::printf("%s = %s\n", step.resultName, value.isEmpty() ? "-" : AsText(value).c_str());
+    int Run(const char* argv0)
+    {
+        if (!LoadInputs(argv0))
+            return kWrongRequest;
+        room_.FillSourceFields();
+        room_.SetPowerUnit(0);
+        room_.SetBoilerType(kOpenChamber);
+        for (const auto& [setting, text] : request_.settings) {
+            if (const auto refused = ApplyRoomSetting(room_, setting, text)) {
+                messages_.Report("--" + std::string(kRoomSettings[static_cast<std::size_t>(setting)].name) + ": \"" +
+                                 text + "\" is " + *refused);
+                return kWrongRequest;
+            }
+        }
+        if (request_.volumeFrom && !TakeVolumeFrom(*request_.volumeFrom))
+            return kWrongRequest;
+        if (request_.csv)
+            return RunBatch(*request_.csv);
+        return CalculateOneRoom();
     }
-    return failed == 0 ? 0 : 1;
-}
+
+private:
+    bool LoadInputs(const char* argv0)
+    {
+        if (request_.inputs) {
+            // A file named by the user must be there: the defaults in its place would hide a typo.
+            if (const auto problem = SavedInputsFile::ProblemLoading(*request_.inputs)) {
+                messages_.Report(*problem);
+                return false;
+            }
+            SavedInputsFile(store_, SavedInputsLocation(*request_.inputs)).Load();
+        } else {
+            SavedInputsFile(store_, SavedInputsFile::LocationFor(ProgramFolder(argv0))).Load();
+        }
+        return true;
+    }
+
+    // The room volume window's calculation: the four texts as its fields take them.
+    bool TakeVolumeFrom(const std::array<std::string, 4>& texts)
+    {
+        std::array<HeldArgument, 4> arguments;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (JudgeNumberEdit(texts[i]) != NumberEdit::Accept) {
+                messages_.Report("--volume-from: \"" + texts[i] + "\" is not a number");
+                return false;
+            }
+            arguments[i].Set(NumberFieldValue(texts[i]));
+        }
+        RoomVolumeFormula formula(messages_, arguments[0], arguments[1], arguments[2], arguments[3]);
+        const std::optional<double> volume = formula.Evaluate();
+        if (!volume)
+            return false;
+        room_.TakeRoomVolume(*volume);
+        return true;
+    }
+
+    int RunBatch(const std::string& source)
+    {
+        std::string csv;
+        std::string reason = "cannot be read";
+        const bool read = source == "-" ? ReadStandardInput(csv)
+                                        : ReadFileBytes(std::filesystem::path(source), csv, &reason) == FileRead::Done;
+        if (!read) {
+            messages_.Report("cannot read the CSV file \"" + source + "\": " + reason);
+            return kWrongRequest;
+        }
+        return RunCsvBatch(csv, source == "-" ? "standard input" : source, room_, messages_, stdout);
+    }
+
+    int CalculateOneRoom()
+    {
+        const CalculationOutcome outcome = room_.Calculate();
+        Print(request_.json ? ResultJson(room_) : ResultText(room_));
+        if (!outcome.Complete()) {
+            std::string missing;
+            const auto steps = FormulaSteps(room_.BoilerType());
+            for (std::size_t step = 0; step < steps.size(); ++step)
+                if (outcome.stepFailed[step])
+                    missing += std::string(missing.empty() ? "" : "; ") + steps[step].resultName;
+            messages_.Report("not calculated: " + missing);
+            if (request_.report)
+                messages_.Report("no report: its equations would not hold");
+            return kNotCalculated;
+        }
+        if (request_.report && !WriteReport(*request_.report))
+            return kNotCalculated;
+        return kDone;
+    }
+
+    bool WriteReport(const std::filesystem::path& file)
+    {
+        NoShell shell;
+        ReportRun run(BindReportDataItems(store_), store_.Bind(names::kChamberType), shell, messages_);
+        run.StartWritingTo(file);
+        while (run.Step()) {
+        }
+        return run.Written();
+    }
+
+    const Request& request_;
+    NamedValueStore store_;
+    StandardErrorMessages messages_;
+    BoilerRoomCalculation room_;
+};
 
 }  // namespace
-}  // namespace zef
+}  // namespace zef::cli
 
 int main(int argc, char** argv)
 {
-    const std::optional<zef::Options> options = zef::ParseOptions(argc, argv);
-    if (!options) {
-        std::fputs(zef::kUsage, stderr);
-        return 2;
+    using namespace zef::cli;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::string error;
+    const std::optional<Request> request = ParseCommandLine(arguments, error);
+    if (!request) {
+        StandardErrorMessages().Report(error);
+        return kWrongRequest;
     }
-    // A file named on the command line must be there: the defaults in its place would hide a typo.
-    if (options->inputs) {
-        if (const auto problem = zef::SavedInputsFile::ProblemLoading(*options->inputs)) {
-            std::fprintf(stderr, "zef-calc: %s\n", problem->c_str());
-            return 2;
-        }
+    if (request->help) {
+        std::fputs(kHelpText, stdout);
+        return kDone;
     }
-    return zef::Run(*options, argv[0]);
+    return Calculator(*request).Run(argv[0]);
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -11,31 +12,35 @@ namespace {
 
 constexpr int kSignificantDigits = 15;
 
-// Lays out the 15 digits of m (m * 10^(n-15) being the value) without an exponent.
-std::string LayOut(std::string_view digits, int n)
+// The longest text: a subnormal double's "0.", 323 zeros and 15 digits, with its sign.
+constexpr std::size_t kLongestText = 2 + 323 + kSignificantDigits + 1;
+
+// The results of the calculation are multiples of 0.0001: for them the fifteen digits are those of
+// the multiple, found without the general conversion. `magnitude` (0.0001 up to 10^11) is taken
+// as k / 10^4 when it lies within a quarter step of the fifteen-digit grid from it; as k / 10^4
+// is a point of that grid below 10^11, it is then the correctly rounded value. The grid is that
+// of k / 10^4's own decade, whose start only a magnitude just below a power of ten can leave for
+// the finer grid of the decade below.
+bool TenThousandths(double magnitude, std::int64_t& k)
 {
-    std::string text;
-    if (n >= kSignificantDigits) {
-        text.append(digits);
-        text.append(static_cast<std::size_t>(n - kSignificantDigits), '0');
-        return text;
+    if (!(magnitude >= 0.0001 && magnitude < 1e11)) {
+        return false;
     }
-    if (n > 0) {
-        text.append(digits.substr(0, static_cast<std::size_t>(n)));
-        text.push_back('.');
-        text.append(digits.substr(static_cast<std::size_t>(n)));
-    } else {
-        text.append("0.");
-        text.append(static_cast<std::size_t>(-n), '0');
-        text.append(digits);
+    const double scaled = magnitude * 1e4;
+    const double error = std::fma(magnitude, 1e4, -scaled);  // magnitude × 10^4 = scaled + error
+    k = static_cast<std::int64_t>(scaled + 0.5);
+    const double off = (scaled - static_cast<double>(k)) + error;  // exact difference, rounded once
+    int digits = 1;
+    std::int64_t power = 1;
+    while (power * 10 <= k) {
+        power *= 10;
+        ++digits;
     }
-    while (text.back() == '0') {
-        text.pop_back();
-    }
-    if (text.back() == '.') {
-        text.pop_back();
-    }
-    return text;
+    // A quarter step of the grid of a k of `digits` digits, 10^(digits−19) / 4, times 10^4.
+    static constexpr double kQuarterSteps[] = {2.5e-15, 2.5e-14, 2.5e-13, 2.5e-12, 2.5e-11, 2.5e-10, 2.5e-9, 2.5e-8,
+                                               2.5e-7,  2.5e-6,  2.5e-5,  2.5e-4,  2.5e-3,  2.5e-2,  2.5e-1};
+    const double quarterStep = kQuarterSteps[digits - 1] / (k == power ? 10 : 1);
+    return std::fabs(off) < quarterStep;
 }
 
 }  // namespace
@@ -53,28 +58,71 @@ std::string RealToText(double value)
     if (value == 0.0) {
         return "0";
     }
+    char text[kLongestText];
+    char* at = text;
+    if (value < 0) {
+        *at++ = '-';
+    }
+    if (std::int64_t k = 0; TenThousandths(std::fabs(value), k)) {
+        char whole[24];
+        char* end = std::to_chars(whole, whole + sizeof whole, k).ptr;
+        std::ptrdiff_t length = end - whole;
+        if (length <= 4) {  // below 1: "0." and the ten-thousandths
+            at = std::copy_n("0.000", 6 - length, at);
+        } else {
+            at = std::copy(whole, end - 4, at);
+            *at++ = '.';
+        }
+        at = std::copy(end - std::min<std::ptrdiff_t>(length, 4), end, at);
+        while (at[-1] == '0') {
+            --at;
+        }
+        if (at[-1] == '.') {
+            --at;
+        }
+        return std::string(text, at);
+    }
     // The exact decimal digits, correctly rounded to 15 significant ones: "d.dddddddddddddde±x".
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+    char scientific[32];
+    const auto [end, error] = std::to_chars(scientific, scientific + sizeof scientific, std::fabs(value),
                                             std::chars_format::scientific, kSignificantDigits - 1);
     (void)error;  // the buffer holds the longest form, "1.79769313486232e+308"
-    const std::string_view scientific(buffer, static_cast<std::size_t>(end - buffer));
-    const std::size_t exponentAt = scientific.find('e');
-    std::string digits;
-    digits.push_back(scientific[0]);
-    digits.append(scientific.substr(2, exponentAt - 2));
-    int exponent = 0;
-    const char* exponentText = scientific.data() + exponentAt + 1;
+    char digits[kSignificantDigits];
+    digits[0] = scientific[0];
+    std::copy(scientific + 2, scientific + 1 + kSignificantDigits, digits + 1);
+    const char* exponentText = scientific + 2 + kSignificantDigits;  // after the "e"
     if (*exponentText == '+') {
         ++exponentText;
     }
+    int exponent = 0;
     std::from_chars(exponentText, end, exponent);
+    const int n = exponent + 1;  // the value is 0.digits × 10^n
 
-    std::string text = LayOut(digits, exponent + 1);
-    if (value < 0) {
-        text.insert(text.begin(), '-');
+    // The digits laid out without an exponent: all of them and zeros for a large n, a point
+    // among them for a middle one, "0." and zeros before them for a small one.
+    if (n >= kSignificantDigits) {
+        at = std::copy(digits, digits + kSignificantDigits, at);
+        at = std::fill_n(at, n - kSignificantDigits, '0');
+        return std::string(text, at);
     }
-    return text;
+    if (n > 0) {
+        at = std::copy(digits, digits + n, at);
+        *at++ = '.';
+        at = std::copy(digits + n, digits + kSignificantDigits, at);
+    } else {
+        *at++ = '0';
+        *at++ = '.';
+        at = std::fill_n(at, -n, '0');
+        at = std::copy(digits, digits + kSignificantDigits, at);
+    }
+    // Trailing zeros go, and the point with them when nothing follows it.
+    while (at[-1] == '0') {
+        --at;
+    }
+    if (at[-1] == '.') {
+        --at;
+    }
+    return std::string(text, at);
 }
 
 std::string IntegerToText(std::int32_t value)

@@ -61,6 +61,22 @@ bool RoundToStep(double value, double step, double& result)
     if (step == 0.0) {
         return false;
     }
+    // A quotient well inside the range where halves are exact: its double lies within a quarter
+    // of the exact quotient, so the integer nearest to it is at most one off the exact answer,
+    // which the middle's exact test then gives, without the slower extended arithmetic.
+    constexpr double kQuickLimit = 2251799813685248.0;  // 2^51; a NaN is not below it
+    const double quick = value / step;
+    if (std::fabs(quick) < kQuickLimit) {
+        std::int64_t near = static_cast<std::int64_t>(quick);  // towards zero, exactly
+        const double rest = quick - static_cast<double>(near);  // exact
+        if (rest >= 0.5) {
+            ++near;
+        } else if (rest <= -0.5) {
+            --near;
+        }
+        result = static_cast<double>(SettleMiddle(value, step, near)) * step;
+        return true;
+    }
     const long double quotient = static_cast<long double>(value) / static_cast<long double>(step);
     const long double rounded = RoundHalfEven(quotient);
     // 2^63 is exact in every format; a NaN fails both comparisons.

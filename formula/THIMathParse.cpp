@@ -31,7 +31,7 @@ void THIMathParse::SetFormula(const DataValue& formula) {
     if (formula.kind() == DataValue::Kind::Text) formula_ = formula.textPart();
 }
 
-void THIMathParse::SetFormulaText(std::string formula) { formula_ = std::move(formula); }
+void THIMathParse::SetFormulaText(std::string_view formula) { formula_.assign(formula); }
 
 void THIMathParse::SetResultKind(ResultKind kind) { resultKind_ = kind; }
 

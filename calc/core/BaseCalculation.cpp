@@ -87,23 +87,32 @@ void BaseCalculation::SetBoilerType(int boilerType)
     boilerType_ = boilerType;
 }
 
-int BaseCalculation::Run()
+int CalculationOutcome::FailedStepCount() const
 {
+    int failed = 0;
+    for (bool failing : stepFailed)
+        failed += failing ? 1 : 0;
+    return failed;
+}
+
+CalculationOutcome BaseCalculation::Run()
+{
+    CalculationOutcome outcome;
     const DataValue kilowatts = *convertedPower_.Value();
     if (kilowatts.isEmpty()) {
         messages_.ShowMessage(kInputErrorCaption, kNoPowerUnitText);
-        return 1;
+        outcome.noPowerUnit = true;
+        return outcome;
     }
     usedPower_.Write(kilowatts);
-    int failed = 0;
     const auto steps = FormulaSteps(boilerType_);
     for (std::size_t i = 0; i < steps.size(); ++i) {
         if (!RunStep(steps[i], results_[i])) {
             messages_.ShowMessage(kInputErrorCaption, kInputErrorText);
-            ++failed;
+            outcome.stepFailed[i] = true;
         }
     }
-    return failed;
+    return outcome;
 }
 
 bool BaseCalculation::RunStep(const FormulaStep& step, const NamedValueStore::Binding& resultValue)

@@ -22,7 +22,7 @@ inline constexpr const char* kNoPowerUnitText = "Выберите единицы
 // One step of the base calculation: its formula text, the named value its result is written to,
 // and whether the result, after rounding to 0.0001, is rounded again to 0.1.
 struct FormulaStep {
-    std::string formula;
+    const char* formula;
     const char* resultName;
     bool roundToTenth;
 };
@@ -30,6 +30,16 @@ struct FormulaStep {
 // The nine steps in the order they run, with the texts of steps 3 to 5 for `boilerType`
 // (0 open, 1 closed combustion chamber; anything else counts as open).
 std::array<FormulaStep, 9> FormulaSteps(int boilerType);
+
+// What a calculation came to: whether it ran at all (not without a power unit), and which of the
+// nine steps failed (their names keep their previous values; the other steps were written).
+struct CalculationOutcome {
+    bool noPowerUnit = false;
+    std::array<bool, 9> stepFailed{};
+
+    int FailedStepCount() const;
+    bool Complete() const { return !noPowerUnit && FailedStepCount() == 0; }
+};
 
 // The arguments the source data fields supply: each is read at the moment of evaluation.
 struct SourceFieldArguments {
@@ -58,10 +68,9 @@ public:
     // Selects the texts of steps 3 to 5 (0 open, 1 closed combustion chamber).
     void SetBoilerType(int boilerType);
 
-    // Runs the nine steps and returns the number of failures reported: one for each step that
-    // failed, or one when no power unit is chosen and no step ran. Before the steps, the heat
-    // output in kilowatts that they use is written to "мощность котельной в кВт".
-    int Run();
+    // Runs the nine steps. Before them, the heat output in kilowatts that they use is written to
+    // "мощность котельной в кВт"; without a power unit nothing runs and nothing is written.
+    CalculationOutcome Run();
 
 private:
     bool RunStep(const FormulaStep& step, const NamedValueStore::Binding& result);

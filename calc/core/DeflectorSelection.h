@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "calc/core/ValueArguments.h"
@@ -10,25 +9,43 @@
 
 namespace zef {
 
-// The deflector page's formula element: the diameter of one of N deflectors that share the
-// exhaust, "%1 / %2^0.5" with %1 the named value "диаметр дефлектора" (mm, read at evaluation
-// time) and %2 the count. No error handler is connected, so a failing evaluation shows the
-// evaluator's "String-Debug" message through `messages`.
+// The deflector choice: how many deflectors share the exhaust (1 to 4) and the standard diameter
+// proposed for one of them. The diameter of one deflector is the page's formula element,
+// "%1 / %2^0.5" with %1 the named value "диаметр дефлектора" (mm, read at evaluation time) and
+// %2 the count. No error handler is connected, so a failing evaluation shows the evaluator's
+// "String-Debug" message through `messages`. Before the first refresh a count is only taken, as
+// the page's count cannot change before its first refresh.
 class DeflectorSelection {
 public:
     DeflectorSelection(NamedValueStore& store, MessageService& messages);
     DeflectorSelection(const DeflectorSelection&) = delete;
     DeflectorSelection& operator=(const DeflectorSelection&) = delete;
 
-    // Evaluates the diameter for `count` deflectors (1 to 4) and proposes the standard diameter
-    // for it; nullopt when the evaluation failed or the diameter lies above the largest standard
-    // one, in which case the previous proposal stands.
-    std::optional<std::string> Propose(int count);
+    // Evaluates the diameter for the present count and proposes a standard diameter for it.
+    void Refresh();
+    // Takes a count, brought into 1 to 4, and proposes again once refreshed.
+    void SetCount(int count);
+    int Count() const { return state_.count; }
+    // The proposed standard diameter; "0" until one has been proposed. When the evaluation fails
+    // or the diameter lies above the largest standard one, the previous proposal stands.
+    const std::string& Diameter() const { return state_.diameter; }
+
+    // What the choice holds; a fresh one is as before the first refresh.
+    struct State {
+        bool refreshed = false;
+        int count = 1;
+        std::string diameter{'0'};
+    };
+    const State& Held() const { return state_; }
+    void Restore(const State& state) { state_ = state; }
 
 private:
-    NamedValueArgument diameter_;
-    HeldArgument count_;
+    void Propose();
+
+    NamedValueArgument exhaustDiameter_;
+    HeldArgument countArgument_;
     THIMathParse formula_;
+    State state_;
 };
 
 }  // namespace zef

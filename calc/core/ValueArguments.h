@@ -20,6 +20,7 @@ private:
 class HeldArgument : public ArgumentSource {
 public:
     void Set(const DataValue& value) { value_ = value; }
+    const DataValue& Held() const { return value_; }
     std::optional<DataValue> Value() override { return value_; }
 
 private:

@@ -2,8 +2,6 @@
 
 #include <QToolButton>
 
-#include <algorithm>
-
 #include "calc/widgets/PageControls.h"
 #include "calc/widgets/Palette.h"
 
@@ -35,7 +33,7 @@ QToolButton* CountSelector::AddArrow(Qt::ArrowType arrow, const QString& name, c
 
 void CountSelector::Step(int delta)
 {
-    const int value = std::clamp(value_ + delta, kMinimum, kMaximum);
+    const int value = ClampCount(value_ + delta);
     if (value == value_)
         return;
     value_ = value;

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "calc/core/CountRange.h"
+
 class QToolButton;
 
 namespace zef {
@@ -14,9 +16,6 @@ class CountSelector : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kMinimum = 1;
-    static constexpr int kMaximum = 4;
-
     explicit CountSelector(QWidget* parent);
 
     int Value() const { return value_; }
@@ -29,7 +28,7 @@ private:
     QToolButton* AddArrow(Qt::ArrowType arrow, const QString& name, const QRect& geometry);
     void Step(int delta);
 
-    int value_ = kMinimum;
+    int value_ = kMinimumCount;
 };
 
 }  // namespace zef

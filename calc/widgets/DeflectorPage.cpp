@@ -2,33 +2,48 @@
 
 #include <QLabel>
 
+#include "calc/core/ResultTabs.h"
 #include "calc/widgets/CountSelector.h"
 #include "calc/widgets/Hint.h"
 #include "calc/widgets/NumberField.h"
 #include "calc/widgets/PageControls.h"
-#include "formula/NumberText.h"
-#include "params/ParameterNames.h"
 
 namespace zef {
 
-DeflectorPage::DeflectorPage(NamedValueStore& store, MessageService& messages, QWidget* parent)
-    : ResultPage(parent), diameter_(store.Bind(names::kDeflectorDiameter)), selection_(store, messages)
+namespace {
+
+enum Row { Computed, Count, Required };
+
+const ResultRow& RowOf(Row row)
 {
-    AddLabel(QStringLiteral("Расчетный диаметр дефлектора, мм"), QRect(4, 21, 222, 17));
+    return ResultTabTexts(ResultTab::Deflector).rows[row];
+}
+
+QString CaptionOf(Row row)
+{
+    return QString::fromUtf8(RowOf(row).caption);
+}
+
+}  // namespace
+
+DeflectorPage::DeflectorPage(BoilerRoomCalculation& calculation, QWidget* parent)
+    : ResultPage(parent), calculation_(calculation)
+{
+    AddLabel(CaptionOf(Computed), QRect(4, 21, 222, 17));
     computedField_ = AddNumberField(QStringLiteral("computedDiameterField"), QRect(230, 20, 65, 20),
                                     QStringLiteral("Расчетный диаметр дефлектора, мм."));
 
-    AddLabel(QStringLiteral("Выбор количества дефлекторов, шт"), QRect(6, 48, 191, 21));
+    AddLabel(CaptionOf(Count), QRect(6, 48, 191, 21));
     selector_ = new CountSelector(this);
     selector_->setGeometry(197, 48, 33, 20);
     AttachHint(selector_, QStringLiteral("Выберите необходимое количество дефлекторов"), HintStyle::Plain);
     countField_ = AddNumberField(QStringLiteral("countField"), QRect(230, 48, 65, 20),
                                  QStringLiteral("Количество дефлекторов."));
     MakeBold(*countField_);
-    ShowCount();
+    ShowFieldText(*countField_, ResultRowText(calculation_, RowOf(Count)));
 
     const QString oneDeflector = QStringLiteral("диаметр одного дефлектора.");
-    QLabel* requiredLabel = AddLabel(QStringLiteral("Необходимый диаметр дефлектора, мм"), QRect(4, 79, 226, 17));
+    QLabel* requiredLabel = AddLabel(CaptionOf(Required), QRect(4, 79, 226, 17));
     AttachHint(requiredLabel, oneDeflector, HintStyle::Plain);
     requiredField_ = AddNumberField(QStringLiteral("requiredDiameterField"), QRect(230, 79, 65, 20), oneDeflector);
 
@@ -37,27 +52,21 @@ DeflectorPage::DeflectorPage(NamedValueStore& store, MessageService& messages, Q
 
 void DeflectorPage::Refresh()
 {
-    ShowFieldText(*computedField_, AsText(diameter_.Read()));
-    ShowCount();
-    ChooseDiameter();
+    ShowFieldText(*computedField_, ResultRowText(calculation_, RowOf(Computed)));
+    ShowChoice();
     selector_->setEnabled(true);
 }
 
-void DeflectorPage::OnCountChanged()
+void DeflectorPage::OnCountChanged(int count)
 {
-    ShowCount();
-    ChooseDiameter();
+    calculation_.Deflectors().SetCount(count);
+    ShowChoice();
 }
 
-void DeflectorPage::ShowCount()
+void DeflectorPage::ShowChoice()
 {
-    ShowFieldText(*countField_, IntegerToText(selector_->Value()));
-}
-
-void DeflectorPage::ChooseDiameter()
-{
-    if (const auto diameter = selection_.Propose(selector_->Value()))
-        ShowFieldText(*requiredField_, *diameter);
+    ShowFieldText(*countField_, ResultRowText(calculation_, RowOf(Count)));
+    ShowFieldText(*requiredField_, ResultRowText(calculation_, RowOf(Required)));
 }
 
 }  // namespace zef

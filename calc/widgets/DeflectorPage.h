@@ -1,32 +1,28 @@
 #pragma once
 
-#include "calc/core/DeflectorSelection.h"
+#include "calc/core/BoilerRoomCalculation.h"
 #include "calc/widgets/ResultPage.h"
-#include "formula/MessageService.h"
-#include "params/NamedValueStore.h"
 
 namespace zef {
 
 class CountSelector;
 
 // The deflector page: the diameter required for the whole exhaust, the number of deflectors that
-// share it (1 to 4), and the standard diameter proposed for one deflector. The diameter of one
-// deflector is worked out by the page's formula from the named value, not from the field.
+// share it (1 to 4), and the standard diameter proposed for one deflector. The count goes to the
+// calculation's deflector choice, whose proposal the page shows.
 class DeflectorPage : public ResultPage {
     Q_OBJECT
 
 public:
-    DeflectorPage(NamedValueStore& store, MessageService& messages, QWidget* parent);
+    DeflectorPage(BoilerRoomCalculation& calculation, QWidget* parent);
 
     void Refresh() override;
 
 private:
-    void OnCountChanged();
-    void ShowCount();
-    void ChooseDiameter();
+    void OnCountChanged(int count);
+    void ShowChoice();
 
-    NamedValueStore::Binding diameter_;
-    DeflectorSelection selection_;
+    BoilerRoomCalculation& calculation_;
     NumberField* computedField_;
     CountSelector* selector_;
     NumberField* countField_;

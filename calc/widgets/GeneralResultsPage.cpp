@@ -2,50 +2,46 @@
 
 #include <QLineEdit>
 
+#include "calc/core/ResultTabs.h"
 #include "calc/widgets/PageControls.h"
-#include "params/ParameterNames.h"
 
 namespace zef {
 namespace {
 
 struct RowLayout {
-    const char* label;
     QRect labelGeometry;
     int fieldTop;
     const char* fieldName;
     const char* hint;
-    const char* valueName;
 };
 
-// Top to bottom. The first label ends with a blank; the second is two lines high.
+// Top to bottom. The second label is two lines high.
 const std::array<RowLayout, 4> kRows{{
-    {"Расход газа котельной, В(нм3/час) ", {4, 19, 212, 17}, 20, "gasConsumptionField",
-     "Расчетный расход газа", names::kGasConsumption},
-    {"Расход воздуха на технологические нужды, Lтехн(м3/ч)", {4, 42, 212, 27}, 45,
-     "combustionAirField", "Потребность в воздухе для горения", names::kCombustionAir},
-    {"Расход приточного воздуха, Lприт(м3/ч)", {3, 73, 222, 20}, 70, "supplyAirField",
-     "Объем воздуха проходящий через решетку", names::kSupplyAir},
-    {"Расход вытяжного воздуха, Lвыт(м3/час)", {3, 95, 222, 20}, 95, "exhaustAirField",
-     "Объем воздуха проходящий через дефлектор", names::kExhaustAir},
+    {{4, 19, 212, 17}, 20, "gasConsumptionField", "Расчетный расход газа"},
+    {{4, 42, 212, 27}, 45, "combustionAirField", "Потребность в воздухе для горения"},
+    {{3, 73, 222, 20}, 70, "supplyAirField", "Объем воздуха проходящий через решетку"},
+    {{3, 95, 222, 20}, 95, "exhaustAirField", "Объем воздуха проходящий через дефлектор"},
 }};
 
 }  // namespace
 
-GeneralResultsPage::GeneralResultsPage(NamedValueStore& store, QWidget* parent) : ResultPage(parent)
+GeneralResultsPage::GeneralResultsPage(const BoilerRoomCalculation& calculation, QWidget* parent)
+    : ResultPage(parent), calculation_(calculation)
 {
+    const auto rows = ResultTabTexts(ResultTab::General).rows;
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         const RowLayout& layout = kRows[i];
-        AddLabel(QString::fromUtf8(layout.label), layout.labelGeometry);
-        rows_[i].field = AddTextField(QString::fromUtf8(layout.fieldName), QRect(230, layout.fieldTop, 65, 20),
-                                      QString::fromUtf8(layout.hint));
-        rows_[i].value = store.Bind(layout.valueName);
+        AddLabel(QString::fromUtf8(rows[i].caption), layout.labelGeometry);
+        fields_[i] = AddTextField(QString::fromUtf8(layout.fieldName), QRect(230, layout.fieldTop, 65, 20),
+                                  QString::fromUtf8(layout.hint));
     }
 }
 
 void GeneralResultsPage::Refresh()
 {
-    for (const Row& row : rows_)
-        ShowFieldText(*row.field, AsText(row.value.Read()));
+    const auto rows = ResultTabTexts(ResultTab::General).rows;
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+        ShowFieldText(*fields_[i], ResultRowText(calculation_, rows[i]));
 }
 
 }  // namespace zef

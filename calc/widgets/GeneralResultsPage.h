@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "calc/core/BoilerRoomCalculation.h"
 #include "calc/widgets/ResultPage.h"
-#include "params/NamedValueStore.h"
 
 namespace zef {
 
@@ -13,16 +13,13 @@ class GeneralResultsPage : public ResultPage {
     Q_OBJECT
 
 public:
-    GeneralResultsPage(NamedValueStore& store, QWidget* parent);
+    GeneralResultsPage(const BoilerRoomCalculation& calculation, QWidget* parent);
 
     void Refresh() override;
 
 private:
-    struct Row {
-        NamedValueStore::Binding value;
-        QLineEdit* field = nullptr;
-    };
-    std::array<Row, 4> rows_;
+    const BoilerRoomCalculation& calculation_;
+    std::array<QLineEdit*, 4> fields_{};
 };
 
 }  // namespace zef

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
+
+#include "calc/core/BoilerRoomCalculation.h"
 #include "calc/widgets/ResultPage.h"
-#include "params/NamedValueStore.h"
 
 namespace zef {
 
@@ -11,15 +13,13 @@ class GlazingPage : public ResultPage {
     Q_OBJECT
 
 public:
-    GlazingPage(NamedValueStore& store, QWidget* parent);
+    GlazingPage(const BoilerRoomCalculation& calculation, QWidget* parent);
 
     void Refresh() override;
 
 private:
-    NamedValueStore::Binding smallRooms_;
-    NamedValueStore::Binding builtInRooms_;
-    NumberField* smallRoomsField_;
-    NumberField* builtInRoomsField_;
+    const BoilerRoomCalculation& calculation_;
+    std::array<NumberField*, 2> fields_{};
 };
 
 }  // namespace zef

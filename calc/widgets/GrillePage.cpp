@@ -2,39 +2,51 @@
 
 #include <QLineEdit>
 
-#include "calc/core/GrilleSizeTable.h"
+#include "calc/core/ResultTabs.h"
 #include "calc/widgets/CountSelector.h"
 #include "calc/widgets/Hint.h"
 #include "calc/widgets/NumberField.h"
 #include "calc/widgets/PageControls.h"
-#include "formula/NumberText.h"
-#include "params/ParameterNames.h"
 
 namespace zef {
 
-GrillePage::GrillePage(NamedValueStore& store, QWidget* parent)
-    : ResultPage(parent),
-      freeSection_(store.Bind(names::kGrilleFreeSection)),
-      grilleArea_(store.Bind(names::kGrilleArea))
+namespace {
+
+enum Row { FreeSection, GrilleArea, Count, Size };
+
+const ResultRow& RowOf(Row row)
 {
-    AddLabel(QStringLiteral("Живое сечение решетки, м2"), QRect(4, 20, 203, 17));
+    return ResultTabTexts(ResultTab::Grille).rows[row];
+}
+
+QString CaptionOf(Row row)
+{
+    return QString::fromUtf8(RowOf(row).caption);
+}
+
+}  // namespace
+
+GrillePage::GrillePage(BoilerRoomCalculation& calculation, QWidget* parent)
+    : ResultPage(parent), calculation_(calculation)
+{
+    AddLabel(CaptionOf(FreeSection), QRect(4, 20, 203, 17));
     freeSectionField_ = AddTextField(QStringLiteral("freeSectionField"), QRect(230, 20, 65, 20),
                                      QStringLiteral("Необходимая площадь решетки."));
 
-    AddLabel(QStringLiteral("Площадь решетки, м2"), QRect(4, 45, 199, 17));
+    AddLabel(CaptionOf(GrilleArea), QRect(4, 45, 199, 17));
     grilleAreaField_ = AddTextField(QStringLiteral("grilleAreaField"), QRect(230, 45, 65, 20),
                                     QStringLiteral("Площадь решетки, м2."));
 
-    AddLabel(QStringLiteral("Выбор количества решеток, шт"), QRect(4, 70, 171, 14));
+    AddLabel(CaptionOf(Count), QRect(4, 70, 171, 14));
     selector_ = new CountSelector(this);
     selector_->setGeometry(197, 70, 33, 20);
     AttachHint(selector_, QStringLiteral("Выберите необходимое количество решеток"), HintStyle::Plain);
     countField_ = AddNumberField(QStringLiteral("countField"), QRect(230, 70, 65, 20),
                                  QStringLiteral("Количество решеток."));
     MakeBold(*countField_);
-    ShowCount();
+    ShowFieldText(*countField_, ResultRowText(calculation_, RowOf(Count)));
 
-    AddLabel(QStringLiteral("Размер решетки, мм"), QRect(4, 95, 117, 20));
+    AddLabel(CaptionOf(Size), QRect(4, 95, 117, 20));
     sizeField_ = AddTextField(QStringLiteral("sizeField"), QRect(230, 95, 65, 20),
                               QStringLiteral("Размер одной решетки, мм"));
 
@@ -43,29 +55,22 @@ GrillePage::GrillePage(NamedValueStore& store, QWidget* parent)
 
 void GrillePage::Refresh()
 {
-    ShowFieldText(*freeSectionField_, AsText(freeSection_.Read()));
-    ShowFieldText(*grilleAreaField_, AsText(grilleArea_.Read()));
-    ChooseSize();
+    ShowFieldText(*freeSectionField_, ResultRowText(calculation_, RowOf(FreeSection)));
+    ShowFieldText(*grilleAreaField_, ResultRowText(calculation_, RowOf(GrilleArea)));
     selector_->setEnabled(true);
-    ShowCount();
+    ShowChoice();
 }
 
-void GrillePage::OnCountChanged()
+void GrillePage::OnCountChanged(int count)
 {
-    ShowCount();
-    ChooseSize();
+    calculation_.Grilles().SetCount(count);
+    ShowChoice();
 }
 
-void GrillePage::ShowCount()
+void GrillePage::ShowChoice()
 {
-    ShowFieldText(*countField_, IntegerToText(selector_->Value()));
-}
-
-void GrillePage::ChooseSize()
-{
-    const double area = AreaPerGrille(grilleAreaField_->text().toStdString(), selector_->Value());
-    if (const auto size = ChooseGrilleSize(area))
-        ShowFieldText(*sizeField_, *size);
+    ShowFieldText(*countField_, ResultRowText(calculation_, RowOf(Count)));
+    ShowFieldText(*sizeField_, ResultRowText(calculation_, RowOf(Size)));
 }
 
 }  // namespace zef

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "calc/core/BoilerRoomCalculation.h"
 #include "calc/widgets/ResultPage.h"
-#include "params/NamedValueStore.h"
 
 namespace zef {
 
@@ -9,22 +9,20 @@ class CountSelector;
 
 // The louver grille page: the required free section and gross area of the supply-air grille,
 // the number of grilles that share the area (1 to 4), and the standard size proposed for one
-// grille. The area per grille is read back from the grille-area field's text.
+// grille. The count goes to the calculation's grille choice, whose proposal the page shows.
 class GrillePage : public ResultPage {
     Q_OBJECT
 
 public:
-    GrillePage(NamedValueStore& store, QWidget* parent);
+    GrillePage(BoilerRoomCalculation& calculation, QWidget* parent);
 
     void Refresh() override;
 
 private:
-    void OnCountChanged();
-    void ShowCount();
-    void ChooseSize();
+    void OnCountChanged(int count);
+    void ShowChoice();
 
-    NamedValueStore::Binding freeSection_;
-    NamedValueStore::Binding grilleArea_;
+    BoilerRoomCalculation& calculation_;
     QLineEdit* freeSectionField_;
     QLineEdit* grilleAreaField_;
     CountSelector* selector_;

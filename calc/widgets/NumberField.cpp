@@ -14,14 +14,6 @@ DataValue NumberField::Value() const
     return NumberFieldValue(text().toStdString());
 }
 
-void NumberField::ShowText(const QString& text)
-{
-    if (text == this->text())
-        OnTextChanged(text);
-    else
-        setText(text);
-}
-
 void NumberField::OnTextChanged(const QString& text)
 {
     if (reverting_)
@@ -31,8 +23,6 @@ void NumberField::OnTextChanged(const QString& text)
     case NumberEdit::Accept:
         lastAccepted_ = text;
         lastCaret_ = cursorPosition();
-        // The number announced is the field's own value, the one the formulas read.
-        emit NumberAccepted(AsReal(NumberFieldValue(utf8)));
         break;
     case NumberEdit::Unfinished:
         break;

@@ -8,8 +8,8 @@ namespace zef {
 
 // A field in which only a number, or the beginning of one, can stand. After every change of its
 // text (typed or set by the program) the text is judged: a number text is remembered as the last
-// accepted text, with the caret, and announced; the beginning of a number ("", "-", "1e") stays
-// without being announced; anything else is replaced by the last accepted text and caret.
+// accepted text, with the caret; the beginning of a number ("", "-", "1e") stays; anything else is
+// replaced by the last accepted text and caret.
 class NumberField : public QLineEdit {
     Q_OBJECT
 
@@ -18,14 +18,6 @@ public:
 
     // The field's value: Real of its number, or an empty value while the text is not a number.
     DataValue Value() const;
-
-    // Sets the text as the program: judged like a typed change, even when the text equals the
-    // current one (so a valid number is announced again).
-    void ShowText(const QString& text);
-
-signals:
-    // The text has become a number text; `value` is its number.
-    void NumberAccepted(double value);
 
 private:
     void OnTextChanged(const QString& text);

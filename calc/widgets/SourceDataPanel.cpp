@@ -14,40 +14,30 @@ namespace zef {
 
 namespace {
 
-// A number field with its label, both placed relative to the frame, and what it publishes.
+// Where a number field and its label stand, relative to the frame, and the field's hint.
 struct FieldLayout {
-    const char* label;
     QRect labelRect;
     QRect fieldRect;
-    const char* namedValue;
     const char* hint;
     const char* objectName;
 };
 
-// In the order of the panel's Field enumeration.
+// In the order of SourceField.
 const FieldLayout kFieldLayouts[] = {
-    {"Мощность котельной, Q", {8, 47, 127, 17}, {250, 43, 50, 20}, names::kPower,
-     "Мощность котельной.", "power"},
-    {"КПД котельной (котла), %", {8, 74, 140, 17}, {250, 69, 50, 20}, names::kEfficiency,
-     "КПД котельной (котла).", "efficiency"},
-    {"Низшая теплота сгорания газа, Qpн(ккал/нм3)", {8, 102, 244, 17}, {250, 99, 50, 20},
-     names::kHeatingValue, "Низшая теплота сгорания газа.", "heatingValue"},
-    {"Объем котельной, V (м3) ", {8, 131, 134, 17}, {250, 126, 50, 20}, names::kRoomVolume,
-     "Объем котельной с учетом объема оборудования.", "roomVolume"},
-    {"Требуемый воздухообмен в котельной, (1/час)", {8, 158, 242, 17}, {250, 156, 50, 20},
-     names::kAirExchange,
+    {{8, 47, 127, 17}, {250, 43, 50, 20}, "Мощность котельной.", "power"},
+    {{8, 74, 140, 17}, {250, 69, 50, 20}, "КПД котельной (котла).", "efficiency"},
+    {{8, 102, 244, 17}, {250, 99, 50, 20}, "Низшая теплота сгорания газа.", "heatingValue"},
+    {{8, 131, 134, 17}, {250, 126, 50, 20}, "Объем котельной с учетом объема оборудования.", "roomVolume"},
+    {{8, 158, 242, 17}, {250, 156, 50, 20},
      "Для котельных с обслуживающим персоналом предусматривается 3-х кратный, без "
      "обслуживающего персонала 1-но кратный воздухообмен.",
      "airExchange"},
-    {"Допустимая скор. воздуха в решетке, v(м/с) ", {8, 188, 235, 17}, {250, 186, 50, 20},
-     names::kAirVelocity,
+    {{8, 188, 235, 17}, {250, 186, 50, 20},
      "Рекомендуемая скорость составляет1,0-1,3 м/с для котлов с наддувными горелками и 1,0 м/с "
      "для котлов с остальными горелками.",
      "airVelocity"},
-    {"Коэффиц.избытка воздуха за котлами, alfa", {8, 218, 224, 17}, {250, 216, 50, 20},
-     names::kExcessAir,
-     "Коэффициент избытка воздуха в топке. Для газообразного топлива принимается 1,1-1,3",
-     "excessAir"},
+    {{8, 218, 224, 17}, {250, 216, 50, 20},
+     "Коэффициент избытка воздуха в топке. Для газообразного топлива принимается 1,1-1,3", "excessAir"},
 };
 
 void Paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
@@ -73,20 +63,14 @@ QComboBox* MakeList(QWidget* parent, const QRect& rect, const char* objectName)
 
 }  // namespace
 
-SourceDataPanel::SourceDataPanel(NamedValueStore& store, MessageService& messages, QWidget* parent)
-    : PageFrame(QStringLiteral("Исходные данные"), parent)
+SourceDataPanel::SourceDataPanel(BoilerRoomCalculation& calculation, QWidget* parent)
+    : PageFrame(QStringLiteral("Исходные данные"), parent), calculation_(calculation)
 {
-    BuildControls(store);
-    calculation_ = std::make_unique<BaseCalculation>(
-        store, messages,
-        SourceFieldArguments{*arguments_[Efficiency], *arguments_[HeatingValue], *arguments_[RoomVolume],
-                             *arguments_[AirExchange], *arguments_[AirVelocity], *arguments_[ExcessAir]});
+    BuildControls();
     ConnectControls();
 }
 
-SourceDataPanel::~SourceDataPanel() = default;
-
-void SourceDataPanel::BuildControls(NamedValueStore& store)
+void SourceDataPanel::BuildControls()
 {
     setGeometry(20, 10, 310, 251);
     setAutoFillBackground(true);
@@ -100,9 +84,9 @@ void SourceDataPanel::BuildControls(NamedValueStore& store)
     AttachHint(boilerType_, QStringLiteral("Выбор типа котлов"), HintStyle::Balloon);
 
     // Labels first, so that a field overlapping a long label lies above it.
-    for (const FieldLayout& layout : kFieldLayouts) {
-        auto* label = new QLabel(QString::fromUtf8(layout.label), this);
-        label->setGeometry(layout.labelRect);
+    for (SourceField field : kSourceFields) {
+        auto* label = new QLabel(QString::fromUtf8(SourceFieldTexts(field).caption), this);
+        label->setGeometry(kFieldLayouts[Index(field)].labelRect);
         label->setAutoFillBackground(true);
         Paint(label, QPalette::Window, palette::kWhite);
     }
@@ -122,69 +106,50 @@ void SourceDataPanel::BuildControls(NamedValueStore& store)
     AttachHint(volumeButton, QStringLiteral("Расчет объема котельной"), HintStyle::Balloon);
     connect(volumeButton, &QPushButton::clicked, this, &SourceDataPanel::RoomVolumeRequested);
 
-    chamberType_ = store.Bind(names::kChamberType);
-    for (int i = 0; i < FieldCount; ++i) {
-        const FieldLayout& layout = kFieldLayouts[i];
-        auto* field = new NumberField(this);
-        field->setObjectName(QString::fromUtf8(layout.objectName));
-        field->setGeometry(layout.fieldRect);
-        Paint(field, QPalette::Base, palette::kLightGreen);
-        AttachHint(field, QString::fromUtf8(layout.hint), HintStyle::Balloon);
-        fields_[i] = BoundField{field, store.Bind(layout.namedValue)};
-        arguments_[i] = std::make_unique<FieldArgument>(*field);
+    for (SourceField field : kSourceFields) {
+        const FieldLayout& layout = kFieldLayouts[Index(field)];
+        auto* numberField = new NumberField(this);
+        numberField->setObjectName(QString::fromUtf8(layout.objectName));
+        numberField->setGeometry(layout.fieldRect);
+        Paint(numberField, QPalette::Base, palette::kLightGreen);
+        AttachHint(numberField, QString::fromUtf8(layout.hint), HintStyle::Balloon);
+        fields_[Index(field)] = numberField;
     }
 }
 
 void SourceDataPanel::ConnectControls()
 {
-    for (const BoundField& bound : fields_) {
-        const NamedValueStore::Binding value = bound.value;
-        connect(bound.field, &NumberField::NumberAccepted, this,
-                [value](double number) { value.Write(DataValue::Real(number)); });
+    // Every text a field takes, typed or shown, goes to the calculation, which judges it as the
+    // field does; a refused text arrives after the field has put its last accepted text back.
+    for (SourceField field : kSourceFields) {
+        connect(fields_[Index(field)], &QLineEdit::textChanged, this,
+                [this, field](const QString& text) { calculation_.EnterSourceText(field, text.toStdString()); });
     }
-    // The field publishes first (its own handler was connected when it was made), then the
-    // converted power follows the new text, whether or not it is a complete number.
-    connect(fields_[Power].field, &QLineEdit::textChanged, this, &SourceDataPanel::RecomputeConvertedPower);
-    connect(powerUnit_, &QComboBox::currentIndexChanged, this, &SourceDataPanel::RecomputeConvertedPower);
-    connect(boilerType_, &QComboBox::currentIndexChanged, this, &SourceDataPanel::ChooseBoilerType);
-}
-
-int SourceDataPanel::Calculate()
-{
-    return calculation_->Run();
+    connect(powerUnit_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { calculation_.SetPowerUnit(index); });
+    connect(boilerType_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { calculation_.SetBoilerType(index); });
 }
 
 void SourceDataPanel::FillFields()
 {
-    for (Field field : {RoomVolume, HeatingValue, Efficiency, Power, AirExchange, AirVelocity, ExcessAir}) {
-        ShowNamedValue(fields_[field]);
-    }
-    RecomputeConvertedPower();
+    for (SourceField field : kSourceFillOrder)
+        ShowNamedValue(field);
 }
 
 void SourceDataPanel::ApplyRoomVolume(double volume)
 {
-    fields_[RoomVolume].value.Write(DataValue::Real(volume));
-    ShowNamedValue(fields_[RoomVolume]);
+    calculation_.TakeRoomVolume(volume);
+    ShowNamedValue(SourceField::RoomVolume);
 }
 
-void SourceDataPanel::ShowNamedValue(const BoundField& bound)
+void SourceDataPanel::ShowNamedValue(SourceField field)
 {
-    bound.field->ShowText(QString::fromStdString(AsText(bound.value.Read())));
-}
-
-void SourceDataPanel::RecomputeConvertedPower()
-{
-    calculation_->SetConvertedPower(ConvertedPower(powerUnit_->currentIndex(), fields_[Power].field->Value()));
-}
-
-void SourceDataPanel::ChooseBoilerType(int index)
-{
-    if (index < 0) {
-        return;
-    }
-    calculation_->SetBoilerType(index);
-    chamberType_.Write(DataValue::Integer(index));
+    const std::string text = AsText(calculation_.SourceNamedValue(field).Read());
+    NumberField& numberField = *fields_[Index(field)];
+    numberField.setText(QString::fromStdString(text));
+    // A text equal to the field's own changes nothing in the field, but is judged again.
+    calculation_.EnterSourceText(field, numberField.text().toStdString());
 }
 
 }  // namespace zef

@@ -3,34 +3,27 @@
 #include <array>
 #include <memory>
 
-#include "calc/core/BaseCalculation.h"
-#include "calc/widgets/FieldArgument.h"
+#include "calc/core/BoilerRoomCalculation.h"
+#include "calc/core/SourceFields.h"
 #include "calc/widgets/NumberField.h"
 #include "calc/widgets/PageFrame.h"
-#include "formula/MessageService.h"
-#include "params/NamedValueStore.h"
 
 class QComboBox;
 
 namespace zef {
 
 // The frame "Исходные данные": the boiler type, the heat output with its unit and the six other
-// source values of the boiler room. Each number field publishes its number under its named value
-// as soon as it holds one; the panel runs the base calculation on request and shows no results
-// itself. Building the panel publishes nothing.
+// source values of the boiler room. Every text a number field takes, and every choice in the two
+// lists, is forwarded to the boiler room's calculation, which publishes the numbers under their
+// named values; the panel shows no results itself. Building the panel publishes nothing.
 class SourceDataPanel : public PageFrame {
     Q_OBJECT
 
 public:
-    SourceDataPanel(NamedValueStore& store, MessageService& messages, QWidget* parent = nullptr);
-    ~SourceDataPanel() override;
+    SourceDataPanel(BoilerRoomCalculation& calculation, QWidget* parent = nullptr);
 
-    // The base calculation with the values the fields and lists hold now; returns the number of
-    // failures it reported (0 when every step was calculated).
-    int Calculate();
     // Shows each named source value in its field (publishing it again as a number), in the
-    // order volume, heating value, efficiency, power, air exchange, velocity, excess air; then
-    // recomputes the converted power.
+    // order volume, heating value, efficiency, power, air exchange, velocity, excess air.
     void FillFields();
     // Takes a volume computed by the room volume window: writes it to "объем котельной", then
     // shows that value in the volume field.
@@ -41,26 +34,14 @@ signals:
     void RoomVolumeRequested();
 
 private:
-    // The seven number fields, in the order of the field table.
-    enum Field { Power, Efficiency, HeatingValue, RoomVolume, AirExchange, AirVelocity, ExcessAir, FieldCount };
-
-    struct BoundField {
-        NumberField* field = nullptr;
-        NamedValueStore::Binding value;
-    };
-
-    void BuildControls(NamedValueStore& store);
+    void BuildControls();
     void ConnectControls();
-    void ShowNamedValue(const BoundField& bound);
-    void RecomputeConvertedPower();
-    void ChooseBoilerType(int index);
+    void ShowNamedValue(SourceField field);
 
-    std::array<BoundField, FieldCount> fields_;
+    BoilerRoomCalculation& calculation_;
+    std::array<NumberField*, kSourceFieldCount> fields_{};
     QComboBox* boilerType_ = nullptr;
     QComboBox* powerUnit_ = nullptr;
-    NamedValueStore::Binding chamberType_;
-    std::array<std::unique_ptr<FieldArgument>, FieldCount> arguments_;
-    std::unique_ptr<BaseCalculation> calculation_;
 };
 
 }  // namespace zef

@@ -35,11 +35,16 @@ void ReportRun::SetProgressHandler(std::function<void(int step)> handler) {
 }
 
 void ReportRun::Start(const std::filesystem::path& outputDirectory) {
+    StartWritingTo(ReportFilePath(AbsoluteDirectory(outputDirectory)));
+}
+
+void ReportRun::StartWritingTo(const std::filesystem::path& reportFile) {
     ++runNumber_;
     const DocumentLines& chosen = templates_.ForChamberType(AsInteger(chamberType_.Read()));
     valueTexts_.clear();
     placeholderTexts_.clear();
-    reportFile_ = ReportFilePath(AbsoluteDirectory(outputDirectory));
+    reportFile_ = reportFile;
+    written_ = false;
     document_ = chosen;
     phase_ = Phase::CollectValues;
     step_ = 0;
@@ -91,6 +96,7 @@ void ReportRun::WriteAndOpen() {
                                                  WriteFailureReason(error.value()));
         return;
     }
+    written_ = true;
     shell_.Open(PathText(reportFile_));
 }
 

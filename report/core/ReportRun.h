@@ -40,11 +40,15 @@ public:
     // Starts a run that writes the report into `outputDirectory` (made absolute now). A run in
     // progress is dropped with everything it collected.
     void Start(const std::filesystem::path& outputDirectory);
+    // The same, writing the report to `reportFile` under whatever name it has.
+    void StartWritingTo(const std::filesystem::path& reportFile);
 
     // Does the next step of the run; returns whether steps remain. Does nothing when idle.
     bool Step();
 
     bool IsRunning() const { return running_; }
+    // Whether the last run that came to its end wrote its file.
+    bool Written() const { return written_; }
 
 private:
     enum class Phase { CollectValues, MakePlaceholders, Fill, Settle };
@@ -62,6 +66,7 @@ private:
     std::function<void(int)> progress_;
 
     bool running_ = false;
+    bool written_ = false;
     unsigned runNumber_ = 0;  // grows with every Start, so a step can tell it was overtaken
     Phase phase_ = Phase::CollectValues;
     int step_ = 0;

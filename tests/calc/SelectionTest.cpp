@@ -8,6 +8,7 @@
 
 #include "calc/core/DeflectorDiameterTable.h"
 #include "calc/core/DeflectorSelection.h"
+#include "calc/core/GrilleSelection.h"
 #include "calc/core/GrilleSizeTable.h"
 #include "formula/NumberText.h"
 #include "params/NamedValueStore.h"
@@ -139,7 +140,7 @@ TEST_F(DeflectorSelectionTest, SharesTheExhaustDiameterAmongTheCount)
         const char* name;
         DataValue diameter;
         int count;
-        Proposal proposal;
+        const char* proposal;  // after a first proposal of "16" for 10 mm
     } cases[] = {
         {"defaults, one deflector", DataValue::Real(243.7578), 1, "250"},
         {"defaults, two deflectors (172.36)", DataValue::Real(243.7578), 2, "200"},
@@ -147,29 +148,82 @@ TEST_F(DeflectorSelectionTest, SharesTheExhaustDiameterAmongTheCount)
         {"defaults, four deflectors (121.88)", DataValue::Real(243.7578), 4, "125"},
         {"300 shared by two (212.13)", DataValue::Real(300), 2, "250"},
         {"400 shared by four is exactly 200", DataValue::Real(400), 4, "200"},
-        {"above the largest", DataValue::Real(1300), 1, kKeepsPrevious},
+        {"above the largest keeps the previous", DataValue::Real(1300), 1, "16"},
         {"above the largest, shared by two (919.24)", DataValue::Real(1300), 2, "1000"},
         {"nothing published reads as 0", DataValue(), 1, "16"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        DeflectorSelection selection(store_, messages_);
+        PublishDiameter(DataValue::Real(10));
+        selection.Refresh();
         PublishDiameter(c.diameter);
-        EXPECT_EQ(selection_.Propose(c.count), c.proposal);
+        selection.SetCount(c.count);
+        selection.Refresh();
+        EXPECT_EQ(selection.Count(), c.count);
+        EXPECT_EQ(selection.Diameter(), c.proposal);
     }
     EXPECT_TRUE(messages_.shown.empty());
 }
 
+TEST_F(DeflectorSelectionTest, ACountTakenBeforeTheFirstRefreshProposesNothingYet)
+{
+    PublishDiameter(DataValue::Real(1300));
+    selection_.SetCount(4);
+    EXPECT_EQ(selection_.Diameter(), "0");
+    selection_.SetCount(9);
+    EXPECT_EQ(selection_.Count(), 4);
+    selection_.SetCount(1);
+    selection_.Refresh();
+    EXPECT_EQ(selection_.Diameter(), "0");  // 1300 mm: nothing fits, nothing was proposed before
+    // Once refreshed, a count change proposes again from the diameter published now.
+    selection_.SetCount(2);
+    EXPECT_EQ(selection_.Diameter(), "1000");
+    PublishDiameter(DataValue::Real(243.7578));
+    selection_.SetCount(1);
+    EXPECT_EQ(selection_.Diameter(), "250");
+}
+
 TEST_F(DeflectorSelectionTest, AFailingEvaluationShowsTheEvaluatorsMessageAndProposesNothing)
 {
+    PublishDiameter(DataValue::Real(345.6));
+    selection_.Refresh();
     PublishDiameter(DataValue::FailureMarker(1));
-    EXPECT_EQ(selection_.Propose(1), kKeepsPrevious);
+    selection_.Refresh();
+    EXPECT_EQ(selection_.Diameter(), "350");
     ASSERT_EQ(messages_.shown.size(), 1u);
     EXPECT_EQ(messages_.shown[0].first, "String-Debug");
     EXPECT_EQ(messages_.shown[0].second, "Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции 5");
+}
 
-    PublishDiameter(DataValue::Real(345.6));
-    EXPECT_EQ(selection_.Propose(1), "350");
-    EXPECT_EQ(messages_.shown.size(), 1u);
+TEST(GrilleSelection, ProposesForTheAreaReadAtTheLastRefresh)
+{
+    NamedValueStore store;
+    const NamedValueStore::Binding area = store.Bind(names::kGrilleArea);
+    GrilleSelection selection(store);
+    area.Write(DataValue::Real(15.9));
+    selection.SetCount(4);  // only taken: nothing has been read yet
+    EXPECT_EQ(selection.Size(), "0");
+    selection.SetCount(1);
+    selection.Refresh();
+    EXPECT_EQ(selection.Size(), "0");  // 15.9 m2 for one grille: nothing fits
+    selection.SetCount(4);
+    EXPECT_EQ(selection.Size(), "2000х1600");  // 3.975 m2
+
+    // A count change divides the area read at the refresh, not a value published since.
+    area.Write(DataValue::Real(0.1206));
+    selection.SetCount(3);
+    EXPECT_EQ(selection.Size(), "2000х1600");  // 5.3 m2 fits nothing; 0.0402 m2 would be "300х100"
+    selection.Refresh();
+    EXPECT_EQ(selection.Size(), "300х100");
+    EXPECT_EQ(selection.Count(), 3);
+
+    // An area that is not a number reads by the text rules, as the page's field would.
+    area.Write(DataValue::Text("0,5"));
+    selection.SetCount(1);
+    EXPECT_EQ(selection.Size(), "600х200");
+    selection.Refresh();
+    EXPECT_EQ(selection.Size(), "600х200");  // "0,5" reads as 5 m2: nothing fits, the previous stands
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -122,6 +126,54 @@ TEST(RealToText, RoundedValuesKeepTheirTextThroughARoundTrip)
         EXPECT_EQ(RealToText(TextToReal(text)), text);
         if (const auto point = text.find('.'); point != std::string::npos) {
             EXPECT_LE(text.size() - point - 1, 4u) << "at most four decimals";
+        }
+    }
+}
+
+// The fifteen digits are the correctly rounded ones, for doubles with short decimal forms (as
+// calculations give, multiples of 0.0001 among them) and for arbitrary ones: compared with the C library's own rounding to as
+// many decimals as fifteen significant digits leave, with its trailing zeros removed.
+TEST(RealToText, DigitsAreTheFifteenCorrectlyRoundedOnes)
+{
+    const auto expected = [](double value) {
+        char scientific[40];
+        std::snprintf(scientific, sizeof scientific, "%.14e", value);
+        const int exponent = std::atoi(std::strchr(scientific, 'e') + 1);
+        char fixed[64];
+        std::snprintf(fixed, sizeof fixed, "%.*f", std::max(0, 14 - exponent), value);
+        std::string text = fixed;
+        if (text.find('.') != std::string::npos) {
+            while (text.back() == '0')
+                text.pop_back();
+            if (text.back() == '.')
+                text.pop_back();
+        }
+        return text == "-0" ? std::string("0") : text;
+    };
+    // Around each power of ten, where the grid of fifteen digits changes its step.
+    for (int exponent = -6; exponent <= 14; ++exponent) {
+        double value = std::pow(10.0, exponent);
+        for (int step = 0; step < 4; ++step)
+            value = std::nextafter(value, 0.0);
+        for (int step = 0; step < 8; ++step, value = std::nextafter(value, 1e300))
+            ASSERT_EQ(RealToText(value), expected(value)) << std::hexfloat << value;
+    }
+    std::mt19937_64 random(11);
+    std::uniform_int_distribution<std::int64_t> whole(-999999999999999, 999999999999999);
+    std::uniform_int_distribution<int> decimals(0, 20);
+    std::uniform_real_distribution<double> magnitude(-12.0, 14.0);
+    for (int i = 0; i < 30000; ++i) {
+        // A decimal of up to 15 digits read as a double, then an arbitrary double.
+        const std::string decimal = std::to_string(whole(random)) + "e-" + std::to_string(decimals(random));
+        const double shortForm = std::strtod(decimal.c_str(), nullptr);
+        const double anyForm = std::pow(10.0, magnitude(random)) * (i % 2 ? 1 : -1);
+        // A multiple of 0.0001 as the calculation rounds its results.
+        const double rounded = static_cast<double>(whole(random)) * 0.0001;
+        for (const double value : {shortForm, anyForm, std::nextafter(shortForm, 0.0), rounded,
+                                   std::nextafter(rounded, 1e300)}) {
+            if (std::fabs(value) >= 1e15)
+                continue;
+            ASSERT_EQ(RealToText(value), expected(value)) << std::hexfloat << value;
         }
     }
 }

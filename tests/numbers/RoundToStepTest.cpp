@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "formula/NumberText.h"
@@ -159,6 +161,29 @@ TEST(RoundToStep, AgreesWithTheExactMultipleForGeneratedTies)
         }
     }
     EXPECT_EQ(checked, 400000);
+}
+
+// Quotients of every size up to 2^52 (beyond it the quotient's own precision decides), most of
+// them on or a hair beside a middle between two multiples, for steps of the calculations and
+// others: the double quotient's quick way (below 2^51) and the extended one give the exact
+// multiple alike.
+TEST(RoundToStep, AgreesWithTheExactMultipleForQuotientsOfEverySize)
+{
+    std::mt19937_64 random(51);
+    std::uniform_real_distribution<double> bits(0.0, 52.0);
+    const double steps[] = {0.0001, 0.1, 1.0, 0.7, 0.25, 3e-5, 1234.5};
+    for (int i = 0; i < 50000; ++i) {
+        const double step = steps[i % std::size(steps)];
+        const double whole = std::floor(std::exp2(bits(random)));
+        double value = (i % 3 == 0 ? whole : whole + 0.5) * step * (i % 2 ? -1 : 1);
+        if (i % 5 == 1)
+            value = std::nextafter(value, 0.0);
+        else if (i % 5 == 2)
+            value = std::nextafter(value, 1e300);
+        double result = 0.0;
+        ASSERT_TRUE(RoundToStep(value, step, result)) << value << " / " << step;
+        ASSERT_EQ(result, ExactMultiple::Of(value, step)) << std::hexfloat << value << " / " << step;
+    }
 }
 
 TEST(RoundToStep, FailsWithoutTouchingTheResult)

@@ -20,7 +20,7 @@ protected:
                 FieldText(page_, "requiredDiameterField")};
     }
 
-    DeflectorPage page_{store_, messages_, &host_};
+    DeflectorPage page_{calculation_, &host_};
 };
 
 using TextList = std::vector<std::string>;
@@ -36,7 +36,7 @@ TEST_F(DeflectorPageTest, BeforeTheFirstRefreshTheCountCannotChange)
 TEST_F(DeflectorPageTest, ProposesADiameterForEachCountOfTheDefaults)
 {
     PublishDiameter(DataValue::Real(243.7578));
-    page_.Refresh();
+    Refresh(page_);
     EXPECT_EQ(Texts(), (TextList{"243.7578", "1", "250"}));
     const char* const proposals[] = {"200", "150", "125", "125"};
     for (int click = 0; click < 4; ++click) {
@@ -53,34 +53,34 @@ TEST_F(DeflectorPageTest, ProposesADiameterForEachCountOfTheDefaults)
 TEST_F(DeflectorPageTest, ARefreshUsesTheCountChosenBeforeAndAboveTheLargestKeepsThePrevious)
 {
     PublishDiameter(DataValue::Real(1300));
-    page_.Refresh();
+    Refresh(page_);
     EXPECT_EQ(Texts(), (TextList{"1300", "1", "0"}));
     ClickArrow(page_, "raiseArrow");
     EXPECT_EQ(Texts(), (TextList{"1300", "2", "1000"}));
 
     PublishDiameter(DataValue::Real(300));
-    page_.Refresh();
+    Refresh(page_);
     EXPECT_EQ(Texts(), (TextList{"300", "2", "250"}));
 
     PublishDiameter(DataValue::Real(2400));
-    page_.Refresh();
+    Refresh(page_);
     EXPECT_EQ(Texts(), (TextList{"2400", "2", "250"}));
 }
 
 TEST_F(DeflectorPageTest, AnUnwrittenDiameterShowsEmptyAndProposesTheSmallest)
 {
-    page_.Refresh();
+    Refresh(page_);
     EXPECT_EQ(Texts(), (TextList{"", "1", "16"}));
 }
 
 TEST_F(DeflectorPageTest, AFormulaErrorShowsTheEvaluatorsMessageAndChoosesNothing)
 {
     PublishDiameter(DataValue::Real(345.6));
-    page_.Refresh();
+    Refresh(page_);
     ASSERT_EQ(FieldText(page_, "requiredDiameterField"), "350");
 
     PublishDiameter(DataValue::FailureMarker(1));
-    page_.Refresh();
+    Refresh(page_);
     ASSERT_EQ(messages_.shown.size(), 1u);
     EXPECT_EQ(messages_.shown[0].first, "String-Debug");
     EXPECT_EQ(messages_.shown[0].second, "Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции 5");
@@ -90,9 +90,9 @@ TEST_F(DeflectorPageTest, AFormulaErrorShowsTheEvaluatorsMessageAndChoosesNothin
 TEST_F(DeflectorPageTest, TheComputedDiameterFieldTakesOnlyNumberTexts)
 {
     PublishDiameter(DataValue::Real(243.7578));
-    page_.Refresh();
+    Refresh(page_);
     PublishDiameter(DataValue::Text("abc"));
-    page_.Refresh();
+    Refresh(page_);
     // The field returns to its last number text; the formula reads the text as 0.
     EXPECT_EQ(Texts(), (TextList{"243.7578", "1", "16"}));
 }

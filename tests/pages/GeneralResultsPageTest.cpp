@@ -25,7 +25,7 @@ protected:
         return texts;
     }
 
-    GeneralResultsPage page_{store_, &host_};
+    GeneralResultsPage page_{calculation_, &host_};
 };
 
 using TextList = std::vector<std::string>;
@@ -38,7 +38,7 @@ TEST_F(GeneralResultsPageTest, StartsWithZerosAndShowsTheBaseResultsOnRefresh)
     Publish(store_, names::kCombustionAir, 135.7);
     Publish(store_, names::kSupplyAir, 303.7);
     Publish(store_, names::kExhaustAir, 168);
-    page_.Refresh();
+    Refresh(page_);
     EXPECT_EQ(Texts(), (TextList{"11.9", "135.7", "303.7", "168"}));
 }
 
@@ -47,7 +47,7 @@ TEST_F(GeneralResultsPageTest, ShowsAnUnwrittenValueAsAnEmptyFieldAndAnyValueAsI
     Publish(store_, names::kGasConsumption, 2.0 / 3.0);
     store_.Bind(names::kCombustionAir).Write(DataValue::Text("92"));
     store_.Bind(names::kSupplyAir).Write(DataValue::Integer(-7));
-    page_.Refresh();
+    Refresh(page_);
     EXPECT_EQ(Texts(), (TextList{"0.666666666666667", "92", "-7", ""}));
     // A long text is scrolled, shown from its start.
     EXPECT_EQ(Child<QLineEdit>(page_, kFields[0]).cursorPosition(), 0);
@@ -55,7 +55,7 @@ TEST_F(GeneralResultsPageTest, ShowsAnUnwrittenValueAsAnEmptyFieldAndAnyValueAsI
 
 TEST_F(GeneralResultsPageTest, ShowingThePageBringsItToTheFrontAndReReadsNothing)
 {
-    GrillePage other(store_, &host_);
+    GrillePage other(calculation_, &host_);
     other.show();
     const auto onTop = [this](const QWidget& page) {
         QWidget* top = host_.childAt(QPoint(250, 400));
@@ -63,7 +63,7 @@ TEST_F(GeneralResultsPageTest, ShowingThePageBringsItToTheFrontAndReReadsNothing
     };
     ASSERT_TRUE(onTop(other));
     Publish(store_, names::kGasConsumption, 11.9);
-    page_.Refresh();
+    Refresh(page_);
     Publish(store_, names::kGasConsumption, 99);
 
     QWidget* focusBefore = QApplication::focusWidget();
@@ -102,11 +102,12 @@ TEST(ResultPages, BuildingThemPublishesNothing)
 {
     NamedValueStore store;
     RecordingMessages messages;
+    BoilerRoomCalculation calculation(store, messages);
     QWidget host;
-    GlazingPage glazing(store, &host);
-    DeflectorPage deflector(store, messages, &host);
-    GrillePage grille(store, &host);
-    GeneralResultsPage general(store, &host);
+    GlazingPage glazing(calculation, &host);
+    DeflectorPage deflector(calculation, &host);
+    GrillePage grille(calculation, &host);
+    GeneralResultsPage general(calculation, &host);
     for (const char* name : {names::kGasConsumption, names::kCombustionAir, names::kSupplyAir, names::kExhaustAir,
                              names::kGrilleFreeSection, names::kGrilleArea, names::kDeflectorDiameter,
                              names::kGlazingSmall, names::kGlazingBuiltIn}) {

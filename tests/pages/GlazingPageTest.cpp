@@ -14,7 +14,7 @@ protected:
         return {FieldText(page_, "smallRoomsField"), FieldText(page_, "builtInRoomsField")};
     }
 
-    GlazingPage page_{store_, &host_};
+    GlazingPage page_{calculation_, &host_};
 };
 
 using TextList = std::vector<std::string>;
@@ -24,7 +24,7 @@ TEST_F(GlazingPageTest, ShowsTheTwoGlazingAreasOnRefresh)
     EXPECT_EQ(Texts(), (TextList{"0", "0"}));
     Publish(store_, names::kGlazingSmall, 1.68);
     Publish(store_, names::kGlazingBuiltIn, 2.8);
-    page_.Refresh();
+    Refresh(page_);
     EXPECT_EQ(Texts(), (TextList{"1.68", "2.8"}));
 }
 
@@ -32,10 +32,10 @@ TEST_F(GlazingPageTest, TakesNumberTextsAndTheEmptyTextButNoOtherText)
 {
     Publish(store_, names::kGlazingSmall, 1.68);
     Publish(store_, names::kGlazingBuiltIn, 2.8);
-    page_.Refresh();
+    Refresh(page_);
     store_.Bind(names::kGlazingSmall).Write(DataValue());
     store_.Bind(names::kGlazingBuiltIn).Write(DataValue::Text("1,5"));
-    page_.Refresh();
+    Refresh(page_);
     EXPECT_EQ(Texts(), (TextList{"", "2.8"}));
 }
 

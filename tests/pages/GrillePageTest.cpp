@@ -25,7 +25,7 @@ protected:
                 FieldText(page_, "countField"), FieldText(page_, "sizeField")};
     }
 
-    GrillePage page_{store_, &host_};
+    GrillePage page_{calculation_, &host_};
 };
 
 using TextList = std::vector<std::string>;
@@ -43,7 +43,7 @@ TEST_F(GrillePageTest, BeforeTheFirstRefreshTheCountCannotChange)
 TEST_F(GrillePageTest, ProposesASizeForEachCountOfTheDefaults)
 {
     PublishAreas(0.0844, 0.1206);
-    page_.Refresh();
+    Refresh(page_);
     EXPECT_TRUE(page_.findChild<CountSelector*>()->isEnabled());
     EXPECT_EQ(Texts(), (TextList{"0.0844", "0.1206", "1", "600х200"}));
 
@@ -61,7 +61,7 @@ TEST_F(GrillePageTest, ProposesASizeForEachCountOfTheDefaults)
 TEST_F(GrillePageTest, TheCountStopsAtItsLimits)
 {
     PublishAreas(0.35, 0.5);
-    page_.Refresh();
+    Refresh(page_);
     ClickArrow(page_, "lowerArrow");
     EXPECT_EQ(FieldText(page_, "countField"), "1");
     EXPECT_EQ(FieldText(page_, "sizeField"), "600х600");
@@ -74,26 +74,26 @@ TEST_F(GrillePageTest, TheCountStopsAtItsLimits)
 TEST_F(GrillePageTest, ARefreshDividesByTheCountChosenBefore)
 {
     PublishAreas(0.0844, 0.1206);
-    page_.Refresh();
+    Refresh(page_);
     ClickArrow(page_, "raiseArrow");
     ClickArrow(page_, "raiseArrow");
     PublishAreas(0.35, 0.5);
-    page_.Refresh();
+    Refresh(page_);
     EXPECT_EQ(Texts(), (TextList{"0.35", "0.5", "3", "800х200"}));
 }
 
 TEST_F(GrillePageTest, AnAreaOfFourOrMoreKeepsThePreviousSize)
 {
     PublishAreas(2.8, 4);
-    page_.Refresh();
+    Refresh(page_);
     EXPECT_EQ(FieldText(page_, "sizeField"), "0");
 
     PublishAreas(2.45, 3.5);
-    page_.Refresh();
+    Refresh(page_);
     EXPECT_EQ(FieldText(page_, "sizeField"), "2000х1600");
 
     PublishAreas(7, 10);
-    page_.Refresh();
+    Refresh(page_);
     EXPECT_EQ(FieldText(page_, "grilleAreaField"), "10");
     EXPECT_EQ(FieldText(page_, "sizeField"), "2000х1600");
     ClickArrow(page_, "raiseArrow");
@@ -105,13 +105,13 @@ TEST_F(GrillePageTest, AnAreaOfFourOrMoreKeepsThePreviousSize)
 
 TEST_F(GrillePageTest, AnUnwrittenAreaShowsEmptyAndProposesTheSmallestSize)
 {
-    page_.Refresh();
+    Refresh(page_);
     EXPECT_EQ(Texts(), (TextList{"", "", "1", "200х100"}));
 }
 
 TEST_F(GrillePageTest, TheSelectorsHintShowsWhileThePointerRestsOnAnArrow)
 {
-    page_.Refresh();
+    Refresh(page_);
     QTest::mouseMove(&Child<QToolButton>(page_, "raiseArrow"), QPoint(8, 10));
     EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
     EXPECT_EQ(QToolTip::text(), "Выберите необходимое количество решеток");

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "calc/core/BoilerRoomCalculation.h"
+#include "calc/widgets/ResultPage.h"
 #include "formula/MessageService.h"
 #include "params/NamedValueStore.h"
 
@@ -78,8 +80,17 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&host_));
     }
 
+    // What the main window does after a calculation: the grille and deflector choices for the
+    // results published now, then the page shows them.
+    void Refresh(ResultPage& page)
+    {
+        calculation_.RefreshSelections();
+        page.Refresh();
+    }
+
     NamedValueStore store_;
     RecordingMessages messages_;
+    BoilerRoomCalculation calculation_{store_, messages_};
     QWidget host_;
 };
 

@@ -54,7 +54,7 @@ std::vector<Control> ControlsOf(const QWidget& page)
 
 struct PageCase {
     const char* name;
-    std::function<std::unique_ptr<ResultPage>(NamedValueStore&, MessageService&, QWidget*)> make;
+    std::function<std::unique_ptr<ResultPage>(BoilerRoomCalculation&, QWidget*)> make;
     std::vector<Control> controls;
 };
 
@@ -65,7 +65,7 @@ TEST_F(PageTextsTest, CaptionsHintsAndRectanglesOfEveryPage)
 {
     const PageCase pages[] = {
         {"general results",
-         [](NamedValueStore& s, MessageService&, QWidget* p) { return std::make_unique<GeneralResultsPage>(s, p); },
+         [](BoilerRoomCalculation& c, QWidget* p) { return std::make_unique<GeneralResultsPage>(c, p); },
          {
              {"Расход газа котельной, В(нм3/час) ", "", {4, 19, 212, 17}},
              {"", "Расчетный расход газа", {230, 20, 65, 20}},
@@ -77,7 +77,7 @@ TEST_F(PageTextsTest, CaptionsHintsAndRectanglesOfEveryPage)
              {"", "Объем воздуха проходящий через дефлектор", {230, 95, 65, 20}},
          }},
         {"louver grille",
-         [](NamedValueStore& s, MessageService&, QWidget* p) { return std::make_unique<GrillePage>(s, p); },
+         [](BoilerRoomCalculation& c, QWidget* p) { return std::make_unique<GrillePage>(c, p); },
          {
              {"Живое сечение решетки, м2", "", {4, 20, 203, 17}},
              {"", "Необходимая площадь решетки.", {230, 20, 65, 20}},
@@ -90,7 +90,7 @@ TEST_F(PageTextsTest, CaptionsHintsAndRectanglesOfEveryPage)
              {"", "Размер одной решетки, мм", {230, 95, 65, 20}},
          }},
         {"deflector",
-         [](NamedValueStore& s, MessageService& m, QWidget* p) { return std::make_unique<DeflectorPage>(s, m, p); },
+         [](BoilerRoomCalculation& c, QWidget* p) { return std::make_unique<DeflectorPage>(c, p); },
          {
              {"", "Расчетный диаметр дефлектора, мм.", {230, 20, 65, 20}},
              {"Расчетный диаметр дефлектора, мм", "", {4, 21, 222, 17}},
@@ -101,7 +101,7 @@ TEST_F(PageTextsTest, CaptionsHintsAndRectanglesOfEveryPage)
              {"", "диаметр одного дефлектора.", {230, 79, 65, 20}},
          }},
         {"glazing",
-         [](NamedValueStore& s, MessageService&, QWidget* p) { return std::make_unique<GlazingPage>(s, p); },
+         [](BoilerRoomCalculation& c, QWidget* p) { return std::make_unique<GlazingPage>(c, p); },
          {
              // The first caption takes three lines: its box is two pixels higher than the
              // original's 37 so that the third line shows whole with the fonts used here.
@@ -115,7 +115,7 @@ TEST_F(PageTextsTest, CaptionsHintsAndRectanglesOfEveryPage)
     };
     for (const PageCase& c : pages) {
         SCOPED_TRACE(c.name);
-        const std::unique_ptr<ResultPage> page = c.make(store_, messages_, &host_);
+        const std::unique_ptr<ResultPage> page = c.make(calculation_, &host_);
         EXPECT_EQ(page->title(), "Результат расчета");
         EXPECT_EQ(page->geometry(), QRect(20, 327, 303, 150));
         EXPECT_EQ(ControlsOf(*page), c.controls);

@@ -18,6 +18,7 @@
 #include "params/Cp1251.h"
 #include "params/NamedValueStore.h"
 #include "params/ParameterNames.h"
+#include "report/core/ReportDataItems.h"
 #include "report/core/ReportFile.h"
 #include "report/core/ShellService.h"
 
@@ -88,19 +89,9 @@ inline std::string ReportIn(const std::filesystem::path& directory) {
     return DecodeCp1251(ReadFileBytes(ReportFilePath(directory)));
 }
 
-// The named values the main window hands the report, in its order: source value i fills [i+1].
-inline const char* const kReportSourceNames[] = {
-    names::kPower,         names::kEfficiency,         names::kHeatingValue, names::kRoomVolume,
-    names::kGasConsumption, names::kCombustionAir,      names::kSupplyAir,    names::kPowerInKilowatts,
-    names::kGrilleFreeSection, names::kAirExchange,    names::kAirVelocity,  names::kExcessAir,
-};
-
 struct ReportSources {
-    ReportSources() : chamberType(store.Bind(names::kChamberType)) {
-        for (const char* name : kReportSourceNames) {
-            bindings.push_back(name ? store.Bind(name) : NamedValueStore::Binding());
-        }
-    }
+    ReportSources()
+        : bindings(BindReportDataItems(store)), chamberType(store.Bind(names::kChamberType)) {}
 
     void Set(const char* name, DataValue value) { store.Bind(name).Write(value); }
 

@@ -33,7 +33,7 @@ const std::map<const char*, const char*> kLoadedDefaults = {
 
 class SourceDataPanelTest : public testing::Test {
 protected:
-    SourceDataPanelTest() : panel(store, messages) {}
+    SourceDataPanelTest() : calculation(store, messages), panel(calculation) {}
 
     NumberField& Field(const char* objectName)
     {
@@ -63,6 +63,7 @@ protected:
 
     NamedValueStore store;
     test::RecordingMessages messages;
+    BoilerRoomCalculation calculation;
     SourceDataPanel panel;
 };
 
@@ -124,7 +125,7 @@ TEST_P(PanelCalculation, PublishesTheRoundedResults)
     for (const auto& [field, text] : c.fieldTexts)
         Field(field).setText(QString::fromUtf8(text));
 
-    panel.Calculate();
+    calculation.Calculate();
 
     EXPECT_EQ(messages.shown, std::vector<RecordedMessage>(c.messages, kInputError));
     for (const auto& [name, text] : c.expected) {
@@ -242,30 +243,30 @@ TEST_F(SourceDataPanelTest, ClearedFieldKeepsItsNamedValueButCountsAsZero)
     EXPECT_EQ(efficiency.text(), QString());
     EXPECT_EQ(Value(names::kEfficiency), DataValue::Real(92));
 
-    panel.Calculate();  // step 1 divides by the empty efficiency
+    calculation.Calculate();  // step 1 divides by the empty efficiency
     EXPECT_EQ(messages.shown, std::vector<RecordedMessage>{kInputError});
 }
 
 TEST_F(SourceDataPanelTest, PowerChangeAndUnitChoiceRecomputeTheConvertedPower)
 {
     FillDefaults();
-    EXPECT_EQ(panel.Calculate(), 1);  // no unit yet: the unit is asked for, nothing calculated
+    EXPECT_TRUE(calculation.Calculate().noPowerUnit);  // no unit yet: the unit is asked for, nothing calculated
     const RecordedMessage askForTheUnit{"ОШИБКА!!!", "Выберите единицы мощности котельной."};
     EXPECT_EQ(messages.shown, std::vector<RecordedMessage>{askForTheUnit});
     EXPECT_TRUE(Value(names::kGasConsumption).isEmpty());
     messages.shown.clear();
 
     List("powerUnit").setCurrentIndex(0);
-    panel.Calculate();
+    calculation.Calculate();
     EXPECT_EQ(Text(names::kGasConsumption), "11.9");
 
     Field("power").setText(QStringLiteral("204"));
     EXPECT_EQ(Value(names::kPower), DataValue::Real(204));
-    panel.Calculate();
+    calculation.Calculate();
     EXPECT_EQ(Text(names::kGasConsumption), "23.8");
 
     Field("power").clear();  // the named value stays, the formula reads 0
-    panel.Calculate();
+    calculation.Calculate();
     EXPECT_EQ(Text(names::kGasConsumption), "0");
     EXPECT_EQ(Value(names::kPower), DataValue::Real(204));
     EXPECT_TRUE(messages.shown.empty());

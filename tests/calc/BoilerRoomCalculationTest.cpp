@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/core/BaseCalculation.h"
+#include "calc/core/BoilerRoomCalculation.h"
 #include "calc/core/BoilerTypes.h"
 #include "calc/core/PowerUnits.h"
 #include "formula/NumberText.h"
@@ -42,34 +42,33 @@ struct Inputs {
     int boilerType = kOpenChamber;
 };
 
-// The base calculation wired as the source data panel wires it, with held values in place of
-// the fields.
+// A boiler room's calculation with the inputs entered as the panel's fields would hand them on.
 class Calculation {
 public:
-    explicit Calculation(const Inputs& inputs)
-        : calculation_(store, messages,
-                       SourceFieldArguments{efficiency_, heatingValue_, roomVolume_, airExchange_, airVelocity_,
-                                            excessAir_})
+    explicit Calculation(const Inputs& inputs) : calculation_(store, messages)
     {
-        efficiency_.Set(DataValue::Real(inputs.efficiency));
-        heatingValue_.Set(DataValue::Real(inputs.heatingValue));
-        roomVolume_.Set(DataValue::Real(inputs.roomVolume));
-        airExchange_.Set(DataValue::Real(inputs.airExchange));
-        airVelocity_.Set(DataValue::Real(inputs.airVelocity));
-        excessAir_.Set(DataValue::Real(inputs.excessAir));
-        calculation_.SetConvertedPower(ConvertedPower(inputs.unit, DataValue::Real(inputs.power)));
+        const std::pair<SourceField, double> texts[] = {
+            {SourceField::Power, inputs.power},           {SourceField::Efficiency, inputs.efficiency},
+            {SourceField::HeatingValue, inputs.heatingValue}, {SourceField::RoomVolume, inputs.roomVolume},
+            {SourceField::AirExchange, inputs.airExchange},   {SourceField::AirVelocity, inputs.airVelocity},
+            {SourceField::ExcessAir, inputs.excessAir},
+        };
+        for (const auto& [field, value] : texts)
+            calculation_.EnterSourceText(field, RealToText(value));
+        calculation_.SetPowerUnit(inputs.unit);
         calculation_.SetBoilerType(inputs.boilerType);
     }
 
     std::string Text(const char* name) { return AsText(store.Bind(name).Read()); }
-    int Run() { return calculation_.Run(); }
+    CalculationOutcome Run() { return calculation_.Calculate(); }
+    GrilleSelection& Grilles() { return calculation_.Grilles(); }
+    DeflectorSelection& Deflectors() { return calculation_.Deflectors(); }
 
     NamedValueStore store;
     RecordingMessages messages;
 
 private:
-    HeldArgument efficiency_, heatingValue_, roomVolume_, airExchange_, airVelocity_, excessAir_;
-    BaseCalculation calculation_;
+    BoilerRoomCalculation calculation_;
 };
 
 const std::vector<const char*> kResultNames = {
@@ -92,7 +91,7 @@ TEST_P(BaseCalculationResults, WritesEveryStepRoundedAsReal)
     GetParam().change(inputs);
     Calculation calculation(inputs);
 
-    EXPECT_EQ(calculation.Run(), 0);
+    EXPECT_TRUE(calculation.Run().Complete());
     EXPECT_TRUE(calculation.messages.shown.empty());
     for (std::size_t step = 0; step < kResultNames.size(); ++step) {
         SCOPED_TRACE(kResultNames[step]);
@@ -145,11 +144,9 @@ TEST_P(BaseCalculationFailures, ShowsOneMessagePerFailingStepAndKeepsItsName)
     for (const char* name : kResultNames)
         calculation.store.Bind(name).Write(DataValue::Real(777));
 
-    int failingSteps = 0;
-    for (bool failing : GetParam().failing)
-        failingSteps += failing ? 1 : 0;
-    EXPECT_EQ(calculation.Run(), failingSteps);
-    ASSERT_EQ(calculation.messages.shown.size(), static_cast<std::size_t>(failingSteps));
+    const CalculationOutcome outcome = calculation.Run();
+    EXPECT_EQ(std::vector<bool>(outcome.stepFailed.begin(), outcome.stepFailed.end()), GetParam().failing);
+    ASSERT_EQ(calculation.messages.shown.size(), static_cast<std::size_t>(outcome.FailedStepCount()));
     for (const RecordedMessage& message : calculation.messages.shown) {
         EXPECT_EQ(message.caption, "ОШИБКА!!!");
         EXPECT_EQ(message.text, "Проверьте правильность исходных данных!");
@@ -191,13 +188,18 @@ TEST(BaseCalculation, WithoutPowerUnitAsksForItAndWritesNothing)
     for (const char* name : kResultNames)
         calculation.store.Bind(name).Write(DataValue::Real(777));
 
-    EXPECT_EQ(calculation.Run(), 1);
+    const CalculationOutcome outcome = calculation.Run();
+    EXPECT_TRUE(outcome.noPowerUnit);
+    EXPECT_FALSE(outcome.Complete());
     ASSERT_EQ(calculation.messages.shown.size(), 1u);
     EXPECT_EQ(calculation.messages.shown[0].caption, "ОШИБКА!!!");
     EXPECT_EQ(calculation.messages.shown[0].text, "Выберите единицы мощности котельной.");
     for (const char* name : kResultNames)
         EXPECT_EQ(calculation.Text(name), "777") << name;
     EXPECT_TRUE(calculation.store.Bind(names::kPowerInKilowatts).Read().isEmpty());
+    // Nor is anything chosen for the grille and the deflector.
+    EXPECT_EQ(calculation.Grilles().Size(), "0");
+    EXPECT_EQ(calculation.Deflectors().Diameter(), "0");
 }
 
 // The report prints the heat output beside the gas consumption computed from it: the
@@ -230,6 +232,96 @@ TEST(BaseCalculation, ReadsItsArgumentsAtEvaluationTime)
     calculation.Run();
     EXPECT_EQ(calculation.Text(names::kExhaustAir), "168");
     EXPECT_TRUE(calculation.messages.shown.empty());
+}
+
+class SourceFieldsTest : public testing::Test {
+protected:
+    SourceFieldsTest() : calculation(store, messages) {}
+
+    DataValue Named(SourceField field) { return calculation.SourceNamedValue(field).Read(); }
+
+    NamedValueStore store;
+    RecordingMessages messages;
+    BoilerRoomCalculation calculation;
+};
+
+// Each text entered after the last, as typing into the efficiency field would hand them on.
+TEST_F(SourceFieldsTest, JudgesEachTextAsTheNumberFieldDoes)
+{
+    const struct {
+        const char* entered;
+        NumberEdit edit;
+        const char* text;       // the field's text afterwards
+        DataValue value;        // what the formulas read
+        DataValue published;    // "КПД" afterwards
+    } steps[] = {
+        {"9", NumberEdit::Accept, "9", DataValue::Real(9), DataValue::Real(9)},
+        {"92", NumberEdit::Accept, "92", DataValue::Real(92), DataValue::Real(92)},
+        {"92,", NumberEdit::Revert, "92", DataValue::Real(92), DataValue::Real(92)},
+        {"92e", NumberEdit::Unfinished, "92e", DataValue(), DataValue::Real(92)},
+        {"92ex", NumberEdit::Revert, "92", DataValue::Real(92), DataValue::Real(92)},
+        {"1e 2", NumberEdit::Accept, "1e 2", DataValue::Real(100), DataValue::Real(100)},
+        {"", NumberEdit::Unfinished, "", DataValue(), DataValue::Real(100)},
+        {"x", NumberEdit::Revert, "1e 2", DataValue::Real(100), DataValue::Real(100)},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.entered);
+        EXPECT_EQ(calculation.EnterSourceText(SourceField::Efficiency, step.entered), step.edit);
+        EXPECT_EQ(calculation.SourceText(SourceField::Efficiency), step.text);
+        EXPECT_EQ(calculation.SourceValue(SourceField::Efficiency), step.value);
+        EXPECT_EQ(Named(SourceField::Efficiency), step.published);
+    }
+}
+
+TEST_F(SourceFieldsTest, FillingShowsLoadedNumbersAndLeavesOtherTextsInTheirNamedValues)
+{
+    store.Bind(names::kPower).Write(DataValue::Text("102"));
+    store.Bind(names::kExcessAir).Write(DataValue::Text("9,5"));  // not a number
+    store.Bind(names::kAirVelocity).Write(DataValue::Text("1e"));  // the beginning of one
+    store.Bind(names::kEfficiency).Write(DataValue::Real(85));
+    calculation.FillSourceFields();
+
+    EXPECT_EQ(calculation.SourceText(SourceField::Power), "102");
+    EXPECT_EQ(Named(SourceField::Power), DataValue::Real(102));
+    EXPECT_EQ(calculation.SourceText(SourceField::Efficiency), "85");
+    EXPECT_EQ(calculation.SourceText(SourceField::ExcessAir), "");
+    EXPECT_EQ(Named(SourceField::ExcessAir), DataValue::Text("9,5"));
+    EXPECT_EQ(calculation.SourceText(SourceField::AirVelocity), "1e");
+    EXPECT_TRUE(calculation.SourceValue(SourceField::AirVelocity).isEmpty());
+    EXPECT_EQ(Named(SourceField::AirVelocity), DataValue::Text("1e"));
+    EXPECT_TRUE(calculation.SourceValue(SourceField::HeatingValue).isEmpty());  // never written
+}
+
+TEST_F(SourceFieldsTest, ARoomVolumeIsPublishedAsTheNumberOfItsText)
+{
+    calculation.TakeRoomVolume(1.0 / 3.0);
+    EXPECT_EQ(calculation.SourceText(SourceField::RoomVolume), "0.333333333333333");
+    EXPECT_EQ(Named(SourceField::RoomVolume), DataValue::Real(TextToReal("0.333333333333333")));
+    EXPECT_EQ(calculation.SourceValue(SourceField::RoomVolume), Named(SourceField::RoomVolume));
+}
+
+TEST_F(SourceFieldsTest, TheBoilerTypeIsWrittenWhenChosen)
+{
+    calculation.SetBoilerType(-1);
+    EXPECT_TRUE(store.Bind(names::kChamberType).Read().isEmpty());
+    EXPECT_EQ(calculation.BoilerType(), -1);
+    calculation.SetBoilerType(kClosedChamber);
+    EXPECT_EQ(store.Bind(names::kChamberType).Read(), DataValue::Integer(1));
+    calculation.SetBoilerType(kOpenChamber);
+    EXPECT_EQ(store.Bind(names::kChamberType).Read(), DataValue::Integer(0));
+}
+
+TEST(BoilerRoomCalculation, ChoosesGrilleAndDeflectorForTheNewResults)
+{
+    Inputs inputs;
+    Calculation calculation(inputs);
+    calculation.Grilles().SetCount(3);
+    calculation.Deflectors().SetCount(2);
+    calculation.Run();
+    EXPECT_EQ(calculation.Grilles().Size(), "300х100");
+    EXPECT_EQ(calculation.Deflectors().Diameter(), "200");
+    calculation.Grilles().SetCount(1);
+    EXPECT_EQ(calculation.Grilles().Size(), "600х200");
 }
 
 TEST(ConvertedPower, IsEmptyWithoutUnitAndFactorTimesPowerOtherwise)

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/core/BaseCalculation.h"
+#include "calc/core/DeflectorSelection.h"
+#include "calc/core/GrilleSelection.h"
+#include "calc/core/SourceFields.h"
+#include "calc/core/ValueArguments.h"
+#include "formula/MessageService.h"
+#include "formula/NumberText.h"
+#include "params/NamedValueStore.h"
+
+namespace zef {
+
+// The calculation of one boiler room as every front end runs it: the seven source fields, the
+// power unit and the boiler type go in; "Расчитать" runs the nine formula steps, whose rounded
+// results are published as named values, and then the grille and deflector choices for their
+// counts. The window's panel and pages only forward their controls to it and show what it holds;
+// the headless calculator sets the same inputs from its options and prints the same texts.
+class BoilerRoomCalculation {
+public:
+    BoilerRoomCalculation(NamedValueStore& store, MessageService& messages);
+    BoilerRoomCalculation(const BoilerRoomCalculation&) = delete;
+    BoilerRoomCalculation& operator=(const BoilerRoomCalculation&) = delete;
+
+    // A new text of a source field, judged as a number field judges it: a number text becomes
+    // the field's value and is published as a real under the field's named value; the beginning
+    // of a number stays, with an empty value (read as 0), and publishes nothing; any other text
+    // puts the field back to its last accepted text. Returns the judgement.
+    NumberEdit EnterSourceText(SourceField field, std::string_view text);
+    // A text given where only a complete number is taken (a command line, a file): entered as a
+    // number text is; anything else is refused and changes nothing. Returns whether it was taken.
+    bool EnterSourceNumber(SourceField field, std::string_view text);
+    // The text the field holds, and its value: the number of that text, or empty.
+    const std::string& SourceText(SourceField field) const { return fields_[Index(field)].text; }
+    const DataValue& SourceValue(SourceField field) const { return fields_[Index(field)].value.Held(); }
+    const NamedValueStore::Binding& SourceNamedValue(SourceField field) const { return fields_[Index(field)].named; }
+
+    // Gives every field the text of its named value, in the fill order, as after the saved inputs
+    // have been loaded.
+    void FillSourceFields();
+    // A volume computed from the room's dimensions: written to "объем котельной", whose text the
+    // room volume field then takes (publishing it again as the number of that text).
+    void TakeRoomVolume(double volume);
+
+    // The power unit by its position in the unit list; -1 (or any other position) is no unit.
+    void SetPowerUnit(int index) { powerUnit_ = index; }
+    int PowerUnit() const { return powerUnit_; }
+    // The boiler type by its position in the type list, written to "камеры сгорания"; a negative
+    // index (nothing chosen) is ignored.
+    void SetBoilerType(int index);
+    // -1 until a type has been chosen; the formulas then use the open chamber's texts.
+    int BoilerType() const { return boilerType_; }
+
+    // "Расчитать": the nine formula steps with the present inputs, then the grille and deflector
+    // choices from the new results. Without a power unit nothing is calculated or chosen.
+    CalculationOutcome Calculate();
+    // The grille and deflector choices for the results the named values hold now.
+    void RefreshSelections();
+
+    // Everything the calculation holds for a room, with the named values it reads and writes:
+    // taken once, it lets many rooms start from the same inputs.
+    struct Snapshot;
+    Snapshot TakeSnapshot() const;
+    void Restore(const Snapshot& snapshot);
+
+    GrilleSelection& Grilles() { return grilles_; }
+    const GrilleSelection& Grilles() const { return grilles_; }
+    DeflectorSelection& Deflectors() { return deflectors_; }
+    const DeflectorSelection& Deflectors() const { return deflectors_; }
+    NamedValueStore& Store() const { return store_; }
+    // Every named value the calculation reads or writes: the seven source values, the boiler
+    // type, the heat output in kilowatts and the nine results in the order of their steps.
+    const std::vector<NamedValueStore::Binding>& NamedValues() const { return ownNames_; }
+
+private:
+    struct Field {
+        NamedValueStore::Binding named;
+        std::string text;
+        std::string lastAccepted;
+        HeldArgument value;  // what the formulas read
+    };
+
+    NamedValueStore& store_;
+    std::vector<NamedValueStore::Binding> ownNames_;
+    std::array<Field, kSourceFieldCount> fields_;
+    NamedValueStore::Binding chamberType_;
+    int powerUnit_ = -1;
+    int boilerType_ = -1;
+    BaseCalculation base_;
+    GrilleSelection grilles_;
+    DeflectorSelection deflectors_;
+};
+
+struct BoilerRoomCalculation::Snapshot {
+    std::array<Field, kSourceFieldCount> fields;
+    std::vector<DataValue> namedValues;  // in the order of ownNames_
+    int powerUnit;
+    int boilerType;
+    GrilleSelection::State grilles;
+    DeflectorSelection::State deflectors;
+};
+
+}  // namespace zef

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "params/NamedValueStore.h"
+
+namespace zef {
+
+// The louver grille choice: how many grilles share the required grille area (1 to 4) and the
+// standard size proposed for one of them. The area is read as the text of "Площадь решетки, м2"
+// at each refresh, as the grille page shows it; a change of the count proposes again for the
+// area read at the last refresh. Before the first refresh a count is only taken, as the page's
+// count cannot change before its first refresh.
+class GrilleSelection {
+public:
+    explicit GrilleSelection(NamedValueStore& store);
+
+    // Reads the grille area now and proposes a size for the present count.
+    void Refresh();
+    // Takes a count, brought into 1 to 4, and proposes again once refreshed.
+    void SetCount(int count);
+    int Count() const { return state_.count; }
+    // The proposed size text; "0" until a size has been proposed. When no size fits (4 m2 or
+    // more per grille) the previous proposal stands.
+    const std::string& Size() const { return state_.size; }
+
+    // What the choice holds; a fresh one is as before the first refresh.
+    struct State {
+        std::string areaText;
+        bool refreshed = false;
+        int count = 1;
+        std::string size{'0'};
+    };
+    const State& Held() const { return state_; }
+    void Restore(const State& state) { state_ = state; }
+
+private:
+    void Propose();
+
+    NamedValueStore::Binding area_;
+    State state_;
+};
+
+}  // namespace zef

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+
+namespace zef {
+
+class BoilerRoomCalculation;
+
+// The four result pages under the main window's tab strip, in tab order.
+enum class ResultTab { General, Grille, Deflector, Glazing };
+
+inline constexpr std::array<ResultTab, 4> kResultTabs = {ResultTab::General, ResultTab::Grille,
+                                                         ResultTab::Deflector, ResultTab::Glazing};
+
+// What a row of a result page shows: the text of a named value, or a count or proposal of the
+// grille or deflector choice.
+enum class RowContent { NamedValue, GrilleCount, GrilleSize, DeflectorCount, DeflectorDiameter };
+
+struct ResultRow {
+    const char* caption;     // the row's label
+    RowContent content;
+    const char* namedValue;  // for RowContent::NamedValue
+};
+
+struct ResultTabText {
+    const char* tab;  // the tab's caption, with its blanks
+    std::span<const ResultRow> rows;  // top to bottom
+};
+
+const ResultTabText& ResultTabTexts(ResultTab tab);
+
+// The text a row's field shows for the calculation as it stands: a named value by the number
+// text rules (empty while nothing was written), a count in decimal, a proposal as listed.
+std::string ResultRowText(const BoilerRoomCalculation& calculation, const ResultRow& row);
+
+}  // namespace zef

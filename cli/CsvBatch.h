@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "calc/core/BoilerRoomCalculation.h"
+#include "cli/StandardErrorMessages.h"
+
+namespace zef::cli {
+
+// Calculates one boiler room per data row of a CSV text (the file named `source`; see
+// zef-calc --help for its form). Every room starts from the room as `room` holds it now, takes
+// the row's columns and is calculated; one CSV row per room goes to `out`: its inputs, all its
+// results and an error column. A bad row is reported on standard error with its line number,
+// column and value, and the other rows are still calculated.
+// Returns the exit status: 0, 1 when a row was bad, 2 when the header cannot be used.
+int RunCsvBatch(std::string_view csv, const std::string& source, BoilerRoomCalculation& room,
+                StandardErrorMessages& messages, std::FILE* out);
+
+}  // namespace zef::cli

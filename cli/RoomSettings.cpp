@@ -1,0 +1,121 @@
+#include "cli/RoomSettings.h"
+
+#include "calc/core/CountRange.h"
+#include "calc/core/PowerUnits.h"
+
+namespace zef::cli {
+
+namespace {
+
+std::optional<SourceField> SourceFieldOf(RoomSetting setting)
+{
+    switch (setting) {
+    case RoomSetting::Power: return SourceField::Power;
+    case RoomSetting::Efficiency: return SourceField::Efficiency;
+    case RoomSetting::HeatingValue: return SourceField::HeatingValue;
+    case RoomSetting::Volume: return SourceField::RoomVolume;
+    case RoomSetting::AirExchange: return SourceField::AirExchange;
+    case RoomSetting::Velocity: return SourceField::AirVelocity;
+    case RoomSetting::ExcessAir: return SourceField::ExcessAir;
+    case RoomSetting::Unit:
+    case RoomSetting::Chamber:
+    case RoomSetting::Grilles:
+    case RoomSetting::Deflectors: break;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> UnitIndex(std::string_view text)
+{
+    for (std::size_t i = 0; i < kUnitNames.size(); ++i)
+        if (text == kUnitNames[i] || text == kPowerUnits[i].name)
+            return static_cast<int>(i);
+    return std::nullopt;
+}
+
+std::optional<int> ChamberIndex(std::string_view text)
+{
+    for (std::size_t i = 0; i < kChamberNames.size(); ++i)
+        if (text == kChamberNames[i])
+            return static_cast<int>(i);
+    return std::nullopt;
+}
+
+std::optional<int> Count(std::string_view text)
+{
+    if (text.size() != 1 || text[0] < '0' + kMinimumCount || text[0] > '0' + kMaximumCount)
+        return std::nullopt;
+    return text[0] - '0';
+}
+
+}  // namespace
+
+std::optional<RoomSetting> FindRoomSetting(std::string_view name)
+{
+    for (const RoomSettingName& entry : kRoomSettings)
+        if (entry.name == name)
+            return entry.setting;
+    return std::nullopt;
+}
+
+std::optional<std::string> ApplyRoomSetting(BoilerRoomCalculation& room, RoomSetting setting, std::string_view text)
+{
+    if (const std::optional<SourceField> field = SourceFieldOf(setting)) {
+        if (!room.EnterSourceNumber(*field, text))
+            return "not a number";
+        return std::nullopt;
+    }
+    switch (setting) {
+    case RoomSetting::Unit:
+        if (const auto unit = UnitIndex(text)) {
+            room.SetPowerUnit(*unit);
+            return std::nullopt;
+        }
+        return "not a power unit (kW, MW, kcal/h, Gcal/h)";
+    case RoomSetting::Chamber:
+        if (const auto chamber = ChamberIndex(text)) {
+            room.SetBoilerType(*chamber);
+            return std::nullopt;
+        }
+        return "not a combustion chamber (open, closed)";
+    case RoomSetting::Grilles:
+    case RoomSetting::Deflectors:
+        if (const auto count = Count(text)) {
+            if (setting == RoomSetting::Grilles)
+                room.Grilles().SetCount(*count);
+            else
+                room.Deflectors().SetCount(*count);
+            return std::nullopt;
+        }
+        return "not a count from 1 to 4";
+    default:
+        break;
+    }
+    return "not a setting";
+}
+
+std::string_view RoomSettingText(const BoilerRoomCalculation& room, RoomSetting setting)
+{
+    static constexpr std::string_view kCounts[] = {"0", "1", "2", "3", "4"};
+    if (const std::optional<SourceField> field = SourceFieldOf(setting))
+        return room.SourceText(*field);
+    switch (setting) {
+    case RoomSetting::Unit:
+        return room.PowerUnit() >= 0 && room.PowerUnit() < static_cast<int>(kUnitNames.size())
+                   ? kUnitNames[static_cast<std::size_t>(room.PowerUnit())]
+                   : std::string_view();
+    case RoomSetting::Chamber:
+        return room.BoilerType() >= 0 && room.BoilerType() < static_cast<int>(kChamberNames.size())
+                   ? kChamberNames[static_cast<std::size_t>(room.BoilerType())]
+                   : std::string_view();
+    case RoomSetting::Grilles:
+        return kCounts[static_cast<std::size_t>(room.Grilles().Count())];
+    case RoomSetting::Deflectors:
+        return kCounts[static_cast<std::size_t>(room.Deflectors().Count())];
+    default:
+        break;
+    }
+    return {};
+}
+
+}  // namespace zef::cli

@@ -1,0 +1,29 @@
+#include "cli/StandardErrorMessages.h"
+
+#include <cstdio>
+
+namespace zef::cli {
+
+void StandardErrorMessages::ShowMessage(std::string_view caption, std::string_view text)
+{
+    std::string line(caption);
+    line += ": ";
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
+            continue;
+        line += text[at] == '\r' || text[at] == '\n' ? ' ' : text[at];
+    }
+    Report(line);
+}
+
+void StandardErrorMessages::Report(std::string_view text) const
+{
+    std::string line = "zef-calc: ";
+    if (!place_.empty())
+        line += place_ + ": ";
+    line += text;
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+}  // namespace zef::cli

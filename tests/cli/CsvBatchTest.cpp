@@ -1,0 +1,154 @@
+// zef-calc --csv: one room per row, good and bad rows side by side, both separators, a decimal
+// comma, columns left out taken from the saved inputs and the options.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ZefCalcProcess.h"
+
+namespace zef::test {
+namespace {
+
+const char* const kHeader =
+    "power;unit;efficiency;heating-value;volume;air-exchange;velocity;excess-air;chamber;grilles;deflectors;"
+    "gas-consumption;combustion-air;supply-air;exhaust-air;free-section;grille-area;grille-size;"
+    "deflector-diameter;deflector-size;glazing-free-standing;glazing-built-in;error";
+
+class CsvBatch : public testing::Test {
+protected:
+    CsvBatch()
+    {
+        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        folder_ = std::filesystem::path(testing::TempDir()) / ("zef-csv-" + std::to_string(::getpid()) + "-" + name);
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        // No saved values: the built-in defaults.
+        std::ofstream(folder_ / "zef.ft", std::ios::binary) << "[save]\r\n";
+    }
+    ~CsvBatch() override { std::filesystem::remove_all(folder_); }
+
+    ZefCalcRun Run(std::vector<std::string> arguments, const std::optional<std::string>& input = {})
+    {
+        arguments.insert(arguments.begin(), {"--inputs", (folder_ / "zef.ft").string()});
+        ZefCalcRun run = RunZefCalc(ZEF_CALC, arguments, folder_, input);
+        EXPECT_FALSE(run.hung);
+        return run;
+    }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(CsvBatch, BadRowsAreReportedAndTheOthersStillCalculated)
+{
+    std::ofstream(folder_ / "rooms.csv", std::ios::binary) << "\xEF\xBB\xBF"  // as a spreadsheet saves it
+                                                              "power;unit;velocity;chamber;grilles\r\n"
+                                                              "102;kW;1;open;1\r\n"
+                                                              "\"102\";МВт;1;closed;2\r\n"
+                                                              "102;kW;1,0;open;4\r\n"
+                                                              "abc;kW;1;open;1\r\n"
+                                                              "102;;1;open;1\r\n"
+                                                              "102;kW;1;open\r\n"
+                                                              "\r\n"
+                                                              "102;kW;0;open;1\r\n";
+    const ZefCalcRun run = Run({"--csv", "rooms.csv"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(LinesOf(run.out),
+              (std::vector<std::string>{
+                  kHeader,
+                  "102;kW;92;8000;56;3;1;1.2;open;1;1;11.9;135.7;303.7;168;0.0844;0.1206;600х200;243.7578;250;1.68;2.8;",
+                  "102;MW;92;8000;56;3;1;1.2;closed;2;1;11915.7;135839;168;168;0.0467;0.0667;300х100;243.7578;250;1.68;2.8;",
+                  "102;kW;92;8000;56;3;1.0;1.2;open;4;1;11.9;135.7;303.7;168;0.0844;0.1206;300х100;243.7578;250;1.68;2.8;",
+                  "abc;kW;92;8000;56;3;1;1.2;open;1;1;;;;;;;;;;;;\"column \"\"power\"\": \"\"abc\"\" is not a number\"",
+                  "102;;92;8000;56;3;1;1.2;open;1;1;;;;;;;;;;;;\"column \"\"unit\"\": no value\"",
+                  "102;kW;92;8000;56;3;1;1.2;open;1;1;;;;;;;;;;;;4 values for 5 columns",
+                  "102;kW;92;8000;56;3;0;1.2;open;1;1;11.9;135.7;303.7;168;;0;200х100;;16;1.68;2.8;"
+                  "\"not calculated: Необходимая площадь решетки; диаметр дефлектора\"",
+              }));
+    EXPECT_EQ(LinesOf(run.err), (std::vector<std::string>{
+                                    "zef-calc: rooms.csv:5: column \"power\": \"abc\" is not a number",
+                                    "zef-calc: rooms.csv:6: column \"unit\": no value",
+                                    "zef-calc: rooms.csv:7: 4 values for 5 columns",
+                                    "zef-calc: rooms.csv:9: ОШИБКА!!!: Проверьте правильность исходных данных!",
+                                    "zef-calc: rooms.csv:9: ОШИБКА!!!: Проверьте правильность исходных данных!",
+                                    "zef-calc: rooms.csv:9: not calculated: Необходимая площадь решетки; диаметр дефлектора",
+                                }));
+}
+
+// Comma separators from standard input; a decimal comma stands in quotes; the power unit and the
+// grille count come from the options, everything else from the saved inputs.
+TEST_F(CsvBatch, CommaSeparatedRowsFromStandardInputTakeTheOptionsForTheirOtherValues)
+{
+    const ZefCalcRun run = Run({"--csv", "-", "--unit", "MW", "--grilles", "3"}, "volume,excess-air\n\"70,5\",1.1\n80,1.2\n");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    std::string header = kHeader;
+    std::replace(header.begin(), header.end(), ';', ',');
+    // 49.4963 m2 shared by three grilles is more than the largest size: none is proposed.
+    EXPECT_EQ(LinesOf(run.out),
+              (std::vector<std::string>{
+                  header,
+                  "102,MW,92,8000,70.5,3,1,1.1,open,3,1,11915.7,124519.1,124730.6,211.5,34.6474,49.4963,0,273.501,300,2.115,3.525,",
+                  "102,MW,92,8000,80,3,1,1.2,open,3,1,11915.7,135839,136079,240,37.7997,53.9996,0,291.3462,300,2.4,4,",
+              }));
+}
+
+std::vector<std::string> CellsOf(const std::string& line)
+{
+    std::vector<std::string> cells(1);
+    for (char c : line) {
+        if (c == ';')
+            cells.emplace_back();
+        else
+            cells.back() += c;
+    }
+    return cells;
+}
+
+// Each row is a room of its own: a row never sees the results or proposals of the row before.
+TEST_F(CsvBatch, EveryRowStartsFromTheSameInputs)
+{
+    const ZefCalcRun run = Run({"--csv", "-"}, "power;velocity\n102;1\n100000;1\n102;0\n");
+    EXPECT_EQ(run.exitCode, 1);
+    const std::vector<std::string> lines = LinesOf(run.out);
+    ASSERT_EQ(lines.size(), 4u);
+    const std::vector<std::string> first = CellsOf(lines[1]), second = CellsOf(lines[2]), third = CellsOf(lines[3]);
+    const std::size_t freeSection = 15, grilleSize = 17, deflectorDiameter = 18;
+    EXPECT_EQ(first[grilleSize], "600х200");
+    // 52.9 m2 of grille: no size fits, and none was proposed for this room before.
+    EXPECT_EQ(second[grilleSize], "0");
+    // The failing steps leave their cells empty, not holding the rooms' before.
+    EXPECT_EQ(third[freeSection], "");
+    EXPECT_EQ(third[deflectorDiameter], "");
+}
+
+TEST_F(CsvBatch, AHeaderThatCannotBeUsedStopsWithStatusTwo)
+{
+    const struct {
+        const char* csv;
+        const char* line;
+    } cases[] = {
+        {"power;speed\n1;2\n",
+         "zef-calc: standard input:1: unknown column \"speed\" (the columns are power, unit, efficiency, "
+         "heating-value, volume, air-exchange, velocity, excess-air, chamber, grilles, deflectors)"},
+        {"power,volume,power\n", "zef-calc: standard input:1: column \"power\" is named twice"},
+        {"", "zef-calc: standard input: no header row naming the columns"},
+        {"\n \n", "zef-calc: standard input: no header row naming the columns"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.csv);
+        const ZefCalcRun run = Run({"--csv", "-"}, c.csv);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, std::string(c.line) + "\n");
+    }
+}
+
+}  // namespace
+}  // namespace zef::test

@@ -1,0 +1,95 @@
+#pragma once
+
+// Runs zef-calc as a user runs it: a separate process with arguments, an optional standard
+// input and a working folder; what it writes to standard output and error is kept. A run that
+// does not end within its deadline is killed and counts as hung.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace zef::test {
+
+struct ZefCalcRun {
+    int exitCode = -1;  // -1 when it did not exit by itself
+    bool hung = false;
+    std::string out;
+    std::string err;
+};
+
+// The lines of a text, each without its line end.
+inline std::vector<std::string> LinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    if (start < text.size())
+        lines.push_back(text.substr(start));
+    return lines;
+}
+
+inline std::string ReadWholeFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs the zef-calc at `program` in `folder` (which also takes its output files).
+inline ZefCalcRun RunZefCalc(const std::string& program, const std::vector<std::string>& arguments,
+                             const std::filesystem::path& folder, const std::optional<std::string>& input = {})
+{
+    const std::filesystem::path in = folder / ".zef-calc-in", out = folder / ".zef-calc-out",
+                                err = folder / ".zef-calc-err";
+    std::ofstream(in, std::ios::binary) << input.value_or("");
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int inFd = ::open(in.c_str(), O_RDONLY);
+        const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (inFd < 0 || outFd < 0 || errFd < 0 || ::chdir(folder.c_str()) != 0)
+            ::_exit(126);
+        ::dup2(inFd, STDIN_FILENO);
+        ::dup2(outFd, STDOUT_FILENO);
+        ::dup2(errFd, STDERR_FILENO);
+        ::execv(program.c_str(), argv.data());
+        ::_exit(127);
+    }
+    ZefCalcRun run;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            run.hung = true;
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (!run.hung && WIFEXITED(status))
+        run.exitCode = WEXITSTATUS(status);
+    run.out = ReadWholeFile(out);
+    run.err = ReadWholeFile(err);
+    std::filesystem::remove(in);
+    std::filesystem::remove(out);
+    std::filesystem::remove(err);
+    return run;
+}
+
+}  // namespace zef::test

@@ -1,0 +1,234 @@
+// zef-calc run as a process: its output for one room as text and as JSON, its report, and its
+// refusal of a wrong command line with one line and exit status 2.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ZefCalcProcess.h"
+#include "params/Cp1251.h"
+
+namespace zef::test {
+namespace {
+
+// The built-in defaults, as a saved inputs file holds them.
+const char* const kDefaultInputs =
+    "[save]\r\nобъем котельной=56\r\nнизшая теплотворная способность=8000\r\nКПД=92\r\n"
+    "мощность котельной=102\r\nкратность воздухообмена=3\r\nДопустимая скорость воздуха в решетке=1\r\n"
+    "Коэффиц.избытка воздуха за котлами=1.2\r\n";
+
+class ZefCalc : public testing::Test {
+protected:
+    ZefCalc()
+    {
+        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        folder_ = std::filesystem::path(testing::TempDir()) / ("zef-calc-" + std::to_string(::getpid()) + "-" + name);
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        WriteInputs(kDefaultInputs);
+    }
+    ~ZefCalc() override { std::filesystem::remove_all(folder_); }
+
+    void WriteInputs(const std::string& text) { std::ofstream(folder_ / "zef.ft", std::ios::binary) << EncodeCp1251(text); }
+
+    // zef-calc on the test's saved inputs, with `arguments` after them.
+    ZefCalcRun Run(std::vector<std::string> arguments, const std::optional<std::string>& input = {})
+    {
+        arguments.insert(arguments.begin(), {"--inputs", (folder_ / "zef.ft").string()});
+        ZefCalcRun run = RunZefCalc(ZEF_CALC, arguments, folder_, input);
+        EXPECT_FALSE(run.hung);
+        return run;
+    }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(ZefCalc, PrintsTheSourceDataAndEveryResultUnderTheWindowsCaptions)
+{
+    const ZefCalcRun run = Run({});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              "Исходные данные\n"
+              "  Котлы с открытой камерой сгорания\n"
+              "  Мощность котельной, Q: 102 кВт\n"
+              "  КПД котельной (котла), %: 92\n"
+              "  Низшая теплота сгорания газа, Qpн(ккал/нм3): 8000\n"
+              "  Объем котельной, V (м3): 56\n"
+              "  Требуемый воздухообмен в котельной, (1/час): 3\n"
+              "  Допустимая скор. воздуха в решетке, v(м/с): 1\n"
+              "  Коэффиц.избытка воздуха за котлами, alfa: 1.2\n"
+              "Общие\n"
+              "  Расход газа котельной, В(нм3/час): 11.9\n"
+              "  Расход воздуха на технологические нужды, Lтехн(м3/ч): 135.7\n"
+              "  Расход приточного воздуха, Lприт(м3/ч): 303.7\n"
+              "  Расход вытяжного воздуха, Lвыт(м3/час): 168\n"
+              "Жалюз. решетка\n"
+              "  Живое сечение решетки, м2: 0.0844\n"
+              "  Площадь решетки, м2: 0.1206\n"
+              "  Выбор количества решеток, шт: 1\n"
+              "  Размер решетки, мм: 600х200\n"
+              "Дефлектор\n"
+              "  Расчетный диаметр дефлектора, мм: 243.7578\n"
+              "  Выбор количества дефлекторов, шт: 1\n"
+              "  Необходимый диаметр дефлектора, мм: 250\n"
+              "Остекление\n"
+              "  Площадь остекления для теплогенераторных до 200кВт и отдельностоящих котельных, м2: 1.68\n"
+              "  Площадь остекления для котельных встроенных, пристроенных и крышных, м2: 2.8\n");
+}
+
+TEST_F(ZefCalc, JsonHoldsEveryNamedValueAndTheProposals)
+{
+    // 102 MW in a room with closed chambers; two grilles share 0.0667 m2, three deflectors
+    // share 243.7578 mm (140.73 mm each). The efficiency is typed with a capital exponent.
+    const ZefCalcRun run =
+        Run({"--json", "--unit", "МВт", "--chamber", "closed", "--grilles", "2", "--deflectors", "3", "--efficiency", "9.2E1"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              "{\n"
+              "  \"мощность котельной\": 102,\n"
+              "  \"КПД\": 92,\n"
+              "  \"низшая теплотворная способность\": 8000,\n"
+              "  \"объем котельной\": 56,\n"
+              "  \"кратность воздухообмена\": 3,\n"
+              "  \"Допустимая скорость воздуха в решетке\": 1,\n"
+              "  \"Коэффиц.избытка воздуха за котлами\": 1.2,\n"
+              "  \"камеры сгорания\": 1,\n"
+              "  \"мощность котельной в кВт\": 102000,\n"
+              "  \"расход газа\": 11915.7,\n"
+              "  \"Удельная потребность в воздухе для горения\": 135839,\n"
+              "  \"Объем воздуха поступающий в котельную\": 168,\n"
+              "  \"Объем воздуха выходящий из котельной\": 168,\n"
+              "  \"Необходимая площадь решетки\": 0.0467,\n"
+              "  \"Площадь решетки, м2\": 0.0667,\n"
+              "  \"диаметр дефлектора\": 243.7578,\n"
+              "  \"площадь остекления для теплогенераторных до 200кВт и отдельностоящих котельных\": 1.68,\n"
+              "  \"площадь остекления для для котельных-встороенных, пристроенных и крышных\": 2.8,\n"
+              "  \"Выбор количества решеток, шт\": 2,\n"
+              "  \"Размер решетки, мм\": \"300х100\",\n"
+              "  \"Выбор количества дефлекторов, шт\": 3,\n"
+              "  \"Необходимый диаметр дефлектора, мм\": 150\n"
+              "}\n");
+}
+
+TEST_F(ZefCalc, JsonShowsTextsAndEmptyValuesAsTheyAre)
+{
+    // A value of the file that is no number stays a text in its named value and counts as 0;
+    // a velocity of 0 leaves the free section and the deflector diameter unwritten.
+    WriteInputs("[save]\r\nКоэффиц.избытка воздуха за котлами=1\"5\r\nДопустимая скорость воздуха в решетке=0\r\n");
+    const ZefCalcRun run = Run({"--json"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find("  \"Коэффиц.избытка воздуха за котлами\": \"1\\\"5\",\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  \"Необходимая площадь решетки\": null,\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  \"диаметр дефлектора\": null,\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  \"Удельная потребность в воздухе для горения\": 0,\n"), std::string::npos) << run.out;
+}
+
+TEST_F(ZefCalc, RoomVolumeFromTheRoomsDimensions)
+{
+    // 6 × 4 × 3.5 − 10 = 74 m3: the glazing areas are 0.03 and 0.05 m2 per m3.
+    const ZefCalcRun run = Run({"--volume-from", "6", "4", "3.5", "10"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> lines = LinesOf(run.out);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "  Объем котельной, V (м3): 74"), lines.end());
+    EXPECT_EQ(lines.end()[-2], "  Площадь остекления для теплогенераторных до 200кВт и отдельностоящих котельных, м2: 2.22");
+    EXPECT_EQ(lines.end()[-1], "  Площадь остекления для котельных встроенных, пристроенных и крышных, м2: 3.7");
+}
+
+TEST_F(ZefCalc, AFailingStepGivesTheWindowsMessagesAsLinesAndNoReport)
+{
+    const ZefCalcRun run = Run({"--velocity", "0", "--report", "report.doc"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(LinesOf(run.err), (std::vector<std::string>{
+                                    "zef-calc: ОШИБКА!!!: Проверьте правильность исходных данных!",
+                                    "zef-calc: ОШИБКА!!!: Проверьте правильность исходных данных!",
+                                    "zef-calc: not calculated: Необходимая площадь решетки; диаметр дефлектора",
+                                    "zef-calc: no report: its equations would not hold",
+                                }));
+    EXPECT_NE(run.out.find("  Живое сечение решетки, м2: \n"), std::string::npos) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "report.doc"));
+}
+
+TEST_F(ZefCalc, ReportIsWrittenWhereAskedAndUnderTheWindowsNameByDefault)
+{
+    ZefCalcRun run = Run({"--report", "named.doc", "--power", "150"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string named = DecodeCp1251(ReadWholeFile(folder_ / "named.doc"));
+    EXPECT_NE(named.find("- 150 кВт, мощность котельной"), std::string::npos);
+    EXPECT_TRUE(named.ends_with("</html>\r\n\r\n"));
+
+    run = Run({"--power", "150", "--report"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadWholeFile(folder_ / "Отчетzef.doc"), ReadWholeFile(folder_ / "named.doc"));
+
+    // A report that cannot be written: a folder stands where the file should be.
+    std::filesystem::create_directory(folder_ / "folder.doc");
+    run = Run({"--report", "folder.doc"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(LinesOf(run.err).size(), 1u) << run.err;
+    EXPECT_TRUE(run.err.starts_with("zef-calc: ОШИБКА!!!: Не удалось записать отчет в файл ")) << run.err;
+}
+
+TEST_F(ZefCalc, AWrongCommandLineGetsOneLineAndStatusTwo)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        const char* line;
+    } cases[] = {
+        {{"--frobnicate"}, "zef-calc: unknown option \"--frobnicate\" (see zef-calc --help)"},
+        {{"extra"}, "zef-calc: unknown argument \"extra\" (see zef-calc --help)"},
+        {{"--power"}, "zef-calc: --power needs a value"},
+        {{"--power", "--json"}, "zef-calc: --power needs a value"},
+        {{"--power", "1,5"}, "zef-calc: --power: \"1,5\" is not a number"},
+        {{"--efficiency", "1e"}, "zef-calc: --efficiency: \"1e\" is not a number"},
+        {{"--velocity", " 1"}, "zef-calc: --velocity: \" 1\" is not a number"},
+        {{"--unit", "W"}, "zef-calc: --unit: \"W\" is not a power unit (kW, MW, kcal/h, Gcal/h)"},
+        {{"--chamber", "half"}, "zef-calc: --chamber: \"half\" is not a combustion chamber (open, closed)"},
+        {{"--grilles", "5"}, "zef-calc: --grilles: \"5\" is not a count from 1 to 4"},
+        {{"--deflectors", "1.0"}, "zef-calc: --deflectors: \"1.0\" is not a count from 1 to 4"},
+        {{"--grilles", "2", "--grilles", "3"}, "zef-calc: --grilles is given twice"},
+        {{"--volume-from", "1", "2", "3"}, "zef-calc: --volume-from needs four values: width, length, height and equipment volume"},
+        {{"--volume-from", "1", "2", "x", "4"}, "zef-calc: --volume-from: \"x\" is not a number"},
+        {{"--volume", "5", "--volume-from", "1", "2", "3", "4"}, "zef-calc: --volume and --volume-from exclude each other"},
+        {{"--csv", "rooms.csv", "--json"}, "zef-calc: --csv writes CSV rows: it cannot be combined with --json or --report"},
+        {{"--csv", "missing.csv"}, "zef-calc: cannot read the CSV file \"missing.csv\": No such file or directory"},
+        {{"--csv", "."}, "zef-calc: cannot read the CSV file \".\": Is a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const ZefCalcRun run = Run(c.arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, std::string(c.line) + "\n");
+    }
+}
+
+TEST_F(ZefCalc, VolumeBeyondTheDoubleRangeGetsTheWindowsMessage)
+{
+    const ZefCalcRun run = Run({"--volume-from", "1e200", "1e200", "1", "0"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "zef-calc: String-Debug: Ошибка вычисления в элементе MathParser Обнаружена в позиции 6\n");
+}
+
+TEST_F(ZefCalc, HelpListsEveryOptionWithAnExample)
+{
+    const ZefCalcRun run = Run({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    for (const char* option : {"--power", "--unit", "--efficiency", "--heating-value", "--volume ", "--volume-from",
+                               "--air-exchange", "--velocity", "--excess-air", "--chamber", "--grilles",
+                               "--deflectors", "--inputs", "--json", "--csv", "--report", "--help", "Examples:"})
+        EXPECT_NE(run.out.find(option), std::string::npos) << option;
+}
+
+}  // namespace
+}  // namespace zef::test

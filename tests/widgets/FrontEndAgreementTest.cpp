@@ -1,0 +1,218 @@
+// The window and zef-calc run one calculation: for one table of rooms, every text of the four
+// result pages, read from the window's own labels and fields, equals the line zef-calc prints
+// under the same caption; the window's message boxes are zef-calc's lines on standard error;
+// and the report zef-calc writes is the window's, byte for byte.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../cli/ZefCalcProcess.h"
+#include "WidgetTestSupport.h"
+#include "app/MainWindow.h"
+#include "app/ProgramStart.h"
+#include "params/Cp1251.h"
+#include "report/qt/ReportRunner.h"
+
+namespace zef {
+namespace {
+
+// A result page's rows as "caption: text", and the pages under their tabs' captions.
+using PageRows = std::vector<std::pair<std::string, std::string>>;
+using Pages = std::map<std::string, PageRows>;
+
+struct Room {
+    const char* name;         // the test's name
+    const char* savedInputs;  // lines of section "save" beyond the defaults
+    int unit;                 // position in the unit list
+    int chamber;              // 0 open, 1 closed
+    int grilles;
+    int deflectors;
+};
+
+const char* const kUnitOptions[] = {"kW", "MW", "kcal/h", "Gcal/h"};
+
+const Room kRooms[] = {
+    {"Defaults", "", 0, 0, 1, 1},
+    {"ClosedChamber", "", 0, 1, 1, 1},
+    {"MegawattsTwoGrillesThreeDeflectors", "", 1, 0, 2, 3},
+    {"GigacaloriesClosedFourOfEach", "", 3, 1, 4, 4},
+    {"KilocaloriesThreeGrillesTwoDeflectors", "", 2, 0, 3, 2},
+    {"FailingStepsWithoutVelocity", "Допустимая скорость воздуха в решетке=0\r\n", 0, 0, 2, 1},
+    {"SavedValueThatIsNoNumber", "Коэффиц.избытка воздуха за котлами=1,2\r\n", 0, 1, 1, 2},
+    {"LargeRoomWhereNothingFitsOne", "объем котельной=4000\r\n", 0, 0, 2, 4},
+};
+
+void PrintTo(const Room& room, std::ostream* out)
+{
+    *out << room.name;
+}
+
+std::string Trimmed(const QString& text)
+{
+    return text.trimmed().toStdString();
+}
+
+class FrontEndAgreement : public testing::TestWithParam<Room> {
+protected:
+    FrontEndAgreement()
+        : inputs(std::filesystem::path(folder.path().toStdString()) / "zef.ft"),
+          services{store, messages, shell, [this] { return inputs; }}
+    {
+        std::ofstream(inputs, std::ios::binary)
+            << EncodeCp1251(std::string("[save]\r\n") + GetParam().savedInputs);
+    }
+
+    // The window, started on the room's saved inputs, with the room's choices made and
+    // calculated, and the counts raised to the room's.
+    std::unique_ptr<MainWindow> CalculateInTheWindow()
+    {
+        std::unique_ptr<MainWindow> window = StartProgram({QStringLiteral("zef")}, services);
+        window->findChild<QComboBox*>(QStringLiteral("powerUnit"))->setCurrentIndex(GetParam().unit);
+        window->findChild<QComboBox*>(QStringLiteral("boilerType"))->setCurrentIndex(GetParam().chamber);
+        QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("calculateButton")), Qt::LeftButton);
+        const std::pair<const char*, int> counts[] = {{"grillePage", GetParam().grilles},
+                                                      {"deflectorPage", GetParam().deflectors}};
+        for (const auto& [page, count] : counts) {
+            auto* raise = window->findChild<QWidget*>(QString::fromUtf8(page))->findChild<QToolButton*>(
+                QStringLiteral("raiseArrow"));
+            for (int click = 1; click < count; ++click)
+                QTest::mouseClick(raise, Qt::LeftButton);
+        }
+        return window;
+    }
+
+    // zef-calc on the same saved inputs with the same choices, and `more` options.
+    test::ZefCalcRun CalculateWithZefCalc(std::vector<std::string> more = {})
+    {
+        const Room& room = GetParam();
+        std::vector<std::string> arguments = {"--inputs", inputs.string(), "--unit", kUnitOptions[room.unit],
+                                              "--chamber", room.chamber == 1 ? "closed" : "open",
+                                              "--grilles", std::to_string(room.grilles),
+                                              "--deflectors", std::to_string(room.deflectors)};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        test::ZefCalcRun run = test::RunZefCalc(ZEF_CALC, arguments, inputs.parent_path());
+        EXPECT_FALSE(run.hung);
+        return run;
+    }
+
+    // Each page's rows: a label and the field beside it (whose middle lies within the label's
+    // height), top to bottom.
+    static Pages PagesOf(MainWindow& window)
+    {
+        const auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tabs"));
+        const char* const pageNames[] = {"generalPage", "grillePage", "deflectorPage", "glazingPage"};
+        Pages pages;
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            const QWidget* page = window.findChild<QWidget*>(QString::fromUtf8(pageNames[tab]));
+            PageRows& rows = pages[Trimmed(tabs->tabText(tab))];
+            std::vector<std::pair<int, std::pair<std::string, std::string>>> byTop;
+            for (const QLabel* label : page->findChildren<QLabel*>()) {
+                const QLineEdit* beside = nullptr;
+                for (const QLineEdit* field : page->findChildren<QLineEdit*>()) {
+                    const int middle = field->geometry().center().y();
+                    if (middle >= label->y() && middle < label->y() + label->height()) {
+                        EXPECT_EQ(beside, nullptr) << "two fields beside " << Trimmed(label->text());
+                        beside = field;
+                    }
+                }
+                if (beside == nullptr) {
+                    ADD_FAILURE() << "no field beside " << Trimmed(label->text());
+                    continue;
+                }
+                byTop.push_back({label->y(), {Trimmed(label->text()), beside->text().toStdString()}});
+            }
+            std::sort(byTop.begin(), byTop.end());
+            for (const auto& row : byTop)
+                rows.push_back(row.second);
+        }
+        return pages;
+    }
+
+    // zef-calc's printed pages: a line without indent names a page, "  caption: text" a row.
+    static Pages PagesOf(const std::string& printed)
+    {
+        Pages pages;
+        PageRows* rows = nullptr;
+        for (const std::string& line : test::LinesOf(printed)) {
+            if (!line.starts_with("  ")) {
+                rows = line == "Исходные данные" ? nullptr : &pages[line];
+            } else if (rows != nullptr) {
+                const std::size_t colon = line.find(": ");
+                rows->push_back({line.substr(2, colon - 2), line.substr(colon + 2)});
+            }
+        }
+        return pages;
+    }
+
+    QTemporaryDir folder;
+    std::filesystem::path inputs;
+    NamedValueStore store;
+    test::RecordingMessages messages;
+    test::RecordingShell shell;
+    ProgramServices services;
+};
+
+TEST_P(FrontEndAgreement, EveryResultTextAndMessageIsTheSame)
+{
+    const std::unique_ptr<MainWindow> window = CalculateInTheWindow();
+    const test::ZefCalcRun run = CalculateWithZefCalc();
+
+    const Pages shown = PagesOf(*window);
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(PagesOf(run.out), shown);
+
+    std::vector<std::string> boxes;
+    for (const test::RecordedMessage& box : messages.shown)
+        boxes.push_back("zef-calc: " + box.caption + ": " + box.text);
+    std::vector<std::string> lines = test::LinesOf(run.err);
+    std::erase_if(lines, [](const std::string& line) { return line.starts_with("zef-calc: not calculated: "); });
+    EXPECT_EQ(lines, boxes);
+    EXPECT_EQ(run.exitCode, boxes.empty() ? 0 : 1);
+}
+
+std::string RoomName(const testing::TestParamInfo<Room>& info)
+{
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, FrontEndAgreement, testing::ValuesIn(kRooms), RoomName);
+
+class ReportAgreement : public FrontEndAgreement {};
+
+TEST_P(ReportAgreement, ZefCalcWritesTheWindowsReportByteForByte)
+{
+    const test::ScopedCurrentFolder inFolder(folder.path());
+    const std::unique_ptr<MainWindow> window = CalculateInTheWindow();
+    QSignalSpy finished(window->findChild<ReportRunner*>(), &ReportRunner::Finished);
+    QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("reportButton")), Qt::LeftButton);
+    ASSERT_TRUE(finished.wait(10000));
+    const std::string windows = test::ReadWholeFile(std::filesystem::path(folder.path().toStdString()) / "Отчетzef.doc");
+    ASSERT_FALSE(windows.empty());
+
+    const test::ZefCalcRun run = CalculateWithZefCalc({"--report", "zef-calc.doc"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(test::ReadWholeFile(inputs.parent_path() / "zef-calc.doc"), windows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, ReportAgreement, testing::Values(kRooms[0], kRooms[3], kRooms[6]), RoomName);
+
+}  // namespace
+}  // namespace zef
