@@ -25,7 +25,7 @@ fail() {
 }
 
 echo "-- $deb"
-dpkg-deb --info "$deb" | sed -n '/^ Package:/,$p'
+dpkg-deb --field "$deb"
 dpkg-deb --contents "$deb"
 
 echo "-- lintian"
