@@ -7,6 +7,7 @@
 # folder. Run as root on Debian 12.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+[ "$(id -u)" -eq 0 ] || { echo "$0: run as root: it runs zef as another user" >&2; exit 2; }
 
 scripts/install-deps.sh --package-checks
 deb=$(scripts/package.sh | tail -n 1)
@@ -42,7 +43,7 @@ echo "-- desktop entry, AppStream metainfo, manual page"
 desktop-file-validate "$desktop"
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
 appstreamcli validate-tree --no-net "$root"
-man -M "$root/usr/share/man" zef-calc | grep -q "^NAME" || fail "man zef-calc shows no page"
+man -M "$root/usr/share/man" zef-calc | grep "^NAME" >/dev/null || fail "man zef-calc shows no page"
 
 echo "-- zef-calc on the default inputs, as the tested build computes them"
 # Both run where no zef.ft can be found: the defaults.
