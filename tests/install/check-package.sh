@@ -50,11 +50,21 @@ echo "-- zef-calc on the default inputs, as the tested build computes them"
 mkdir "$scratch/fresh" "$scratch/home"
 cp build/app/zef-calc "$scratch/fresh/"
 run_clean() { env -i HOME="$scratch/home" PATH=/usr/bin:/bin LC_ALL=C.UTF-8 "$@"; }
-installed=$(run_clean "$root/usr/bin/zef-calc" --unit kW) || fail "installed zef-calc ended with status $?"
-expected=$(run_clean "$scratch/fresh/zef-calc" --unit kW)
+installed=$(run_clean "$root/usr/bin/zef-calc") || fail "installed zef-calc ended with status $?"
+expected=$(run_clean "$scratch/fresh/zef-calc")
 echo "$installed"
 [ "$installed" = "$expected" ] || fail "installed zef-calc differs from the build's"
-[ "$(grep -cE '^[^=]+ = -?[0-9.]+$' <<<"$installed")" -eq 9 ] || fail "zef-calc did not print nine results"
+for page in "Общие" "Жалюз. решетка" "Дефлектор" "Остекление"; do
+  grep -qx "$page" <<<"$installed" || fail "zef-calc printed no page \"$page\""
+done
+
+echo "-- zef-calc --help and its manual page name the same options"
+options() { grep -oE -- '--[a-z][a-z-]*' | sort -u; }
+help_options=$(run_clean "$root/usr/bin/zef-calc" --help | options)
+man_options=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -M "$root/usr/share/man" zef-calc | options)
+[ -n "$help_options" ] && [ "$help_options" = "$man_options" ] \
+  || fail "options of --help and of the manual page differ: $(diff <(echo "$help_options") <(echo "$man_options"))"
+echo $help_options
 
 echo "-- zef on a virtual X display"
 Xvfb -displayfd 3 -nolisten tcp -ac -screen 0 1024x768x24 3>"$scratch/display" 2>"$scratch/xvfb.log" &
