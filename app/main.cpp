@@ -17,6 +17,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZEF_APP_ID));
     zef::ApplyProgramStyle(application);
 
     zef::NamedValueStore store;

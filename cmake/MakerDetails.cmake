@@ -12,6 +12,15 @@ set(ZEF_PAYMENT_DETAILS "" CACHE STRING
 set(ZEF_PAYMENT_PAGE "" CACHE STRING
     "Web page (http:// or https://) that explains how to pay; empty: not given")
 
+# The distributor's names on a Linux desktop and in the Debian package (packaging/). The project
+# has no domain of its own: the defaults lie under example.org, a domain reserved for examples.
+set(ZEF_APP_ID "org.example.zef" CACHE STRING
+    "Reverse-DNS name of the program on the desktop: desktop entry, icon, AppStream id, app id")
+set(ZEF_SCREENSHOT_URL "https://example.org/zef/screenshots/main-window.png" CACHE STRING
+    "Web address of the published packaging/screenshots/main-window.png, for software centres")
+set(ZEF_PACKAGE_MAINTAINER "ZEF maintainers <maintainers@users.noreply.c-seed-248e045e.example>"
+    CACHE STRING "Maintainer of the Debian package: name <e-mail>")
+
 # The page "О программе", built beside the program file and installed with it.
 set(ZEF_ABOUT_PAGE_FILE "zef-about.html")
 

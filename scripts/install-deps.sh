@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, testing and running need on Debian 12 (as root, or through sudo).
+# --package adds what making the Debian package needs (scripts/package.sh); --package-checks
+# adds, on top of that, what CI checks the package with (tests/install/check-package.sh).
 # Does nothing when every package is already there.
 set -euo pipefail
 
@@ -10,6 +12,16 @@ packages=(
   clang libclang-rt-14-dev
   fonts-liberation fonts-urw-base35 fonts-paratype fontconfig
 )
+package_tools=(dpkg-dev file)
+package_checks=(lintian desktop-file-utils appstream man-db xvfb libx11-dev)
+
+for option in "$@"; do
+  case "$option" in
+    --package) packages+=("${package_tools[@]}") ;;
+    --package-checks) packages+=("${package_tools[@]}" "${package_checks[@]}") ;;
+    *) echo "usage: $0 [--package | --package-checks]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# CI: makes the Debian package from build/ (scripts/package.sh) and checks it as a user's machine
+# meets it: lintian, the desktop entry and AppStream validators, apt's view of its dependencies,
+# the manual page; then, unpacked into a scratch root, its zef-calc on the default inputs and its
+# zef on a virtual X display: once with "/ih", and once started by the desktop entry's Exec line
+# as a user who cannot write the program's folder, whose zef.ft must go to that user's config
+# folder. Run as root on Debian 12.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+[ "$(id -u)" -eq 0 ] || { echo "$0: run as root: it runs zef as another user" >&2; exit 2; }
+
+scripts/install-deps.sh --package-checks
+deb=$(scripts/package.sh | tail -n 1)
+
+scratch=$(mktemp -d)
+chmod 755 "$scratch"
+xvfb_pid=
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+
+echo "-- $deb"
+dpkg-deb --field "$deb"
+dpkg-deb --contents "$deb"
+
+echo "-- lintian"
+lintian --fail-on error,warning --display-info "$deb" 2>&1 | { grep -v "running with root privileges" || true; }
+
+echo "-- apt on Debian 12 finds every dependency"
+apt-get install --simulate "$PWD/$deb" | grep "^Inst zef " || fail "apt cannot install $deb"
+
+root="$scratch/root"
+dpkg-deb --extract "$deb" "$root"
+desktop=$(find "$root/usr/share/applications" -name '*.desktop')
+
+echo "-- desktop entry, AppStream metainfo, manual page"
+desktop-file-validate "$desktop"
+appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
+appstreamcli validate-tree --no-net "$root"
+man -M "$root/usr/share/man" zef-calc | grep "^NAME" >/dev/null || fail "man zef-calc shows no page"
+
+echo "-- zef-calc on the default inputs, as the tested build computes them"
+# Both run where no zef.ft can be found: the defaults.
+mkdir "$scratch/fresh" "$scratch/home"
+cp build/app/zef-calc "$scratch/fresh/"
+run_clean() { env -i HOME="$scratch/home" PATH=/usr/bin:/bin LC_ALL=C.UTF-8 "$@"; }
+installed=$(run_clean "$root/usr/bin/zef-calc") || fail "installed zef-calc ended with status $?"
+expected=$(run_clean "$scratch/fresh/zef-calc")
+echo "$installed"
+[ "$installed" = "$expected" ] || fail "installed zef-calc differs from the build's"
+for page in "Общие" "Жалюз. решетка" "Дефлектор" "Остекление"; do
+  grep -qx "$page" <<<"$installed" || fail "zef-calc printed no page \"$page\""
+done
+
+echo "-- zef-calc --help and its manual page name the same options"
+options() { grep -oE -- '--[a-z][a-z-]*' | sort -u; }
+help_options=$(run_clean "$root/usr/bin/zef-calc" --help | options)
+man_options=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -M "$root/usr/share/man" zef-calc | options)
+[ -n "$help_options" ] && [ "$help_options" = "$man_options" ] \
+  || fail "options of --help and of the manual page differ: $(diff <(echo "$help_options") <(echo "$man_options"))"
+echo $help_options
+
+echo "-- zef on a virtual X display"
+Xvfb -displayfd 3 -nolisten tcp -ac -screen 0 1024x768x24 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+[ -s "$scratch/display" ] || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+display=":$(cat "$scratch/display")"
+c++ -std=c++20 -O1 -Wall -Wextra -Wpedantic -Werror -o "$scratch/close-window" tests/install/CloseWindow.cpp -lX11
+# start_on_display FOLDER HOME COMMAND...: starts COMMAND in FOLDER on the display, in the
+# background, with the installed programs first on the PATH and HOME/.runtime (made beforehand,
+# the user's own, mode 700) as the runtime folder; `started` is its process id.
+start_on_display() {
+  local folder=$1 home=$2
+  shift 2
+  (cd "$folder" && exec env -i HOME="$home" XDG_RUNTIME_DIR="$home/.runtime" \
+     PATH="$root/usr/bin:/usr/bin:/bin" DISPLAY="$display" LC_ALL=C.UTF-8 \
+     QT_LOGGING_RULES='*.debug=false' "$@") &
+  started=$!
+}
+# Closes the window titled $1 as a user would, and waits for the program to end with status 0.
+close_and_wait() {
+  if ! DISPLAY="$display" "$scratch/close-window" "$1" 30; then
+    kill "$started"
+    fail "no window \"$1\""
+  fi
+  wait "$started" || fail "zef ended with status $? after its window \"$1\" closed"
+}
+
+echo "-- zef /ih"
+mkdir -m 700 "$scratch/home/.runtime"
+start_on_display "$scratch/home" "$scratch/home" timeout 60 zef /ih
+close_and_wait "HiAsm Info"
+[ -z "$(find "$scratch/home" "$root" -name zef.ft)" ] || fail "zef /ih wrote a zef.ft"
+
+echo "-- zef from its desktop entry, as a user who cannot write the program's folder"
+exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+[[ "$exec_line" != *%* ]] || fail "unexpected field code in Exec=$exec_line"
+user_home="$scratch/user"
+mkdir "$user_home"
+mkdir -m 700 "$user_home/.runtime"
+chown -R 65534:65534 "$user_home"
+# Started in the installed tree, which the user cannot write either.
+start_on_display "$root" "$user_home" timeout 60 \
+  setpriv --reuid=65534 --regid=65534 --clear-groups sh -c "exec $exec_line"
+close_and_wait "Расчет жалюзийной решетки ZEF2.5"
+saved="$user_home/.config/zef/zef.ft"
+[ -f "$saved" ] || fail "no $saved; found: $(find "$scratch" -name zef.ft)"
+[ -z "$(find "$root" -name zef.ft)" ] || fail "zef wrote a zef.ft into the installed tree"
+iconv -f CP1251 -t UTF-8 "$saved" | tr -d '\r'
+[ "$(head -n 1 "$saved" | tr -d '\r')" = "[save]" ] && [ "$(grep -c = "$saved")" -eq 7 ] \
+  || fail "$saved is not a saved inputs file"
+echo "The package passed its checks."
