@@ -11,9 +11,14 @@ include("${ZEF_EMSCRIPTEN_ROOT}/cmake/Modules/Platform/Emscripten.cmake")
 
 # emscripten's JavaScript optimizer needs the acorn parser, which Debian installs as a Node.js
 # module under /usr/share/nodejs; a Node.js that is not Debian's finds it there only through
-# NODE_PATH, so every compile and link runs with it.
+# NODE_PATH, so every compile and link runs with it; compiles go through ccache where it is.
 set(ZEF_NODE_PATH_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
-set(CMAKE_CXX_COMPILER_LAUNCHER "${ZEF_NODE_PATH_LAUNCHER}")
+find_program(ZEF_CCACHE ccache)
+if(ZEF_CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER "${ZEF_NODE_PATH_LAUNCHER};${ZEF_CCACHE}")
+else()
+  set(CMAKE_CXX_COMPILER_LAUNCHER "${ZEF_NODE_PATH_LAUNCHER}")
+endif()
 set(CMAKE_CXX_LINKER_LAUNCHER "${ZEF_NODE_PATH_LAUNCHER}")
 
 # The formula evaluator reports a failed evaluation with an exception: catching must work.

@@ -1,0 +1,136 @@
+// The page's wiring: every user action goes to the core (zef-core.mjs, the calculator's C++ core
+// compiled to WebAssembly), and the texts that come back are shown. Nothing is computed here.
+import createZefCore from './zef-core.mjs';
+import { showMessages } from './messages.js';
+import { makeLocalNumberField, makeNumberField } from './number-field.js';
+import { download, storedInputs, storeInputs } from './saved-inputs.js';
+
+const core = await createZefCore();
+const byId = (id) => document.getElementById(id);
+
+const FIELD_COUNT = 7;
+const boilerType = byId('boiler-type');
+const powerUnit = byId('power-unit');
+const calculateButton = byId('calculate');
+const reportButton = byId('report');
+const resultFields = [...document.querySelectorAll('input.result[data-name]')];
+
+let calculator;
+let inputsBytes;
+let grilleCount = 1;
+let deflectorCount = 1;
+
+const sourceFields = Array.from({ length: FIELD_COUNT }, (_, i) => makeNumberField(
+  byId(`field-${i}`),
+  (text) => {
+    const verdict = calculator.enterFieldText(i, text);
+    if (verdict === 'accept') keepInputs();
+    return verdict;
+  },
+  () => calculator.fieldText(i)));
+
+// The seven source values go into this browser's zef.ft after every change, so that they are
+// there on the next visit whatever way the page is left.
+function keepInputs() {
+  inputsBytes = calculator.saveInputs(inputsBytes);
+  storeInputs(inputsBytes);
+}
+
+// Starts a calculator as the program starts: the saved inputs loaded, the fields filled, the
+// result pages as before any calculation. The lists keep what the user chose.
+function start(bytes) {
+  calculator?.delete();
+  calculator = new core.Calculator();
+  inputsBytes = bytes;
+  calculator.loadInputs(bytes);
+  sourceFields.forEach((field, i) => field.show(calculator.fieldText(i)));
+  calculator.setPowerUnit(Number(powerUnit.value));
+  calculator.setBoilerType(Number(boilerType.value));
+  for (const field of resultFields) field.value = '0';
+  grilleCount = deflectorCount = 1;
+  byId('grille-count').value = byId('deflector-count').value = '1';
+  byId('grille-size').value = byId('deflector-diameter').value = '0';
+  for (const id of ['grille-fewer', 'grille-more', 'deflector-fewer', 'deflector-more']) byId(id).disabled = true;
+  reportButton.disabled = true;
+}
+
+function showResults() {
+  for (const field of resultFields) field.value = calculator.namedValueText(field.dataset.name);
+  byId('grille-count').value = String(grilleCount);
+  byId('grille-size').value = calculator.grilleSize();
+  byId('deflector-count').value = String(deflectorCount);
+  byId('deflector-diameter').value = calculator.deflectorDiameter();
+  for (const id of ['grille-fewer', 'grille-more', 'deflector-fewer', 'deflector-more']) byId(id).disabled = false;
+}
+
+async function calculate() {
+  const messages = calculator.calculate();
+  await showMessages(messages);
+  showResults();
+  reportButton.disabled = false;
+  document.body.dataset.calculations = String(Number(document.body.dataset.calculations ?? 0) + 1);
+}
+
+function changeGrilleCount(step) {
+  grilleCount = Math.min(4, Math.max(1, grilleCount + step));
+  byId('grille-count').value = String(grilleCount);
+  byId('grille-size').value = calculator.chooseGrilleCount(grilleCount);
+}
+
+async function changeDeflectorCount(step) {
+  deflectorCount = Math.min(4, Math.max(1, deflectorCount + step));
+  byId('deflector-count').value = String(deflectorCount);
+  await showMessages(calculator.chooseDeflectorCount(deflectorCount));
+  byId('deflector-diameter').value = calculator.deflectorDiameter();
+}
+
+function showPage(index) {
+  for (let i = 0; i < 4; ++i) {
+    byId(`tab-${i}`).setAttribute('aria-selected', String(i === index));
+    byId(`page-${i}`).hidden = i !== index;
+  }
+}
+
+// The room volume window: its four fields publish nothing; a computed volume goes to the room
+// volume field first, then into the window's own result field.
+const roomVolume = byId('room-volume');
+const roomFields = Array.from({ length: 4 }, (_, i) => byId(`room-${i}`));
+roomFields.forEach((input) => makeLocalNumberField(input, core.judgeText));
+
+async function computeRoomVolume() {
+  const outcome = calculator.computeRoomVolume(...roomFields.map((input) => input.value));
+  await showMessages(outcome.messages);
+  if (outcome.volume === null) return;
+  sourceFields[3].show(calculator.fieldText(3));
+  keepInputs();
+  byId('room-volume-result').value = outcome.volume;
+}
+
+async function openInputs(file) {
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  start(bytes);
+  storeInputs(bytes);
+}
+
+boilerType.addEventListener('change', () => calculator.setBoilerType(Number(boilerType.value)));
+powerUnit.addEventListener('change', () => calculator.setPowerUnit(Number(powerUnit.value)));
+calculateButton.addEventListener('click', calculate);
+reportButton.addEventListener('click', () => download(calculator.reportBytes(), 'Отчетzef.doc', 'application/msword'));
+byId('grille-fewer').addEventListener('click', () => changeGrilleCount(-1));
+byId('grille-more').addEventListener('click', () => changeGrilleCount(+1));
+byId('deflector-fewer').addEventListener('click', () => changeDeflectorCount(-1));
+byId('deflector-more').addEventListener('click', () => changeDeflectorCount(+1));
+for (let i = 0; i < 4; ++i) byId(`tab-${i}`).addEventListener('click', () => showPage(i));
+byId('room-volume-button').addEventListener('click', () => (roomVolume.open ? roomVolume.focus() : roomVolume.show()));
+byId('room-volume-close').addEventListener('click', () => roomVolume.close());
+byId('room-volume-calculate').addEventListener('click', computeRoomVolume);
+byId('open-inputs').addEventListener('change', (event) => {
+  const [file] = event.target.files;
+  event.target.value = '';
+  if (file) openInputs(file);
+});
+byId('save-inputs').addEventListener('click', () => download(calculator.saveInputs(inputsBytes), 'zef.ft', 'application/octet-stream'));
+
+start(storedInputs());
+calculateButton.disabled = false;
+document.body.dataset.ready = 'true';
