@@ -68,6 +68,7 @@ async function calculate() {
   await showMessages(messages);
   showResults();
   reportButton.disabled = false;
+  performance.mark('zef-results-shown');
   document.body.dataset.calculations = String(Number(document.body.dataset.calculations ?? 0) + 1);
 }
 
@@ -133,4 +134,5 @@ byId('save-inputs').addEventListener('click', () => download(calculator.saveInpu
 
 start(storedInputs());
 calculateButton.disabled = false;
+performance.mark('zef-ready');
 document.body.dataset.ready = 'true';

@@ -25,8 +25,8 @@ export async function startBrowser({ site, chromium = '/usr/bin/chromium' }) {
 }
 
 // A page in a fresh browser context (its own local storage), with downloads going into a
-// temporary folder.
-export async function openPage(session, { width = 800, height = 900 } = {}) {
+// temporary folder; `beforeLoad` runs in the page before any of its own scripts.
+export async function openPage(session, { width = 800, height = 900, beforeLoad } = {}) {
   const context = await session.browser.createBrowserContext();
   const page = await context.newPage();
   const downloads = await mkdtemp(join(tmpdir(), 'zef-downloads-'));
@@ -37,6 +37,7 @@ export async function openPage(session, { width = 800, height = 900 } = {}) {
   await page.setViewport({ width, height });
   const errors = [];
   page.on('pageerror', (error) => errors.push(error));
+  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
   await page.goto(session.url);
   await page.waitForSelector('body[data-ready="true"]');
   return {
