@@ -8,6 +8,7 @@ function showOne(message) {
     caption.textContent = message.caption;
     text.textContent = message.text;
     dialog.addEventListener('close', resolve, { once: true });
+    dialog.dataset.shown = String(Number(dialog.dataset.shown ?? 0) + 1);  // tells one box from the next
     dialog.showModal();
   });
 }

@@ -11,14 +11,20 @@ export async function typeInto(page, selector, text) {
 export async function closeMessages(page, settle = 200) {
   const messages = [];
   for (;;) {
-    const shown = await page.waitForSelector('#message[open]', { timeout: settle }).catch(() => null);
-    if (!shown) return messages;
-    messages.push(await page.$eval('#message', (dialog) => ({
+    const open = await page.waitForSelector('#message[open]', { timeout: settle }).catch(() => null);
+    if (!open) return messages;
+    const { shown, ...message } = await page.$eval('#message', (dialog) => ({
+      shown: dialog.dataset.shown,
       caption: dialog.querySelector('#message-caption').textContent,
       text: dialog.querySelector('#message-text').textContent,
-    })));
+    }));
+    messages.push(message);
     await page.click('#message-ok');
-    await page.waitForSelector('#message:not([open])');
+    // Closed, or already the next box in the same dialog.
+    await page.waitForFunction((before) => {
+      const dialog = document.getElementById('message');
+      return !dialog.open || dialog.dataset.shown !== before;
+    }, {}, shown);
   }
 }
 
