@@ -58,7 +58,15 @@ public:
     std::string FieldText(int field) const { return session_.FieldText(field); }
     void SetPowerUnit(int index) { session_.SetPowerUnit(index); }
     void SetBoilerType(int index) { session_.SetBoilerType(index); }
-    val Calculate() { return MessageList(session_.Calculate()); }
+    // {messages: [...], calculated: whether every step was calculated}
+    val Calculate()
+    {
+        bool calculated = false;
+        val result = val::object();
+        result.set("messages", MessageList(session_.Calculate(calculated)));
+        result.set("calculated", calculated);
+        return result;
+    }
     std::string NamedValueText(const std::string& name) { return session_.NamedValueText(name); }
     std::string ChooseGrilleCount(int count) { return session_.ChooseGrilleCount(count); }
     val ChooseDeflectorCount(int count) { return MessageList(session_.ChooseDeflectorCount(count)); }

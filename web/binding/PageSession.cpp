@@ -30,12 +30,12 @@ constexpr std::array<int, PageSession::kSourceFieldCount> kFillOrder = {3, 2, 1,
 // The page's files live in the module's memory file system only while an action runs.
 const std::filesystem::path kWorkFolder = "/page";
 
-// The report's data items 0 to 11; item 7 is not connected.
+// The report's data items 0 to 11; item 7 is the heat output in kW that the calculation used.
 std::vector<NamedValueStore::Binding> ReportSourceValues(NamedValueStore& store)
 {
     const std::array<const char*, 12> itemNames = {
         names::kPower,         names::kEfficiency,     names::kHeatingValue, names::kRoomVolume,
-        names::kGasConsumption, names::kCombustionAir, names::kSupplyAir,    nullptr,
+        names::kGasConsumption, names::kCombustionAir, names::kSupplyAir,    names::kPowerInKilowatts,
         names::kGrilleFreeSection, names::kAirExchange, names::kAirVelocity, names::kExcessAir,
     };
     std::vector<NamedValueStore::Binding> items;
@@ -167,9 +167,9 @@ void PageSession::SetBoilerType(int index)
     store_.Bind(names::kChamberType).Write(DataValue::Integer(index));
 }
 
-std::vector<PageMessage> PageSession::Calculate()
+std::vector<PageMessage> PageSession::Calculate(bool& calculated)
 {
-    calculation_.Run();
+    calculated = calculation_.Run() == 0;
     ChooseGrilleCount(grilleCount_);
     ProposeDeflector();
     return messages_.Take();

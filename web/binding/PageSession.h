@@ -59,8 +59,9 @@ public:
     void SetBoilerType(int index);
 
     // "Расчитать": the base calculation and the refresh of the grille and deflector proposals.
-    // The messages the window would show, in order.
-    std::vector<PageMessage> Calculate();
+    // The messages the window would show, in order; `calculated` tells whether every step was
+    // calculated, which a report needs.
+    std::vector<PageMessage> Calculate(bool& calculated);
 
     // The text of a named value as a result field shows it.
     std::string NamedValueText(std::string_view name);

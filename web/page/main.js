@@ -64,10 +64,11 @@ function showResults() {
 }
 
 async function calculate() {
-  const messages = calculator.calculate();
-  await showMessages(messages);
+  const outcome = calculator.calculate();
+  await showMessages(outcome.messages);
   showResults();
-  reportButton.disabled = false;
+  // After a failed step the results mix new values with stale ones: no report of them.
+  reportButton.disabled = !outcome.calculated;
   performance.mark('zef-results-shown');
   document.body.dataset.calculations = String(Number(document.body.dataset.calculations ?? 0) + 1);
 }

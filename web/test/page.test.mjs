@@ -151,6 +151,9 @@ test('the inputs are there again on the next visit', async () => {
 
 test('a bad input shows its message and leaves the earlier result', async () => {
   await withPage({}, async (page) => {
+    const noUnit = await calculateRoom(page, { ...rooms[0], unit: -1 });
+    assert.deepEqual(noUnit, [{ caption: 'ОШИБКА!!!', text: 'Выберите единицы мощности котельной.' }]);
+    assert.equal((await namedResults(page))['расход газа'], '', 'nothing calculated without a unit');
     await calculateRoom(page, rooms[0]);
     const good = await namedResults(page);
     await typeInto(page, '#field-1', '9,2');
@@ -160,6 +163,7 @@ test('a bad input shows its message and leaves the earlier result', async () => 
     const after = await namedResults(page);
     assert.equal(after['расход газа'], good['расход газа'], 'the failing step keeps its earlier value');
     assert.equal(after['диаметр дефлектора'], good['диаметр дефлектора']);
+    assert.equal(await page.$eval('#report', (b) => b.disabled), true, 'no report of a failed calculation');
   });
 });
 
