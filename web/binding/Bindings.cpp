@@ -58,20 +58,29 @@ public:
     std::string FieldText(int field) const { return session_.FieldText(field); }
     void SetPowerUnit(int index) { session_.SetPowerUnit(index); }
     void SetBoilerType(int index) { session_.SetBoilerType(index); }
-    // {messages: [...], calculated: whether every step was calculated}
+    // {messages: [...], complete: whether every step was calculated}
     val Calculate()
     {
-        bool calculated = false;
+        bool complete = false;
         val result = val::object();
-        result.set("messages", MessageList(session_.Calculate(calculated)));
-        result.set("calculated", calculated);
+        result.set("messages", MessageList(session_.Calculate(complete)));
+        result.set("complete", complete);
         return result;
     }
-    std::string NamedValueText(const std::string& name) { return session_.NamedValueText(name); }
-    std::string ChooseGrilleCount(int count) { return session_.ChooseGrilleCount(count); }
+    // [[texts of page 0, top to bottom], ... page 3]
+    val ResultTexts() const
+    {
+        val pages = val::array();
+        for (const std::vector<std::string>& texts : session_.ResultTexts()) {
+            val page = val::array();
+            for (const std::string& text : texts)
+                page.call<void>("push", text);
+            pages.call<void>("push", page);
+        }
+        return pages;
+    }
+    void ChooseGrilleCount(int count) { session_.ChooseGrilleCount(count); }
     val ChooseDeflectorCount(int count) { return MessageList(session_.ChooseDeflectorCount(count)); }
-    std::string GrilleSize() const { return session_.GrilleSize(); }
-    std::string DeflectorDiameter() const { return session_.DeflectorDiameter(); }
 
     // {volume: text or null, messages: [...]}
     val ComputeRoomVolume(const std::string& width, const std::string& length, const std::string& height,
@@ -113,11 +122,9 @@ EMSCRIPTEN_BINDINGS(zef)
         .function("setPowerUnit", &Calculator::SetPowerUnit)
         .function("setBoilerType", &Calculator::SetBoilerType)
         .function("calculate", &Calculator::Calculate)
-        .function("namedValueText", &Calculator::NamedValueText)
+        .function("resultTexts", &Calculator::ResultTexts)
         .function("chooseGrilleCount", &Calculator::ChooseGrilleCount)
         .function("chooseDeflectorCount", &Calculator::ChooseDeflectorCount)
-        .function("grilleSize", &Calculator::GrilleSize)
-        .function("deflectorDiameter", &Calculator::DeflectorDiameter)
         .function("computeRoomVolume", &Calculator::ComputeRoomVolume)
         .function("reportBytes", &Calculator::ReportBytes);
 }

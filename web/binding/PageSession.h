@@ -6,9 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/core/BaseCalculation.h"
-#include "calc/core/DeflectorSelection.h"
-#include "calc/core/ValueArguments.h"
+#include "calc/core/BoilerRoomCalculation.h"
 #include "formula/MessageService.h"
 #include "formula/NumberText.h"
 #include "params/NamedValueStore.h"
@@ -31,17 +29,12 @@ private:
     std::vector<PageMessage> messages_;
 };
 
-// Everything the web page computes, held as the window holds it: the named values, the seven
-// source fields with their texts, the chosen power unit and boiler type, the grille and deflector
-// counts with their proposals. The page's script forwards each user action and shows the texts
-// that come back; it computes nothing itself.
+// The web page's calculator: the boiler room's calculation that the window and zef-calc run,
+// with its named values, the saved inputs as bytes, the room volume and the report. The page's
+// script forwards each user action and shows the texts that come back; it computes nothing.
 class PageSession {
 public:
-    static constexpr int kSourceFieldCount = 7;
-
     PageSession();
-    PageSession(const PageSession&) = delete;
-    PageSession& operator=(const PageSession&) = delete;
 
     // The saved inputs file's bytes (empty: no file) loaded into the named values; the fields
     // then show them, as at the window's start.
@@ -49,32 +42,28 @@ public:
     // `zefFt` (the file as it was, possibly empty) with the seven source values written into it.
     std::string SaveInputs(std::string_view zefFt);
 
-    // Field `field` (0 power ... 6 excess air, top to bottom) after the user changed its text to
-    // `text`: judged as a number field judges it, published when it is a number. After a
-    // refusal the field holds its last accepted text again.
+    // Source field `field` (0 power ... 6 excess air, top to bottom) after the user changed its
+    // text: judged as a number field judges it, published when it is a number. After a refusal
+    // the field holds its last accepted text again (FieldText).
     NumberEdit EnterFieldText(int field, std::string_view text);
     std::string FieldText(int field) const;
 
-    void SetPowerUnit(int index);
-    void SetBoilerType(int index);
+    void SetPowerUnit(int index) { room_.SetPowerUnit(index); }
+    void SetBoilerType(int index) { room_.SetBoilerType(index); }
 
-    // "Расчитать": the base calculation and the refresh of the grille and deflector proposals.
-    // The messages the window would show, in order; `calculated` tells whether every step was
-    // calculated, which a report needs.
-    std::vector<PageMessage> Calculate(bool& calculated);
+    // "Расчитать": the messages the window would show, in order; `complete` tells whether
+    // every step was calculated, which a report needs.
+    std::vector<PageMessage> Calculate(bool& complete);
 
-    // The text of a named value as a result field shows it.
-    std::string NamedValueText(std::string_view name);
+    // The texts of the four result pages' fields, page by page, top to bottom.
+    std::array<std::vector<std::string>, 4> ResultTexts() const;
 
-    // The count selectors: the proposal for `count` (1 to 4), and the messages of the deflector's
-    // formula, if it failed.
-    std::string ChooseGrilleCount(int count);
+    // The count selectors (1 to 4); the deflector's formula may show a message.
+    void ChooseGrilleCount(int count) { room_.Grilles().SetCount(count); }
     std::vector<PageMessage> ChooseDeflectorCount(int count);
-    const std::string& GrilleSize() const { return grilleSize_; }
-    const std::string& DeflectorDiameter() const { return deflectorDiameter_; }
 
-    // The room volume window: the volume from the four field texts, published and shown in the
-    // room volume field; nothing and the formula's message when the evaluation failed.
+    // The room volume window: the volume from the four field texts, taken into the room volume
+    // field; nothing (and the formula's message) when the evaluation failed.
     std::optional<std::string> ComputeRoomVolume(const std::array<std::string, 4>& texts,
                                                  std::vector<PageMessage>& messages);
 
@@ -82,27 +71,9 @@ public:
     std::string ReportBytes();
 
 private:
-    struct SourceField {
-        NamedValueStore::Binding named;
-        std::string text;
-        std::string lastAccepted;
-        HeldArgument value;
-    };
-
-    void ShowInField(int field, const std::string& text);
-    void RecomputePower();
-    void ProposeDeflector();
-
     NamedValueStore store_;
     CollectedMessages messages_;
-    std::array<SourceField, kSourceFieldCount> fields_;
-    int powerUnit_ = -1;
-    BaseCalculation calculation_;
-    DeflectorSelection deflector_;
-    int grilleCount_ = 1;
-    int deflectorCount_ = 1;
-    std::string grilleSize_ = "0";
-    std::string deflectorDiameter_ = "0";
+    BoilerRoomCalculation room_;
 };
 
 }  // namespace zef::web

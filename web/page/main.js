@@ -13,12 +13,12 @@ const boilerType = byId('boiler-type');
 const powerUnit = byId('power-unit');
 const calculateButton = byId('calculate');
 const reportButton = byId('report');
-const resultFields = [...document.querySelectorAll('input.result[data-name]')];
+// The result pages' fields, page by page, top to bottom: the rows of the core's result pages.
+const resultFields = [0, 1, 2, 3].map((page) => [...byId(`page-${page}`).querySelectorAll('input.result')]);
+const spinButtons = ['grille-fewer', 'grille-more', 'deflector-fewer', 'deflector-more'].map(byId);
 
 let calculator;
 let inputsBytes;
-let grilleCount = 1;
-let deflectorCount = 1;
 
 const sourceFields = Array.from({ length: FIELD_COUNT }, (_, i) => makeNumberField(
   byId(`field-${i}`),
@@ -46,44 +46,39 @@ function start(bytes) {
   sourceFields.forEach((field, i) => field.show(calculator.fieldText(i)));
   calculator.setPowerUnit(Number(powerUnit.value));
   calculator.setBoilerType(Number(boilerType.value));
-  for (const field of resultFields) field.value = '0';
-  grilleCount = deflectorCount = 1;
-  byId('grille-count').value = byId('deflector-count').value = '1';
-  byId('grille-size').value = byId('deflector-diameter').value = '0';
-  for (const id of ['grille-fewer', 'grille-more', 'deflector-fewer', 'deflector-more']) byId(id).disabled = true;
+  for (const field of resultFields.flat()) field.value = field.defaultValue;
+  for (const button of spinButtons) button.disabled = true;
   reportButton.disabled = true;
+  document.body.dataset.starts = String(Number(document.body.dataset.starts ?? 0) + 1);
 }
 
 function showResults() {
-  for (const field of resultFields) field.value = calculator.namedValueText(field.dataset.name);
-  byId('grille-count').value = String(grilleCount);
-  byId('grille-size').value = calculator.grilleSize();
-  byId('deflector-count').value = String(deflectorCount);
-  byId('deflector-diameter').value = calculator.deflectorDiameter();
-  for (const id of ['grille-fewer', 'grille-more', 'deflector-fewer', 'deflector-more']) byId(id).disabled = false;
+  calculator.resultTexts().forEach((texts, page) => {
+    texts.forEach((text, row) => { resultFields[page][row].value = text; });
+  });
 }
 
 async function calculate() {
   const outcome = calculator.calculate();
   await showMessages(outcome.messages);
   showResults();
+  for (const button of spinButtons) button.disabled = false;
   // After a failed step the results mix new values with stale ones: no report of them.
-  reportButton.disabled = !outcome.calculated;
+  reportButton.disabled = !outcome.complete;
   performance.mark('zef-results-shown');
   document.body.dataset.calculations = String(Number(document.body.dataset.calculations ?? 0) + 1);
 }
 
+// The count selectors: one step down or up from the count shown; the core keeps it within 1 to 4.
 function changeGrilleCount(step) {
-  grilleCount = Math.min(4, Math.max(1, grilleCount + step));
-  byId('grille-count').value = String(grilleCount);
-  byId('grille-size').value = calculator.chooseGrilleCount(grilleCount);
+  calculator.chooseGrilleCount(Number(byId('grille-count').value) + step);
+  showResults();
 }
 
 async function changeDeflectorCount(step) {
-  deflectorCount = Math.min(4, Math.max(1, deflectorCount + step));
-  byId('deflector-count').value = String(deflectorCount);
-  await showMessages(calculator.chooseDeflectorCount(deflectorCount));
-  byId('deflector-diameter').value = calculator.deflectorDiameter();
+  const messages = calculator.chooseDeflectorCount(Number(byId('deflector-count').value) + step);
+  await showMessages(messages);
+  showResults();
 }
 
 function showPage(index) {

@@ -1,4 +1,7 @@
 // What a user does on the page, as steps for the tests.
+import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 
 // Replaces a field's text by typing `text` key by key, as a user would after selecting it.
 export async function typeInto(page, selector, text) {
@@ -28,23 +31,58 @@ export async function closeMessages(page, settle = 200) {
   }
 }
 
-// Enters a room: the seven source texts (top to bottom), the unit and chamber by their list
-// position, and presses "Расчитать"; returns the messages it showed.
-export async function calculateRoom(page, room) {
-  for (const [i, text] of room.texts.entries()) await typeInto(page, `#field-${i}`, text);
-  await page.select('#power-unit', String(room.unit));
-  await page.select('#boiler-type', String(room.chamber));
-  const before = await page.$eval('body', (body) => Number(body.dataset.calculations ?? 0));
+// Opens a zef.ft with the page's "Открыть zef.ft", which starts the calculator on it.
+export async function openInputs(page, bytes) {
+  const folder = await mkdtemp(join(tmpdir(), 'zef-ft-'));
+  try {
+    const file = join(folder, 'zef.ft');
+    await writeFile(file, bytes);
+    const before = await page.$eval('body', (body) => body.dataset.starts);
+    await (await page.$('#open-inputs')).uploadFile(file);
+    await page.waitForFunction((n) => document.body.dataset.starts !== n, {}, before);
+  } finally {
+    await rm(folder, { recursive: true, force: true });
+  }
+}
+
+// Chooses the unit and chamber by their list positions and presses "Расчитать"; returns the
+// messages it showed.
+export async function calculate(page, { unit, chamber }) {
+  await page.select('#power-unit', String(unit));
+  await page.select('#boiler-type', String(chamber));
+  const before = await page.$eval('body', (body) => body.dataset.calculations ?? '0');
   await page.click('#calculate');
   const messages = await closeMessages(page);
-  await page.waitForFunction((n) => Number(document.body.dataset.calculations) > n, {}, before);
+  await page.waitForFunction((n) => (document.body.dataset.calculations ?? '0') !== n, {}, before);
   return messages;
 }
 
-// The texts of every result field that shows a named value, by that name.
-export function namedResults(page) {
-  return page.$$eval('input.result[data-name]', (fields) =>
-    Object.fromEntries(fields.map((field) => [field.dataset.name, field.value])));
+// Raises the grille and deflector counts from 1 to the room's; returns the messages shown.
+export async function raiseCounts(page, { grilles, deflectors }) {
+  const messages = [];
+  for (const [tab, button, count] of [['#tab-1', '#grille-more', grilles], ['#tab-2', '#deflector-more', deflectors]]) {
+    await page.click(tab);
+    for (let n = 1; n < count; ++n) {
+      await page.click(button);
+      messages.push(...await closeMessages(page, 100));
+    }
+  }
+  return messages;
+}
+
+// Enters a room by typing its seven source texts (top to bottom), then calculates it.
+export async function calculateRoom(page, room) {
+  for (const [i, text] of room.texts.entries()) await typeInto(page, `#field-${i}`, text);
+  return calculate(page, room);
+}
+
+// The result pages as shown: under each tab's caption, "caption" and field text of every row.
+export function pageRows(page) {
+  return page.evaluate(() => Object.fromEntries([0, 1, 2, 3].map((i) => [
+    document.getElementById(`tab-${i}`).textContent.trim(),
+    [...document.querySelectorAll(`#page-${i} .row`)].map((row) => [
+      row.querySelector('label').textContent.trim(), row.querySelector('input.result').value]),
+  ])));
 }
 
 export function fieldTexts(page) {

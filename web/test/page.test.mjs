@@ -1,30 +1,22 @@
-// The web page in headless Chromium against the headless calculator zef-calc: the same rooms give
-// the same result texts, the same report bytes and the same saved inputs.
+// The web page in headless Chromium against the headless calculator zef-calc: the shared table
+// of rooms gives the same result pages, messages and report bytes, and the saved inputs file
+// passes between the two.
 //
 // Run by CTest (web_page) with ZEF_SITE (the built page's folder), ZEF_CALC (zef-calc) and
 // ZEF_CHROMIUM (the browser) set.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { startBrowser, openPage } from './browser.mjs';
-import { calculateRoom, closeMessages, fieldTexts, namedResults, typeInto } from './page-driver.mjs';
-import { decodeCp1251, encodeCp1251, savedInputsOf, zefCalc } from './zef-calc.mjs';
+import { openPage, startBrowser } from './browser.mjs';
+import {
+  calculate, calculateRoom, closeMessages, fieldTexts, openInputs, pageRows, raiseCounts, typeInto,
+} from './page-driver.mjs';
+import { decodeCp1251, encodeCp1251, frontEndRooms, zefCalc } from './zef-calc.mjs';
 
 const zefCalcBinary = process.env.ZEF_CALC;
 const defaults = ['102', '92', '8000', '56', '3', '1', '1.2'];
 const withText = (index, text) => defaults.map((t, i) => (i === index ? text : t));
-
-// Rooms whose every result the page and zef-calc must write alike: both chambers, every unit,
-// a tie of the 0.1 rounding, texts with an exponent and a point first, and failing steps.
-const rooms = [
-  { name: 'defaults', texts: defaults, unit: 0, chamber: 0 },
-  { name: 'closed chamber', texts: defaults, unit: 0, chamber: 1 },
-  { name: 'МВт', texts: defaults, unit: 1, chamber: 0 },
-  { name: 'ккал/час', texts: withText(0, '87700'), unit: 2, chamber: 1 },
-  { name: 'Гкал/час', texts: withText(0, '0.0877'), unit: 3, chamber: 0 },
-  { name: 'a tie at 0.1', texts: ['102', '92', '8000', '177.85', '1', '1', '1.2'], unit: 0, chamber: 1 },
-  { name: 'exponent and leading point', texts: ['1.5e3', '90.5', '7950', '.5e3', '2', '1.3', '1.1'], unit: 0, chamber: 0 },
-  { name: 'velocity 0 fails two steps', texts: withText(5, '0'), unit: 0, chamber: 0 },
-];
+const asZefCalcLines = (messages) => messages.map((m) => `zef-calc: ${m.caption}: ${m.text}`);
+const rooms = await frontEndRooms();
 
 let session;
 before(async () => {
@@ -42,101 +34,68 @@ async function withPage(options, body) {
   }
 }
 
-test('every room gives the result texts and messages of zef-calc', async () => {
+// The room's zef.ft opened, its choices made, calculated and its counts raised; the messages.
+async function enterRoom(page, room) {
+  await openInputs(page, room.inputs);
+  return [...await calculate(page, room), ...await raiseCounts(page, room)];
+}
+
+test('every room of the shared table shows the result pages and messages of zef-calc', async () => {
+  assert.ok(rooms.length >= 8, 'the shared table is read');
   for (const room of rooms) {
     await withPage({}, async (page) => {
-      const messages = await calculateRoom(page, room);
-      const shown = await namedResults(page);
-      const reference = await zefCalc(zefCalcBinary, savedInputsOf(room.texts), room);
-      for (const [name, text] of Object.entries(reference.values)) {
-        assert.equal(shown[name], text === '-' ? '' : text, `${room.name}: ${name}`);
-      }
-      assert.equal(Object.keys(reference.values).length, 9, `${room.name}: zef-calc printed every result`);
-      const referenceMessages = reference.stderr.split('\n').filter(Boolean);
-      assert.deepEqual(messages.map((m) => `${m.caption} ${m.text}`), referenceMessages, room.name);
+      const messages = await enterRoom(page, room);
+      const reference = await zefCalc(zefCalcBinary, room.inputs, room);
+      assert.deepEqual(await pageRows(page), reference.pages, room.name);
+      assert.deepEqual(asZefCalcLines(messages), reference.messages, room.name);
+      const reportable = await page.$eval('#report', (button) => !button.disabled);
+      assert.equal(reportable, reference.status === 0, `${room.name}: a report only of a complete calculation`);
     });
   }
 });
 
-test('the grille and deflector counts propose the standard sizes', async () => {
-  await withPage({}, async (page) => {
-    assert.equal(await page.$eval('#grille-more', (b) => b.disabled), true, 'no count before a calculation');
-    await calculateRoom(page, rooms[0]);
-    const proposals = [];
-    for (let count = 1; count <= 4; ++count) {
-      proposals.push([
-        await page.$eval('#grille-count', (f) => f.value),
-        await page.$eval('#grille-size', (f) => f.value),
-        await page.$eval('#deflector-diameter', (f) => f.value),
-      ]);
-      await page.click('#tab-1');
-      await page.click('#grille-more');
-      await page.click('#tab-2');
-      await page.click('#deflector-more');
-    }
-    assert.deepEqual(proposals, [
-      ['1', '600х200', '250'], ['2', '300х200', '200'], ['3', '300х100', '150'], ['4', '300х100', '125'],
-    ]);
-    await page.click('#tab-1');
-    await page.click('#grille-more');
-    assert.equal(await page.$eval('#grille-count', (f) => f.value), '4', 'the count stops at 4');
-  });
-});
-
-test('the report downloads as Отчетzef.doc with the calculated values', async () => {
-  for (const room of [rooms[0], rooms[1]]) {
+test('the downloaded report is the one zef-calc writes, byte for byte', async () => {
+  const reportRooms = rooms.filter((room) => room.report);
+  assert.ok(reportRooms.length > 0);
+  for (const room of reportRooms) {
     await withPage({}, async (page, opened) => {
-      assert.equal(await page.$eval('#report', (b) => b.disabled), true, 'no report before a calculation');
-      await calculateRoom(page, room);
+      await enterRoom(page, room);
       await page.click('#report');
-      const report = decodeCp1251(await opened.downloaded('Отчетzef.doc'));
-      assert.match(report, room.chamber === 1 ? /закрытой/ : /открытой/);
-      assert.doesNotMatch(report, /\[\d/, 'every placeholder is filled');
-      assert.ok(report.endsWith('</html>\r\n\r\n'));
-      const results = await namedResults(page);
-      for (const name of ['расход газа', 'Удельная потребность в воздухе для горения', 'Объем воздуха поступающий в котельную']) {
-        assert.ok(report.includes(results[name]), `${name} ${results[name]} is in the report`);
-      }
+      const downloaded = await opened.downloaded('Отчетzef.doc');
+      const reference = await zefCalc(zefCalcBinary, room.inputs, room, { report: true });
+      assert.ok(reference.report, `${room.name}: zef-calc wrote its report`);
+      assert.ok(Buffer.compare(downloaded, reference.report) === 0, `${room.name}: the same bytes`);
+      assert.match(decodeCp1251(downloaded), room.chamber === 1 ? /закрытой/ : /открытой/);
     });
   }
 });
 
-test('a zef.ft saved by the page gives zef-calc the same values', async () => {
-  const room = rooms[6];
+test('a zef.ft saved by the page gives zef-calc the same results', async () => {
+  const room = { texts: ['1.5e3', '90.5', '7950', '.5e3', '2', '1.3', '1.1'], unit: 0, chamber: 0, grilles: 1, deflectors: 1 };
   await withPage({}, async (page, opened) => {
     await calculateRoom(page, room);
     await page.click('#save-inputs');
     const saved = await opened.downloaded('zef.ft');
-    // Each value is saved as the number text of the number typed.
-    const numberTexts = ['1500', '90.5', '7950', '500', '2', '1.3', '1.1'];
-    assert.deepEqual([...saved], [...savedInputsOf(numberTexts)], 'the file the window writes for these values');
+    // Saved as the window saves: its keys in their order, each value the number text of the number typed.
+    assert.equal(decodeCp1251(saved), '[save]\r\nобъем котельной=500\r\nнизшая теплотворная способность=7950\r\n' +
+      'КПД=90.5\r\nмощность котельной=1500\r\nкратность воздухообмена=2\r\n' +
+      'Допустимая скорость воздуха в решетке=1.3\r\nКоэффиц.избытка воздуха за котлами=1.1\r\n');
     const reference = await zefCalc(zefCalcBinary, saved, room);
-    const shown = await namedResults(page);
-    for (const [name, text] of Object.entries(reference.values)) assert.equal(shown[name], text, name);
+    assert.deepEqual(await pageRows(page), reference.pages);
   });
 });
 
 test('a zef.ft written elsewhere loads into the page and saves back unchanged', async () => {
-  const foreign = encodeCp1251('[other]\r\nkey=1\r\n');
-  const file = new Uint8Array([...foreign, ...savedInputsOf(rooms[3].texts)]);
-  const { writeFile, mkdtemp, rm } = await import('node:fs/promises');
-  const { join } = await import('node:path');
-  const { tmpdir } = await import('node:os');
-  const folder = await mkdtemp(join(tmpdir(), 'zef-ft-'));
-  const path = join(folder, 'zef.ft');
-  await writeFile(path, file);
-  try {
-    await withPage({}, async (page, opened) => {
-      const input = await page.$('#open-inputs');
-      await input.uploadFile(path);
-      await page.waitForFunction((text) => document.getElementById('field-0').value === text, {}, rooms[3].texts[0]);
-      assert.deepEqual(await fieldTexts(page), rooms[3].texts);
-      await page.click('#save-inputs');
-      assert.deepEqual([...await opened.downloaded('zef.ft')], [...file], 'foreign lines and bytes kept');
-    });
-  } finally {
-    await rm(folder, { recursive: true, force: true });
-  }
+  const file = encodeCp1251('[other]\r\nkey=1\r\n[save]\r\nКПД=85\r\nобъем котельной=120,5\r\n');
+  await withPage({}, async (page, opened) => {
+    await openInputs(page, file);
+    // A value that is no number (a decimal comma) is not shown, and kept as it was.
+    assert.deepEqual(await fieldTexts(page), ['102', '85', '8000', '', '3', '1', '1.2']);
+    await page.click('#save-inputs');
+    const saved = decodeCp1251(await opened.downloaded('zef.ft'));
+    assert.ok(saved.startsWith('[other]\r\nkey=1\r\n[save]\r\nКПД=85\r\nобъем котельной=120,5\r\n'), saved);
+    assert.ok(saved.includes('мощность котельной=102\r\n'), 'the missing keys are added');
+  });
 });
 
 test('the inputs are there again on the next visit', async () => {
@@ -151,18 +110,19 @@ test('the inputs are there again on the next visit', async () => {
 
 test('a bad input shows its message and leaves the earlier result', async () => {
   await withPage({}, async (page) => {
-    const noUnit = await calculateRoom(page, { ...rooms[0], unit: -1 });
+    const gas = async () => (await pageRows(page))['Общие'][0][1];
+    const noUnit = await calculate(page, { unit: -1, chamber: 0 });
     assert.deepEqual(noUnit, [{ caption: 'ОШИБКА!!!', text: 'Выберите единицы мощности котельной.' }]);
-    assert.equal((await namedResults(page))['расход газа'], '', 'nothing calculated without a unit');
-    await calculateRoom(page, rooms[0]);
-    const good = await namedResults(page);
+    assert.equal(await gas(), '', 'nothing calculated without a unit');
+    await calculate(page, { unit: 0, chamber: 0 });
+    const good = await gas();
     await typeInto(page, '#field-1', '9,2');
     assert.equal(await page.$eval('#field-1', (f) => f.value), '92', 'a comma is refused at the keystroke');
-    const messages = await calculateRoom(page, { ...rooms[0], texts: withText(1, '0') });
+    await typeInto(page, '#field-1', '1e309');
+    assert.equal(await page.$eval('#field-1', (f) => f.value), '1e30', 'a number beyond the double range is refused');
+    const messages = await calculateRoom(page, { texts: withText(1, '0'), unit: 0, chamber: 0 });
     assert.deepEqual(messages, [{ caption: 'ОШИБКА!!!', text: 'Проверьте правильность исходных данных!' }]);
-    const after = await namedResults(page);
-    assert.equal(after['расход газа'], good['расход газа'], 'the failing step keeps its earlier value');
-    assert.equal(after['диаметр дефлектора'], good['диаметр дефлектора']);
+    assert.equal(await gas(), good, 'the failing step keeps its earlier value');
     assert.equal(await page.$eval('#report', (b) => b.disabled), true, 'no report of a failed calculation');
   });
 });

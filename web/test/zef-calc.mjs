@@ -1,20 +1,15 @@
-// The headless calculator zef-calc, the reference the page must agree with.
+// The headless calculator zef-calc, the reference the page must agree with, and the shared table
+// of rooms that every front end calculates alike.
 import { execFile } from 'node:child_process';
-import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 
 const run = promisify(execFile);
 const unitOptions = ['kW', 'MW', 'kcal/h', 'Gcal/h'];
-// The keys of zef.ft in the order the program writes them, each with the index of its field on
-// the page (top to bottom: power, efficiency, heating value, volume, air exchange, velocity,
-// excess air).
-const inputKeys = [
-  ['объем котельной', 3], ['низшая теплотворная способность', 2], ['КПД', 1], ['мощность котельной', 0],
-  ['кратность воздухообмена', 4], ['Допустимая скорость воздуха в решетке', 5],
-  ['Коэффиц.избытка воздуха за котлами', 6],
-];
+const roomsTable = join(dirname(fileURLToPath(import.meta.url)), '../../tests/support/front-end-rooms.txt');
 
 // Windows-1251, the code page of zef.ft, from the browser-standard decoder's table.
 const decoder = new TextDecoder('windows-1251');
@@ -22,27 +17,50 @@ const encoding = new Map(Array.from({ length: 256 }, (_, byte) => [decoder.decod
 export const encodeCp1251 = (text) => Uint8Array.from(text, (c) => encoding.get(c) ?? 0x3f);
 export const decodeCp1251 = (bytes) => decoder.decode(bytes);
 
-// A zef.ft as the window writes it, with the seven source texts of a room (top to bottom).
-export function savedInputsOf(texts) {
-  const lines = ['[save]', ...inputKeys.map(([key, field]) => `${key}=${texts[field]}`)];
-  return encodeCp1251(lines.map((line) => `${line}\r\n`).join(''));
+// The rooms of tests/support/front-end-rooms.txt, each with the zef.ft it starts from.
+export async function frontEndRooms() {
+  const lines = (await readFile(roomsTable, 'utf8')).split('\n');
+  return lines.filter((line) => line && !line.startsWith('#')).map((line) => {
+    const [name, unit, chamber, grilles, deflectors, report, ...saved] = line.split('\t');
+    return {
+      name, unit: Number(unit), chamber: Number(chamber), grilles: Number(grilles),
+      deflectors: Number(deflectors), report: report === 'report',
+      inputs: encodeCp1251(['[save]', ...saved].map((l) => `${l}\r\n`).join('')),
+    };
+  });
 }
 
-// zef-calc's results for a saved inputs file, a unit and a chamber: {name: text}, and its exit
-// status and error output.
-export async function zefCalc(binary, inputs, room) {
+// A printout's result pages: a line without indent names a page, "  caption: text" is a row.
+export function pagesOfPrintout(printed) {
+  const pages = {};
+  let rows = null;
+  for (const line of printed.split('\n').filter(Boolean)) {
+    if (!line.startsWith('  ')) {
+      rows = line === 'Исходные данные' ? null : (pages[line] = []);
+    } else if (rows) {
+      const colon = line.indexOf(': ');
+      rows.push([line.slice(2, colon), line.slice(colon + 2)]);
+    }
+  }
+  return pages;
+}
+
+// zef-calc on a room's zef.ft bytes with its choices: its result pages, its messages (the lines
+// on standard error that are the window's boxes), its exit status, and the report it wrote when
+// `report` is set (null when it wrote none).
+export async function zefCalc(binary, inputs, room, { report = false } = {}) {
   const folder = await mkdtemp(join(tmpdir(), 'zef-calc-'));
   try {
     const file = join(folder, 'zef.ft');
     await writeFile(file, inputs);
-    const args = ['--unit', unitOptions[room.unit], '--boiler', room.chamber === 1 ? 'closed' : 'open', '--inputs', file];
-    const result = await run(binary, args).catch((failure) => failure);
-    const values = {};
-    for (const line of result.stdout.split('\n')) {
-      const at = line.lastIndexOf(' = ');
-      if (at > 0) values[line.slice(0, at)] = line.slice(at + 3);
-    }
-    return { values, status: result.code ?? 0, stderr: result.stderr };
+    const args = ['--inputs', file, '--unit', unitOptions[room.unit], '--chamber', room.chamber === 1 ? 'closed' : 'open',
+      '--grilles', String(room.grilles), '--deflectors', String(room.deflectors)];
+    if (report) args.push('--report', join(folder, 'report.doc'));
+    const result = await run(binary, args, { cwd: folder }).catch((failure) => failure);
+    const messages = result.stderr.split('\n')
+      .filter((line) => line && !line.startsWith('zef-calc: not calculated: ') && !line.startsWith('zef-calc: no report'));
+    const written = report ? await readFile(join(folder, 'report.doc')).catch(() => null) : null;
+    return { pages: pagesOfPrintout(result.stdout), messages, status: result.code ?? 0, report: written };
   } finally {
     await rm(folder, { recursive: true, force: true });
   }
