@@ -38,6 +38,8 @@ console.log(`size: ${kb(total)} (goal: at most 400 KB)`);
 const session = await startBrowser({ site, chromium: process.env.ZEF_CHROMIUM ?? '/usr/bin/chromium' });
 try {
   const firsts = [];
+  const fetched = [];
+  const ready = [];
   let perPress = [];
   for (let run = 0; run < loads; ++run) {
     // A fresh context (no storage, no cache), and in it a script that presses "Расчитать" the
@@ -45,7 +47,14 @@ try {
     const opened = await openPage(session, { beforeLoad: pressCalculateWhenReady });
     const { page } = opened;
     await page.waitForFunction(() => performance.getEntriesByName('zef-results-shown').length > 0);
-    firsts.push(await page.evaluate(() => performance.getEntriesByName('zef-results-shown')[0].startTime));
+    const times = await page.evaluate(() => ({
+      fetched: Math.max(...performance.getEntriesByType('resource').map((entry) => entry.responseEnd)),
+      ready: performance.getEntriesByName('zef-ready')[0].startTime,
+      shown: performance.getEntriesByName('zef-results-shown')[0].startTime,
+    }));
+    fetched.push(times.fetched);
+    ready.push(times.ready);
+    firsts.push(times.shown);
     if (run === loads - 1) {
       perPress = await page.evaluate(async (count) => {
         const body = document.body;
@@ -63,6 +72,8 @@ try {
     }
     await opened.close();
   }
+  console.log(`  where the time goes (medians): every file fetched ${median(fetched).toFixed(1)} ms, ` +
+              `core started and fields filled ${median(ready).toFixed(1)} ms`);
   console.log(`first: median ${median(firsts).toFixed(1)} ms, first load ${firsts[0].toFixed(1)} ms, ` +
               `slowest ${Math.max(...firsts).toFixed(1)} ms over ${loads} loads (goal: under 300 ms)`);
   console.log(`calculate: median ${(median(perPress) * 1000).toFixed(0)} µs, ` +
