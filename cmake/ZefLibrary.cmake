@@ -38,6 +38,13 @@ function(zef_test area)
   endif()
   target_compile_definitions(test_${area} PRIVATE
     ZEF_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${area}/data")
+  if(EMSCRIPTEN)
+    # Run by Node.js (the toolchain's test runner), with the host's files and exit status. The
+    # WebAssembly travels inside the script: this emscripten's loader would fetch() a separate
+    # file, which Node.js cannot do for a path.
+    target_link_options(test_${area} PRIVATE
+      -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sSINGLE_FILE=1)
+  endif()
   add_test(NAME ${area} COMMAND test_${area})
   if(ARG_WIDGETS)
     set_tests_properties(${area} PROPERTIES

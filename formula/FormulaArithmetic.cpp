@@ -3,29 +3,27 @@
 #include <cmath>
 #include <limits>
 
+#include "formula/Extended.h"
+
 namespace zef {
 
 namespace {
 
 constexpr double kFault = std::numeric_limits<double>::quiet_NaN();
-constexpr long double kTwoTo63 = 9223372036854775808.0L;
 
-std::optional<std::int64_t> FitInt64(long double whole) {
-    if (!(whole >= -kTwoTo63 && whole < kTwoTo63)) return std::nullopt;  // NaN fails too
-    return static_cast<std::int64_t>(whole);
-}
-
+// x^n by binary powering in extended precision (square and multiply over the bits of |n|).
 double WholePower(double x, std::int32_t n) {
-    long double base = x;
-    if (n < 0) base = 1.0L / base;  // 0 to a negative power divides by zero: infinite
+    Extended base = Extended::FromDouble(x);
+    // 0 to a negative power divides by zero: infinite
+    if (n < 0) base = Extended::FromInteger(1) / base;
     std::uint32_t bits = n < 0 ? 0u - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
-    long double result = 1.0L;
+    Extended result = Extended::FromInteger(1);
     while (bits != 0) {
-        if (bits & 1u) result *= base;
+        if (bits & 1u) result = result * base;
         bits >>= 1;
-        if (bits != 0) base *= base;
+        if (bits != 0) base = base * base;
     }
-    return static_cast<double>(result);
+    return result.ToDouble();
 }
 
 }  // namespace
@@ -56,8 +54,6 @@ double IntegerRemainder(double a, double b) {
     return static_cast<double>(*dividend % *divisor);
 }
 
-std::optional<std::int64_t> RoundToInt64(long double value) { return FitInt64(std::nearbyint(value)); }
-
-std::optional<std::int64_t> TruncateToInt64(long double value) { return FitInt64(std::trunc(value)); }
+std::optional<std::int64_t> RoundToInt64(double value) { return Extended::FromDouble(value).RoundToInteger(); }
 
 }  // namespace zef

@@ -19,8 +19,7 @@ double RaisePower(double x, double y);
 double IntegerDivide(double a, double b);
 double IntegerRemainder(double a, double b);
 
-// Round to the nearest integer (ties to even) or towards zero; nullopt beyond 64 bits.
-std::optional<std::int64_t> RoundToInt64(long double value);
-std::optional<std::int64_t> TruncateToInt64(long double value);
+// Round to the nearest integer (ties to even); nullopt beyond 64 bits.
+std::optional<std::int64_t> RoundToInt64(double value);
 
 }  // namespace zef

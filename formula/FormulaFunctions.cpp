@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 
+#include "formula/Extended.h"
 #include "formula/FormulaArithmetic.h"
 #include "formula/FormulaScanner.h"
 
@@ -40,18 +41,21 @@ constexpr double kTwoTo63 = 9223372036854775808.0;
 // Cosine and sine give 0 once the scaled argument reaches 2^63, where no reduction is made.
 bool BeyondReduction(double angle) { return std::fabs(angle) >= kTwoTo63; }
 
-// s * R(x / s) for round, s * T(x / s) for trunc: the quotient in extended precision, the whole
-// number of 64 bits.
-double ToStep(double x, double step, std::optional<std::int64_t> (*whole)(long double)) {
-    const auto count = whole(static_cast<long double>(x) / step);
+// s * R(x / s) for round, s * T(x / s) for trunc: the quotient and the product in extended
+// precision, the whole number of 64 bits.
+enum class Whole { Round, Truncate };
+
+double ToStep(double x, double step, Whole whole) {
+    const Extended quotient = Extended::FromDouble(x) / Extended::FromDouble(step);
+    const auto count = whole == Whole::Round ? quotient.RoundToInteger() : quotient.TruncateToInteger();
     if (!count) return kFault;
-    return static_cast<double>(static_cast<long double>(step) * static_cast<long double>(*count));
+    return (Extended::FromDouble(step) * Extended::FromInteger(*count)).ToDouble();
 }
 
 // s * (q - T(q)) with q = x / s: the fraction keeps the sign of q.
 double FractionOfStep(double x, double step) {
-    const long double quotient = static_cast<long double>(x) / step;
-    return static_cast<double>(static_cast<long double>(step) * (quotient - std::trunc(quotient)));
+    const Extended quotient = Extended::FromDouble(x) / Extended::FromDouble(step);
+    return (Extended::FromDouble(step) * quotient.Fraction()).ToDouble();
 }
 
 // log2(x) / log2(b). The base's logarithm is an intermediate value: an infinite one (a base of
@@ -135,8 +139,8 @@ double ApplyFormulaFunction(FormulaFunction function, const FormulaArguments& ar
     case F::Sqrt: return std::sqrt(x);
     case F::Abs: return x < 0 ? -x : x;
     case F::Sign: return x < 0 ? -1.0 : (x > 0 ? 1.0 : x);
-    case F::Round: return ToStep(x, step, RoundToInt64);
-    case F::Trunc: return ToStep(x, step, TruncateToInt64);
+    case F::Round: return ToStep(x, step, Whole::Round);
+    case F::Trunc: return ToStep(x, step, Whole::Truncate);
     case F::Frac: return FractionOfStep(x, step);
     case F::Min:
     case F::Max: return x;  // folded while the arguments came

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "formula/DecimalDigits.h"
 #include "formula/NumberText.h"
 
 namespace zef {
@@ -82,21 +83,10 @@ std::string RealToText(double value)
         }
         return std::string(text, at);
     }
-    // The exact decimal digits, correctly rounded to 15 significant ones: "d.dddddddddddddde±x".
-    char scientific[32];
-    const auto [end, error] = std::to_chars(scientific, scientific + sizeof scientific, std::fabs(value),
-                                            std::chars_format::scientific, kSignificantDigits - 1);
-    (void)error;  // the buffer holds the longest form, "1.79769313486232e+308"
-    char digits[kSignificantDigits];
-    digits[0] = scientific[0];
-    std::copy(scientific + 2, scientific + 1 + kSignificantDigits, digits + 1);
-    const char* exponentText = scientific + 2 + kSignificantDigits;  // after the "e"
-    if (*exponentText == '+') {
-        ++exponentText;
-    }
-    int exponent = 0;
-    std::from_chars(exponentText, end, exponent);
-    const int n = exponent + 1;  // the value is 0.digits × 10^n
+    // The exact decimal digits, correctly rounded to 15 significant ones.
+    const DecimalDigits decimal = ToDecimalDigits(std::fabs(value), kSignificantDigits);
+    const char* const digits = decimal.digits;
+    const int n = decimal.exponent + 1;  // the value is 0.digits × 10^n
 
     // The digits laid out without an exponent: all of them and zeros for a large n, a point
     // among them for a middle one, "0." and zeros before them for a small one.

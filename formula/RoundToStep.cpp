@@ -1,29 +1,13 @@
 #include <cmath>
 #include <cstdint>
-#include <limits>
+#include <optional>
 
+#include "formula/Extended.h"
 #include "formula/NumberText.h"
 
 namespace zef {
 
-static_assert(std::numeric_limits<long double>::digits >= 64,
-              "rounding to a step needs a long double of at least 64 mantissa bits");
-
 namespace {
-
-// Nearest integer, ties to the even one, whatever the floating-point rounding mode.
-long double RoundHalfEven(long double q)
-{
-    const long double below = std::floor(q);
-    const long double fraction = q - below;  // exact: q and floor(q) lie within one unit
-    if (fraction > 0.5L) {
-        return below + 1.0L;
-    }
-    if (fraction < 0.5L) {
-        return below;
-    }
-    return std::fmod(below, 2.0L) == 0.0L ? below : below + 1.0L;
-}
 
 // The quotient, rounded to extended precision, can land on a middle between two integers that
 // the exact quotient misses by a hair (or miss one it hits): 819.95 to 0.0001 and then to 0.1
@@ -77,14 +61,13 @@ bool RoundToStep(double value, double step, double& result)
         result = static_cast<double>(SettleMiddle(value, step, near)) * step;
         return true;
     }
-    const long double quotient = static_cast<long double>(value) / static_cast<long double>(step);
-    const long double rounded = RoundHalfEven(quotient);
-    // 2^63 is exact in every format; a NaN fails both comparisons.
-    constexpr long double kLimit = 9223372036854775808.0L;
-    if (!(rounded >= -kLimit && rounded < kLimit)) {
+    // The quotient in extended precision, rounded to the nearest 64-bit integer (ties to even).
+    const std::optional<std::int64_t> rounded =
+        (Extended::FromDouble(value) / Extended::FromDouble(step)).RoundToInteger();
+    if (!rounded) {
         return false;
     }
-    const std::int64_t multiple = SettleMiddle(value, step, static_cast<std::int64_t>(rounded));
+    const std::int64_t multiple = SettleMiddle(value, step, *rounded);
     // The integer times the step, rounded to a double once. Formed in extended precision and
     // then narrowed, the product would be rounded twice, and at a product that lies close to the
     // middle between two doubles the second rounding can go the wrong way (177.85 to 0.0001

@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "formula/Extended.h"
 #include "formula/NumberText.h"
 
 namespace zef {
@@ -20,22 +21,22 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // 10^|exponent| by repeated squaring in extended precision, inverted for a negative exponent.
 // Beyond the extended range the power becomes infinity (or 0 once inverted).
-long double PowerOfTen(std::int32_t exponent)
+Extended PowerOfTen(std::int32_t exponent)
 {
     std::uint32_t remaining = exponent < 0 ? 0u - static_cast<std::uint32_t>(exponent)
                                            : static_cast<std::uint32_t>(exponent);
-    long double power = 1.0L;
-    long double square = 10.0L;
+    Extended power = Extended::FromInteger(1);
+    Extended square = Extended::FromInteger(10);
     while (remaining != 0) {
         if (remaining & 1u) {
-            power *= square;
+            power = power * square;
         }
         remaining >>= 1;
         if (remaining != 0) {
-            square *= square;
+            square = square * square;
         }
     }
-    return exponent < 0 ? 1.0L / power : power;
+    return exponent < 0 ? Extended::FromInteger(1) / power : power;
 }
 
 // r * 10^exponent rounded to a double. A zero on either side gives 0, so that a text such as
@@ -43,11 +44,11 @@ long double PowerOfTen(std::int32_t exponent)
 // beyond the range gives infinity.
 double Scale(double mantissa, std::int32_t exponent)
 {
-    const long double power = PowerOfTen(exponent);
-    if (mantissa == 0.0 || power == 0.0L) {
+    const Extended power = PowerOfTen(exponent);
+    if (mantissa == 0.0 || power.IsZero()) {
         return 0.0;
     }
-    return static_cast<double>(static_cast<long double>(mantissa) * power);
+    return (Extended::FromDouble(mantissa) * power).ToDouble();
 }
 
 }  // namespace

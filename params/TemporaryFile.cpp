@@ -65,8 +65,9 @@ TemporaryFile::TemporaryFile(const std::filesystem::path& target) : target_(targ
     if (CanNameUnnamedFiles()) {
         fd_ = ::open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
         if (fd_ >= 0) return;
-        // EISDIR or EOPNOTSUPP: the kernel or the file system has no unnamed files.
-        if (errno != EISDIR && errno != EOPNOTSUPP) {
+        // EISDIR or EOPNOTSUPP: the kernel or the file system has no unnamed files; EINVAL: the
+        // system does not know the flag at all (WebAssembly's file systems).
+        if (errno != EISDIR && errno != EOPNOTSUPP && errno != EINVAL) {
             error_ = errno;
             return;
         }

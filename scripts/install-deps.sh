@@ -4,6 +4,7 @@
 # adds, on top of that, what CI checks the package with (tests/install/check-package.sh).
 # Does nothing when every package is already there.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 packages=(
   g++ cmake ninja-build pkg-config
@@ -11,6 +12,7 @@ packages=(
   qt6-base-dev libgl-dev
   clang libclang-rt-14-dev
   fonts-liberation fonts-urw-base35 fonts-paratype fontconfig
+  emscripten node-acorn chromium
 )
 package_tools=(dpkg-dev file)
 package_checks=(lintian desktop-file-utils appstream man-db xvfb libx11-dev)
@@ -23,15 +25,27 @@ for option in "$@"; do
   esac
 done
 
+# The web page's browser tests run puppeteer-core from the npm registry with Node.js's npm
+# (Debian's, unless the machine has a Node.js that brings its own).
+command -v npm >/dev/null || packages+=(npm)
+
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
 
-echo "Installing: ${missing[*]}"
-sudo_cmd=()
-[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# puppeteer-core at the version of web/test/package-lock.json, without a browser of its own.
+web_tests=web/test
+if [ ! -f "$web_tests/node_modules/.package-lock.json" ] ||
+   [ "$web_tests/package-lock.json" -nt "$web_tests/node_modules/.package-lock.json" ]; then
+  echo "Installing the web page's test tools (npm ci in $web_tests)"
+  PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix "$web_tests" --no-audit --no-fund --loglevel=error >/dev/null
+fi

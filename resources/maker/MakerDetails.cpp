@@ -8,7 +8,9 @@ namespace zef {
 namespace {
 
 bool HasControlCharacter(std::string_view text) {
-    return std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+    // std::any_of rather than its ranges form, which the WebAssembly build's library lacks.
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
 }
 
 bool HasBlankOrQuote(std::string_view text) {

@@ -39,26 +39,50 @@ using PageRows = std::vector<std::pair<std::string, std::string>>;
 using Pages = std::map<std::string, PageRows>;
 
 struct Room {
-    const char* name;         // the test's name
-    const char* savedInputs;  // lines of section "save" beyond the defaults
-    int unit;                 // position in the unit list
-    int chamber;              // 0 open, 1 closed
-    int grilles;
-    int deflectors;
+    std::string name;         // the test's name
+    std::string savedInputs;  // lines of section "save" beyond the defaults
+    int unit = 0;             // position in the unit list
+    int chamber = 0;          // 0 open, 1 closed
+    int grilles = 1;
+    int deflectors = 1;
+    bool report = false;      // also compared report byte for byte
 };
 
 const char* const kUnitOptions[] = {"kW", "MW", "kcal/h", "Gcal/h"};
 
-const Room kRooms[] = {
-    {"Defaults", "", 0, 0, 1, 1},
-    {"ClosedChamber", "", 0, 1, 1, 1},
-    {"MegawattsTwoGrillesThreeDeflectors", "", 1, 0, 2, 3},
-    {"GigacaloriesClosedFourOfEach", "", 3, 1, 4, 4},
-    {"KilocaloriesThreeGrillesTwoDeflectors", "", 2, 0, 3, 2},
-    {"FailingStepsWithoutVelocity", "Допустимая скорость воздуха в решетке=0\r\n", 0, 0, 2, 1},
-    {"SavedValueThatIsNoNumber", "Коэффиц.избытка воздуха за котлами=1,2\r\n", 0, 1, 1, 2},
-    {"LargeRoomWhereNothingFitsOne", "объем котельной=4000\r\n", 0, 0, 2, 4},
-};
+// The table of rooms shared by the front ends' agreement tests (the web page's too).
+std::vector<Room> FrontEndRooms()
+{
+    const std::filesystem::path table =
+        std::filesystem::path(ZEF_TEST_DATA_DIR).parent_path().parent_path() / "support" / "front-end-rooms.txt";
+    std::ifstream in(table);
+    std::vector<Room> rooms;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line.starts_with('#'))
+            continue;
+        std::vector<std::string> fields;
+        for (std::size_t start = 0;;) {
+            const std::size_t tab = line.find('\t', start);
+            fields.push_back(line.substr(start, tab - start));
+            if (tab == std::string::npos)
+                break;
+            start = tab + 1;
+        }
+        Room room{fields.at(0), "", std::stoi(fields.at(1)), std::stoi(fields.at(2)), std::stoi(fields.at(3)),
+                  std::stoi(fields.at(4)), fields.at(5) == "report"};
+        for (std::size_t i = 6; i < fields.size(); ++i)
+            room.savedInputs += fields[i] + "\r\n";
+        rooms.push_back(room);
+    }
+    return rooms;  // none: GoogleTest fails the uninstantiated suites
+}
+
+std::vector<Room> ReportRooms()
+{
+    std::vector<Room> rooms = FrontEndRooms();
+    std::erase_if(rooms, [](const Room& room) { return !room.report; });
+    return rooms;
+}
 
 void PrintTo(const Room& room, std::ostream* out)
 {
@@ -193,7 +217,7 @@ std::string RoomName(const testing::TestParamInfo<Room>& info)
     return info.param.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, FrontEndAgreement, testing::ValuesIn(kRooms), RoomName);
+INSTANTIATE_TEST_SUITE_P(Rooms, FrontEndAgreement, testing::ValuesIn(FrontEndRooms()), RoomName);
 
 class ReportAgreement : public FrontEndAgreement {};
 
@@ -212,7 +236,7 @@ TEST_P(ReportAgreement, ZefCalcWritesTheWindowsReportByteForByte)
     EXPECT_EQ(test::ReadWholeFile(inputs.parent_path() / "zef-calc.doc"), windows);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, ReportAgreement, testing::Values(kRooms[0], kRooms[3], kRooms[6]), RoomName);
+INSTANTIATE_TEST_SUITE_P(Rooms, ReportAgreement, testing::ValuesIn(ReportRooms()), RoomName);
 
 }  // namespace
 }  // namespace zef

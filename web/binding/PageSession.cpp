@@ -1,0 +1,136 @@
+#include "web/binding/PageSession.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "calc/core/ResultTabs.h"
+#include "calc/core/RoomVolumeFormula.h"
+#include "params/AtomicFile.h"
+#include "params/FileBytes.h"
+#include "params/ParameterNames.h"
+#include "params/SavedInputsFile.h"
+#include "report/core/ReportDataItems.h"
+#include "report/core/ReportFile.h"
+#include "report/core/ReportRun.h"
+#include "report/core/ShellService.h"
+
+namespace zef::web {
+
+namespace {
+
+// The saved inputs and the report pass through the module's own memory file system, so that
+// they are read and written by the very code the window uses.
+const std::filesystem::path kWorkFolder = "/page";
+
+std::filesystem::path InputsFile(std::string_view bytes)
+{
+    std::filesystem::create_directories(kWorkFolder);
+    const std::filesystem::path file = kWorkFolder / std::string(kSavedInputsFileName);
+    std::filesystem::remove(file);
+    if (!bytes.empty())
+        WriteFileAtomically(file, bytes);
+    return file;
+}
+
+// The page opens nothing: the browser offers the report's bytes as a download.
+class NoShell : public ShellService {
+public:
+    void Open(std::string_view) override {}
+};
+
+SourceField FieldAt(int index)
+{
+    return kSourceFields.at(static_cast<std::size_t>(index));
+}
+
+}  // namespace
+
+void CollectedMessages::ShowMessage(std::string_view caption, std::string_view text)
+{
+    messages_.push_back({std::string(caption), std::string(text)});
+}
+
+std::vector<PageMessage> CollectedMessages::Take()
+{
+    return std::exchange(messages_, {});
+}
+
+PageSession::PageSession() : room_(store_, messages_) {}
+
+void PageSession::LoadInputs(std::string_view zefFt)
+{
+    SavedInputsFile(store_, InputsFile(zefFt)).Load();
+    room_.FillSourceFields();
+}
+
+std::string PageSession::SaveInputs(std::string_view zefFt)
+{
+    const std::filesystem::path file = InputsFile(zefFt);
+    SavedInputsFile(store_, file).Save();
+    std::string bytes;
+    ReadFileBytes(file, bytes);
+    return bytes;
+}
+
+NumberEdit PageSession::EnterFieldText(int field, std::string_view text)
+{
+    return room_.EnterSourceText(FieldAt(field), text);
+}
+
+std::string PageSession::FieldText(int field) const
+{
+    return room_.SourceText(FieldAt(field));
+}
+
+std::vector<PageMessage> PageSession::Calculate(bool& complete)
+{
+    complete = room_.Calculate().Complete();
+    return messages_.Take();
+}
+
+std::array<std::vector<std::string>, 4> PageSession::ResultTexts() const
+{
+    std::array<std::vector<std::string>, 4> texts;
+    for (std::size_t page = 0; page < kResultTabs.size(); ++page) {
+        for (const ResultRow& row : ResultTabTexts(kResultTabs[page]).rows)
+            texts[page].push_back(ResultRowText(room_, row));
+    }
+    return texts;
+}
+
+std::vector<PageMessage> PageSession::ChooseDeflectorCount(int count)
+{
+    room_.Deflectors().SetCount(count);
+    return messages_.Take();
+}
+
+std::optional<std::string> PageSession::ComputeRoomVolume(const std::array<std::string, 4>& texts,
+                                                          std::vector<PageMessage>& messages)
+{
+    std::array<HeldArgument, 4> arguments;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        arguments[i].Set(NumberFieldValue(texts[i]));
+    RoomVolumeFormula formula(messages_, arguments[0], arguments[1], arguments[2], arguments[3]);
+    const std::optional<double> volume = formula.Evaluate();
+    messages = messages_.Take();
+    if (!volume)
+        return std::nullopt;
+    room_.TakeRoomVolume(*volume);
+    return RealToText(*volume);
+}
+
+std::string PageSession::ReportBytes()
+{
+    NoShell shell;
+    ReportRun run(BindReportDataItems(store_), store_.Bind(names::kChamberType), shell, messages_);
+    std::filesystem::create_directories(kWorkFolder);
+    run.Start(kWorkFolder);
+    while (run.Step()) {
+    }
+    messages_.Take();
+    std::string bytes;
+    ReadFileBytes(ReportFilePath(kWorkFolder), bytes);
+    return bytes;
+}
+
+}  // namespace zef::web

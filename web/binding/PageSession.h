@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/core/BoilerRoomCalculation.h"
+#include "formula/MessageService.h"
+#include "formula/NumberText.h"
+#include "params/NamedValueStore.h"
+
+namespace zef::web {
+
+// A message box the page shows: the window's caption and text.
+struct PageMessage {
+    std::string caption;
+    std::string text;
+};
+
+// Collects the message boxes of one action, for the page to show one after the other.
+class CollectedMessages : public MessageService {
+public:
+    void ShowMessage(std::string_view caption, std::string_view text) override;
+    std::vector<PageMessage> Take();
+
+private:
+    std::vector<PageMessage> messages_;
+};
+
+// The web page's calculator: the boiler room's calculation that the window and zef-calc run,
+// with its named values, the saved inputs as bytes, the room volume and the report. The page's
+// script forwards each user action and shows the texts that come back; it computes nothing.
+class PageSession {
+public:
+    PageSession();
+
+    // The saved inputs file's bytes (empty: no file) loaded into the named values; the fields
+    // then show them, as at the window's start.
+    void LoadInputs(std::string_view zefFt);
+    // `zefFt` (the file as it was, possibly empty) with the seven source values written into it.
+    std::string SaveInputs(std::string_view zefFt);
+
+    // Source field `field` (0 power ... 6 excess air, top to bottom) after the user changed its
+    // text: judged as a number field judges it, published when it is a number. After a refusal
+    // the field holds its last accepted text again (FieldText).
+    NumberEdit EnterFieldText(int field, std::string_view text);
+    std::string FieldText(int field) const;
+
+    void SetPowerUnit(int index) { room_.SetPowerUnit(index); }
+    void SetBoilerType(int index) { room_.SetBoilerType(index); }
+
+    // "Расчитать": the messages the window would show, in order; `complete` tells whether
+    // every step was calculated, which a report needs.
+    std::vector<PageMessage> Calculate(bool& complete);
+
+    // The texts of the four result pages' fields, page by page, top to bottom.
+    std::array<std::vector<std::string>, 4> ResultTexts() const;
+
+    // The count selectors (1 to 4); the deflector's formula may show a message.
+    void ChooseGrilleCount(int count) { room_.Grilles().SetCount(count); }
+    std::vector<PageMessage> ChooseDeflectorCount(int count);
+
+    // The room volume window: the volume from the four field texts, taken into the room volume
+    // field; nothing (and the formula's message) when the evaluation failed.
+    std::optional<std::string> ComputeRoomVolume(const std::array<std::string, 4>& texts,
+                                                 std::vector<PageMessage>& messages);
+
+    // The bytes of "Отчетzef.doc" for the named values as they are now.
+    std::string ReportBytes();
+
+private:
+    NamedValueStore store_;
+    CollectedMessages messages_;
+    BoilerRoomCalculation room_;
+};
+
+}  // namespace zef::web

@@ -1,0 +1,134 @@
+// The page's wiring: every user action goes to the core (zef-core.mjs, the calculator's C++ core
+// compiled to WebAssembly), and the texts that come back are shown. Nothing is computed here.
+import createZefCore from './zef-core.mjs';
+import { showMessages } from './messages.js';
+import { makeLocalNumberField, makeNumberField } from './number-field.js';
+import { download, storedInputs, storeInputs } from './saved-inputs.js';
+
+const core = await createZefCore();
+const byId = (id) => document.getElementById(id);
+
+const FIELD_COUNT = 7;
+const boilerType = byId('boiler-type');
+const powerUnit = byId('power-unit');
+const calculateButton = byId('calculate');
+const reportButton = byId('report');
+// The result pages' fields, page by page, top to bottom: the rows of the core's result pages.
+const resultFields = [0, 1, 2, 3].map((page) => [...byId(`page-${page}`).querySelectorAll('input.result')]);
+const spinButtons = ['grille-fewer', 'grille-more', 'deflector-fewer', 'deflector-more'].map(byId);
+
+let calculator;
+let inputsBytes;
+
+const sourceFields = Array.from({ length: FIELD_COUNT }, (_, i) => makeNumberField(
+  byId(`field-${i}`),
+  (text) => {
+    const verdict = calculator.enterFieldText(i, text);
+    if (verdict === 'accept') keepInputs();
+    return verdict;
+  },
+  () => calculator.fieldText(i)));
+
+// The seven source values go into this browser's zef.ft after every change, so that they are
+// there on the next visit whatever way the page is left.
+function keepInputs() {
+  inputsBytes = calculator.saveInputs(inputsBytes);
+  storeInputs(inputsBytes);
+}
+
+// Starts a calculator as the program starts: the saved inputs loaded, the fields filled, the
+// result pages as before any calculation. The lists keep what the user chose.
+function start(bytes) {
+  calculator?.delete();
+  calculator = new core.Calculator();
+  inputsBytes = bytes;
+  calculator.loadInputs(bytes);
+  sourceFields.forEach((field, i) => field.show(calculator.fieldText(i)));
+  calculator.setPowerUnit(Number(powerUnit.value));
+  calculator.setBoilerType(Number(boilerType.value));
+  for (const field of resultFields.flat()) field.value = field.defaultValue;
+  for (const button of spinButtons) button.disabled = true;
+  reportButton.disabled = true;
+  document.body.dataset.starts = String(Number(document.body.dataset.starts ?? 0) + 1);
+}
+
+function showResults() {
+  calculator.resultTexts().forEach((texts, page) => {
+    texts.forEach((text, row) => { resultFields[page][row].value = text; });
+  });
+}
+
+async function calculate() {
+  const outcome = calculator.calculate();
+  await showMessages(outcome.messages);
+  showResults();
+  for (const button of spinButtons) button.disabled = false;
+  // After a failed step the results mix new values with stale ones: no report of them.
+  reportButton.disabled = !outcome.complete;
+  performance.mark('zef-results-shown');
+  document.body.dataset.calculations = String(Number(document.body.dataset.calculations ?? 0) + 1);
+}
+
+// The count selectors: one step down or up from the count shown; the core keeps it within 1 to 4.
+function changeGrilleCount(step) {
+  calculator.chooseGrilleCount(Number(byId('grille-count').value) + step);
+  showResults();
+}
+
+async function changeDeflectorCount(step) {
+  const messages = calculator.chooseDeflectorCount(Number(byId('deflector-count').value) + step);
+  await showMessages(messages);
+  showResults();
+}
+
+function showPage(index) {
+  for (let i = 0; i < 4; ++i) {
+    byId(`tab-${i}`).setAttribute('aria-selected', String(i === index));
+    byId(`page-${i}`).hidden = i !== index;
+  }
+}
+
+// The room volume window: its four fields publish nothing; a computed volume goes to the room
+// volume field first, then into the window's own result field.
+const roomVolume = byId('room-volume');
+const roomFields = Array.from({ length: 4 }, (_, i) => byId(`room-${i}`));
+roomFields.forEach((input) => makeLocalNumberField(input, core.judgeText));
+
+async function computeRoomVolume() {
+  const outcome = calculator.computeRoomVolume(...roomFields.map((input) => input.value));
+  await showMessages(outcome.messages);
+  if (outcome.volume === null) return;
+  sourceFields[3].show(calculator.fieldText(3));
+  keepInputs();
+  byId('room-volume-result').value = outcome.volume;
+}
+
+async function openInputs(file) {
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  start(bytes);
+  storeInputs(bytes);
+}
+
+boilerType.addEventListener('change', () => calculator.setBoilerType(Number(boilerType.value)));
+powerUnit.addEventListener('change', () => calculator.setPowerUnit(Number(powerUnit.value)));
+calculateButton.addEventListener('click', calculate);
+reportButton.addEventListener('click', () => download(calculator.reportBytes(), 'Отчетzef.doc', 'application/msword'));
+byId('grille-fewer').addEventListener('click', () => changeGrilleCount(-1));
+byId('grille-more').addEventListener('click', () => changeGrilleCount(+1));
+byId('deflector-fewer').addEventListener('click', () => changeDeflectorCount(-1));
+byId('deflector-more').addEventListener('click', () => changeDeflectorCount(+1));
+for (let i = 0; i < 4; ++i) byId(`tab-${i}`).addEventListener('click', () => showPage(i));
+byId('room-volume-button').addEventListener('click', () => (roomVolume.open ? roomVolume.focus() : roomVolume.show()));
+byId('room-volume-close').addEventListener('click', () => roomVolume.close());
+byId('room-volume-calculate').addEventListener('click', computeRoomVolume);
+byId('open-inputs').addEventListener('change', (event) => {
+  const [file] = event.target.files;
+  event.target.value = '';
+  if (file) openInputs(file);
+});
+byId('save-inputs').addEventListener('click', () => download(calculator.saveInputs(inputsBytes), 'zef.ft', 'application/octet-stream'));
+
+start(storedInputs());
+calculateButton.disabled = false;
+performance.mark('zef-ready');
+document.body.dataset.ready = 'true';

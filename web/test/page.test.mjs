@@ -1,0 +1,152 @@
+// The web page in headless Chromium against the headless calculator zef-calc: the shared table
+// of rooms gives the same result pages, messages and report bytes, and the saved inputs file
+// passes between the two.
+//
+// Run by CTest (web_page) with ZEF_SITE (the built page's folder), ZEF_CALC (zef-calc) and
+// ZEF_CHROMIUM (the browser) set.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { openPage, startBrowser } from './browser.mjs';
+import {
+  calculate, calculateRoom, closeMessages, fieldTexts, openInputs, pageRows, raiseCounts, typeInto,
+} from './page-driver.mjs';
+import { decodeCp1251, encodeCp1251, frontEndRooms, zefCalc } from './zef-calc.mjs';
+
+const zefCalcBinary = process.env.ZEF_CALC;
+const defaults = ['102', '92', '8000', '56', '3', '1', '1.2'];
+const withText = (index, text) => defaults.map((t, i) => (i === index ? text : t));
+const asZefCalcLines = (messages) => messages.map((m) => `zef-calc: ${m.caption}: ${m.text}`);
+const rooms = await frontEndRooms();
+
+let session;
+before(async () => {
+  session = await startBrowser({ site: process.env.ZEF_SITE, chromium: process.env.ZEF_CHROMIUM });
+});
+after(() => session?.close());
+
+async function withPage(options, body) {
+  const opened = await openPage(session, options);
+  try {
+    await body(opened.page, opened);
+    assert.deepEqual(opened.errors, [], 'the page raised no script error');
+  } finally {
+    await opened.close();
+  }
+}
+
+// The room's zef.ft opened, its choices made, calculated and its counts raised; the messages.
+async function enterRoom(page, room) {
+  await openInputs(page, room.inputs);
+  return [...await calculate(page, room), ...await raiseCounts(page, room)];
+}
+
+test('every room of the shared table shows the result pages and messages of zef-calc', async () => {
+  assert.ok(rooms.length >= 8, 'the shared table is read');
+  for (const room of rooms) {
+    await withPage({}, async (page) => {
+      const messages = await enterRoom(page, room);
+      const reference = await zefCalc(zefCalcBinary, room.inputs, room);
+      assert.deepEqual(await pageRows(page), reference.pages, room.name);
+      assert.deepEqual(asZefCalcLines(messages), reference.messages, room.name);
+      const reportable = await page.$eval('#report', (button) => !button.disabled);
+      assert.equal(reportable, reference.status === 0, `${room.name}: a report only of a complete calculation`);
+    });
+  }
+});
+
+test('the downloaded report is the one zef-calc writes, byte for byte', async () => {
+  const reportRooms = rooms.filter((room) => room.report);
+  assert.ok(reportRooms.length > 0);
+  for (const room of reportRooms) {
+    await withPage({}, async (page, opened) => {
+      await enterRoom(page, room);
+      await page.click('#report');
+      const downloaded = await opened.downloaded('Отчетzef.doc');
+      const reference = await zefCalc(zefCalcBinary, room.inputs, room, { report: true });
+      assert.ok(reference.report, `${room.name}: zef-calc wrote its report`);
+      assert.ok(Buffer.compare(downloaded, reference.report) === 0, `${room.name}: the same bytes`);
+      assert.match(decodeCp1251(downloaded), room.chamber === 1 ? /закрытой/ : /открытой/);
+    });
+  }
+});
+
+test('a zef.ft saved by the page gives zef-calc the same results', async () => {
+  const room = { texts: ['1.5e3', '90.5', '7950', '.5e3', '2', '1.3', '1.1'], unit: 0, chamber: 0, grilles: 1, deflectors: 1 };
+  await withPage({}, async (page, opened) => {
+    await calculateRoom(page, room);
+    await page.click('#save-inputs');
+    const saved = await opened.downloaded('zef.ft');
+    // Saved as the window saves: its keys in their order, each value the number text of the number typed.
+    assert.equal(decodeCp1251(saved), '[save]\r\nобъем котельной=500\r\nнизшая теплотворная способность=7950\r\n' +
+      'КПД=90.5\r\nмощность котельной=1500\r\nкратность воздухообмена=2\r\n' +
+      'Допустимая скорость воздуха в решетке=1.3\r\nКоэффиц.избытка воздуха за котлами=1.1\r\n');
+    const reference = await zefCalc(zefCalcBinary, saved, room);
+    assert.deepEqual(await pageRows(page), reference.pages);
+  });
+});
+
+test('a zef.ft written elsewhere loads into the page and saves back unchanged', async () => {
+  const file = encodeCp1251('[other]\r\nkey=1\r\n[save]\r\nКПД=85\r\nобъем котельной=120,5\r\n');
+  await withPage({}, async (page, opened) => {
+    await openInputs(page, file);
+    // A value that is no number (a decimal comma) is not shown, and kept as it was.
+    assert.deepEqual(await fieldTexts(page), ['102', '85', '8000', '', '3', '1', '1.2']);
+    await page.click('#save-inputs');
+    const saved = decodeCp1251(await opened.downloaded('zef.ft'));
+    assert.ok(saved.startsWith('[other]\r\nkey=1\r\n[save]\r\nКПД=85\r\nобъем котельной=120,5\r\n'), saved);
+    assert.ok(saved.includes('мощность котельной=102\r\n'), 'the missing keys are added');
+  });
+});
+
+test('the inputs are there again on the next visit', async () => {
+  await withPage({}, async (page) => {
+    assert.deepEqual(await fieldTexts(page), defaults, 'the built-in defaults on a first visit');
+    await typeInto(page, '#field-1', '88.5');
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]');
+    assert.deepEqual(await fieldTexts(page), withText(1, '88.5'));
+  });
+});
+
+test('a bad input shows its message and leaves the earlier result', async () => {
+  await withPage({}, async (page) => {
+    const gas = async () => (await pageRows(page))['Общие'][0][1];
+    const noUnit = await calculate(page, { unit: -1, chamber: 0 });
+    assert.deepEqual(noUnit, [{ caption: 'ОШИБКА!!!', text: 'Выберите единицы мощности котельной.' }]);
+    assert.equal(await gas(), '', 'nothing calculated without a unit');
+    await calculate(page, { unit: 0, chamber: 0 });
+    const good = await gas();
+    await typeInto(page, '#field-1', '9,2');
+    assert.equal(await page.$eval('#field-1', (f) => f.value), '92', 'a comma is refused at the keystroke');
+    await typeInto(page, '#field-1', '1e309');
+    assert.equal(await page.$eval('#field-1', (f) => f.value), '1e30', 'a number beyond the double range is refused');
+    const messages = await calculateRoom(page, { texts: withText(1, '0'), unit: 0, chamber: 0 });
+    assert.deepEqual(messages, [{ caption: 'ОШИБКА!!!', text: 'Проверьте правильность исходных данных!' }]);
+    assert.equal(await gas(), good, 'the failing step keeps its earlier value');
+    assert.equal(await page.$eval('#report', (b) => b.disabled), true, 'no report of a failed calculation');
+  });
+});
+
+test('the room volume window computes the volume into its field', async () => {
+  await withPage({}, async (page) => {
+    await page.click('#room-volume-button');
+    for (const [i, text] of ['6', '4', '3.5', '10'].entries()) await typeInto(page, `#room-${i}`, text);
+    await page.type('#room-2', 'x');
+    assert.equal(await page.$eval('#room-2', (f) => f.value), '3.5', 'a letter is refused');
+    await page.click('#room-volume-calculate');
+    assert.deepEqual(await closeMessages(page), []);
+    assert.equal(await page.$eval('#room-volume-result', (f) => f.value), '74');
+    assert.equal(await page.$eval('#field-3', (f) => f.value), '74');
+  });
+});
+
+test('on a phone\'s width nothing sticks out sideways', async () => {
+  await withPage({ width: 360, height: 740 }, async (page) => {
+    const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
+    assert.ok(overflow <= 0, `the page is ${overflow}px wider than the screen`);
+    const inside = await page.$$eval('input, select, button', (elements) => elements
+      .filter((e) => e.offsetParent !== null)
+      .every((e) => e.getBoundingClientRect().right <= window.innerWidth));
+    assert.ok(inside, 'every control lies within the screen');
+  });
+});
