@@ -37,6 +37,9 @@ bool TenThousandths(double magnitude, std::int64_t& k)
         power *= 10;
         ++digits;
     }
+    if (digits > kSignificantDigits) {
+        return false;  // a magnitude just below 10^11 that rounds up to it: the general way
+    }
     // A quarter step of the grid of a k of `digits` digits, 10^(digits−19) / 4, times 10^4.
     static constexpr double kQuarterSteps[] = {2.5e-15, 2.5e-14, 2.5e-13, 2.5e-12, 2.5e-11, 2.5e-10, 2.5e-9, 2.5e-8,
                                                2.5e-7,  2.5e-6,  2.5e-5,  2.5e-4,  2.5e-3,  2.5e-2,  2.5e-1};

@@ -42,6 +42,7 @@ TEST(RealToText, WritesFifteenRoundedDigitsWithoutExponent)
         {"negative zero", -0.0, "0"},
         {"rounding carries into a new digit", 0.99999999999999994, "1"},
         {"rounding carries past fifteen digits", 999999999999999.5, "1000000000000000"},
+        {"ten-thousandths just below 10^11 round up to it", 99999999999.99999, "100000000000"},
         {"exact tie rounds to even (down)", 1000000000000005.0, "1000000000000000"},
         {"exact tie rounds to even (up)", 1000000000000015.0, "1000000000000020"},
         {"above a tie rounds up", 1000000000000005.2, "1000000000000010"},
