@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "calc/core/BoilerTypes.h"
-#include "formula/NumberText.h"
 #include "params/ParameterNames.h"
 
 namespace zef {
@@ -12,20 +11,6 @@ namespace {
 
 constexpr double kFirstRoundingStep = 0.0001;
 constexpr double kSecondRoundingStep = 0.1;
-
-// Rounds a step's result: to 0.0001, then for the air and gas volumes to 0.1. Nothing when the
-// result is too large for a 64-bit quotient (above about 9.2e14).
-std::optional<double> RoundResult(double value, bool roundToTenth)
-{
-    double rounded = 0.0;
-    if (!RoundToStep(value, kFirstRoundingStep, rounded)) {
-        return std::nullopt;
-    }
-    if (roundToTenth && !RoundToStep(rounded, kSecondRoundingStep, rounded)) {
-        return std::nullopt;
-    }
-    return rounded;
-}
 
 }  // namespace
 
@@ -54,6 +39,8 @@ BaseCalculation::BaseCalculation(NamedValueStore& store, MessageService& message
       freeSection_(store.Bind(names::kGrilleFreeSection)),
       supplyAir_(store.Bind(names::kSupplyAir))
 {
+    firstRounding_.SetSecondOperand(kFirstRoundingStep);
+    secondRounding_.SetSecondOperand(kSecondRoundingStep);
     parser_.SetArgumentCount(11);
     parser_.ConnectArgument(1, &convertedPower_);
     parser_.ConnectArgument(2, &fields.efficiency);
@@ -122,12 +109,21 @@ bool BaseCalculation::RunStep(const FormulaStep& step, const NamedValueStore::Bi
     if (parser_.LastError()) {
         return false;
     }
-    const std::optional<double> rounded = RoundResult(parser_.LastResult(), step.roundToTenth);
+    const std::optional<DataValue> rounded = RoundResult(parser_.LastResult(), step.roundToTenth);
     if (!rounded) {
         return false;
     }
-    resultValue.Write(DataValue::Real(*rounded));
+    resultValue.Write(*rounded);
     return true;
+}
+
+std::optional<DataValue> BaseCalculation::RoundResult(double value, bool roundToTenth)
+{
+    std::optional<DataValue> rounded = firstRounding_.Compute(DataValue::Real(value));
+    if (rounded && roundToTenth) {
+        rounded = secondRounding_.Compute(*rounded);
+    }
+    return rounded;
 }
 
 }  // namespace zef

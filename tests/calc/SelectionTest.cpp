@@ -70,8 +70,15 @@ TEST(GrilleSizeTable, ChoosesTheFirstRowWhoseThresholdIsStrictlyGreater)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ChooseGrilleSize(AreaPerGrille(c.grilleArea, c.count)), c.size);
+        const std::optional<double> perGrille = AreaPerGrille(c.grilleArea, c.count);
+        ASSERT_TRUE(perGrille.has_value());
+        EXPECT_EQ(ChooseGrilleSize(*perGrille), c.size);
     }
+}
+
+TEST(GrilleSizeTable, AnAreaBeyondTheDoubleRangeProposesNothing)
+{
+    EXPECT_EQ(AreaPerGrille("1e999", 2), std::nullopt);
 }
 
 TEST(GrilleSizeTable, EveryThresholdBelongsToTheNextRow)
