@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "calc/core/BoilerTypes.h"
+#include "formula/FormulaSetUp.h"
 #include "params/ParameterNames.h"
 
 namespace zef {
@@ -41,20 +42,9 @@ BaseCalculation::BaseCalculation(NamedValueStore& store, MessageService& message
 {
     firstRounding_.SetSecondOperand(kFirstRoundingStep);
     secondRounding_.SetSecondOperand(kSecondRoundingStep);
-    parser_.SetArgumentCount(11);
-    parser_.ConnectArgument(1, &convertedPower_);
-    parser_.ConnectArgument(2, &fields.efficiency);
-    parser_.ConnectArgument(3, &fields.heatingValue);
-    parser_.ConnectArgument(4, &gasConsumption_);
-    parser_.ConnectArgument(5, &fields.roomVolume);
-    parser_.ConnectArgument(6, &combustionAir_);
-    parser_.ConnectArgument(7, &fields.airExchange);
-    parser_.ConnectArgument(8, &fields.airVelocity);
-    parser_.ConnectArgument(9, &fields.excessAir);
-    parser_.ConnectArgument(10, &freeSection_);
-    parser_.ConnectArgument(11, &supplyAir_);
-    parser_.SetResultKind(THIMathParse::ResultKind::Real);
-    parser_.SetDefaultValue(0.0);
+    SetUpFormula(parser_, {&convertedPower_, &fields.efficiency, &fields.heatingValue, &gasConsumption_,
+                           &fields.roomVolume, &combustionAir_, &fields.airExchange, &fields.airVelocity,
+                           &fields.excessAir, &freeSection_, &supplyAir_});
     // Failures are reported by the calculation's own message, so the formula element's
     // "String-Debug" box must never appear: its error output is connected.
     parser_.SetErrorHandler([](const DataValue&) {});

@@ -7,7 +7,7 @@
 #include "calc/core/ValueArguments.h"
 #include "formula/ArgumentSource.h"
 #include "formula/DataValue.h"
-#include "formula/MessageService.h"
+#include "platform/MessageService.h"
 #include "formula/THIMath.h"
 #include "formula/THIMathParse.h"
 #include "params/NamedValueStore.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "formula/ArgumentSource.h"
-#include "formula/MessageService.h"
+#include "platform/MessageService.h"
 #include "formula/THIMathParse.h"
 
 namespace zef::test {

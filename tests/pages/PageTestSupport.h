@@ -16,7 +16,7 @@
 
 #include "calc/core/BoilerRoomCalculation.h"
 #include "calc/widgets/ResultPage.h"
-#include "formula/MessageService.h"
+#include "platform/MessageService.h"
 #include "params/NamedValueStore.h"
 
 namespace zef {

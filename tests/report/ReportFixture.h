@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "formula/DataValue.h"
-#include "formula/MessageService.h"
+#include "platform/MessageService.h"
 #include "params/Cp1251.h"
 #include "params/NamedValueStore.h"
 #include "params/ParameterNames.h"
 #include "report/core/ReportDataItems.h"
 #include "report/core/ReportFile.h"
-#include "report/core/ShellService.h"
+#include "platform/ShellService.h"
 
 namespace zef::test {
 

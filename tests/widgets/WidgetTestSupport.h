@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "formula/MessageService.h"
-#include "report/core/ShellService.h"
+#include "platform/MessageService.h"
+#include "platform/ShellService.h"
 
 class QWidget;
 
