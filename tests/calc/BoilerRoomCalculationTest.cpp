@@ -11,23 +11,13 @@
 #include "formula/NumberText.h"
 #include "params/NamedValueStore.h"
 #include "params/ParameterNames.h"
+#include "tests/support/Recorders.h"
 
 namespace zef {
 namespace {
 
-struct RecordedMessage {
-    std::string caption;
-    std::string text;
-};
-
-class RecordingMessages : public MessageService {
-public:
-    void ShowMessage(std::string_view caption, std::string_view text) override
-    {
-        shown.push_back({std::string(caption), std::string(text)});
-    }
-    std::vector<RecordedMessage> shown;
-};
+using test::RecordedMessage;
+using test::RecordingMessages;
 
 // The source values of a calculation; defaults are the saved inputs' built-in defaults.
 struct Inputs {

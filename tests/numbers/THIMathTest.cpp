@@ -130,7 +130,7 @@ TEST(THIMath, FailureHandsNothingOnAndEmptiesTheResultUntilASuccess)
         double b = 1;
         math.SetFirstOperand(0);
         math.SetSecondOperand(0, [&b] { return std::optional<DataValue>(DataValue::Real(b)); });
-        ASSERT_TRUE(math.Compute(DataValue::Real(2)));
+        EXPECT_TRUE(math.Compute(DataValue::Real(2)));
         b = c.b;
         EXPECT_FALSE(math.Compute(DataValue::Real(c.a)));
         EXPECT_EQ(math.ResultValue(), DataValue());
