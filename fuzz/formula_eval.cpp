@@ -65,7 +65,7 @@ void EvaluateAndCheck(THIMathParse& element, const std::vector<DataValue>& incom
     if (const auto& error = element.LastError()) {
         Check(error->position >= 0 && static_cast<std::size_t>(error->position) <= formula.size());
         Check(static_cast<std::size_t>(error->position) <= CharacterCount(formula));
-        Check(element.ResultValue().isFailureMarker());
+        Check(element.ResultValue().IsFailureMarker());
     } else {
         Check(std::isfinite(element.LastResult()));
     }

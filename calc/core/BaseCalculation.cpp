@@ -76,7 +76,7 @@ CalculationOutcome BaseCalculation::Run()
 {
     CalculationOutcome outcome;
     const DataValue kilowatts = *convertedPower_.Value();
-    if (kilowatts.isEmpty()) {
+    if (kilowatts.IsEmpty()) {
         messages_.ShowMessage(kInputErrorCaption, kNoPowerUnitText);
         outcome.noPowerUnit = true;
         return outcome;

@@ -104,7 +104,7 @@ TEST(THIMath, RoundsToStepAsTheRoundingInstancesDo)
         SCOPED_TRACE(value);
         const std::optional<DataValue> result = rounding.Compute(DataValue::Real(value));
         ASSERT_TRUE(result);
-        EXPECT_EQ(result->kind(), DataValue::Kind::Real);
+        EXPECT_EQ(result->ValueKind(), DataValue::Kind::Real);
         EXPECT_EQ(AsText(*result), expected);
     }
 }
@@ -134,7 +134,7 @@ TEST(THIMath, FailureHandsNothingOnAndEmptiesTheResultUntilASuccess)
         b = c.b;
         EXPECT_FALSE(math.Compute(DataValue::Real(c.a)));
         EXPECT_EQ(math.ResultValue(), DataValue());
-        EXPECT_FALSE(math.ResultValue().isFailureMarker());
+        EXPECT_FALSE(math.ResultValue().IsFailureMarker());
         b = 1;
         EXPECT_EQ(TextOf(math.Compute(DataValue::Real(3))), "3");
         EXPECT_EQ(TextOf(math.ResultValue()), "3");
