@@ -20,10 +20,10 @@
 #include <memory>
 
 #include "calc/core/BoilerRoomCalculation.h"
-#include "formula/MessageService.h"
+#include "platform/MessageService.h"
 #include "params/NamedValueStore.h"
 #include "params/SavedInputsFile.h"
-#include "report/core/ShellService.h"
+#include "platform/ShellService.h"
 
 class QPushButton;
 class QTabWidget;

@@ -36,17 +36,17 @@ std::string JsonString(std::string_view text)
 
 std::string JsonValue(const DataValue& value)
 {
-    switch (value.kind()) {
+    switch (value.ValueKind()) {
     case DataValue::Kind::Empty:
         break;
     case DataValue::Kind::Integer:
-        return IntegerToText(value.integerPart());
+        return IntegerToText(value.IntegerPart());
     case DataValue::Kind::Real:
-        if (std::isfinite(value.realPart()))
-            return RealToText(value.realPart());
+        if (std::isfinite(value.RealPart()))
+            return RealToText(value.RealPart());
         break;
     case DataValue::Kind::Text:
-        return JsonString(value.textPart());
+        return JsonString(value.TextPart());
     }
     return "null";
 }

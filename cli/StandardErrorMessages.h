@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "formula/MessageService.h"
+#include "platform/MessageService.h"
 
 namespace zef::cli {
 

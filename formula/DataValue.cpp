@@ -40,20 +40,20 @@ DataValue DataValue::FailureMarker(int errorKind)
     return result;
 }
 
-bool DataValue::isFailureMarker() const
+bool DataValue::IsFailureMarker() const
 {
     return kind_ == Kind::Empty && text_ == kFailureMarkerText;
 }
 
 double AsReal(const DataValue& value)
 {
-    switch (value.kind()) {
+    switch (value.ValueKind()) {
     case DataValue::Kind::Integer:
-        return value.integerPart();
+        return value.IntegerPart();
     case DataValue::Kind::Real:
-        return value.realPart();
+        return value.RealPart();
     case DataValue::Kind::Text:
-        return TextToReal(value.textPart());
+        return TextToReal(value.TextPart());
     case DataValue::Kind::Empty:
         break;
     }
@@ -87,13 +87,13 @@ std::int32_t RoundToInt32(double value)
 
 std::int32_t AsInteger(const DataValue& value)
 {
-    switch (value.kind()) {
+    switch (value.ValueKind()) {
     case DataValue::Kind::Integer:
-        return value.integerPart();
+        return value.IntegerPart();
     case DataValue::Kind::Real:
-        return RoundToInt32(value.realPart());
+        return RoundToInt32(value.RealPart());
     case DataValue::Kind::Text:
-        return TextToInteger(value.textPart());
+        return TextToInteger(value.TextPart());
     case DataValue::Kind::Empty:
         break;
     }
@@ -102,13 +102,13 @@ std::int32_t AsInteger(const DataValue& value)
 
 std::string AsText(const DataValue& value)
 {
-    switch (value.kind()) {
+    switch (value.ValueKind()) {
     case DataValue::Kind::Integer:
-        return IntegerToText(value.integerPart());
+        return IntegerToText(value.IntegerPart());
     case DataValue::Kind::Real:
-        return RealToText(value.realPart());
+        return RealToText(value.RealPart());
     case DataValue::Kind::Text:
-        return value.textPart();
+        return value.TextPart();
     case DataValue::Kind::Empty:
         break;
     }

@@ -19,14 +19,14 @@ public:
     static DataValue Text(std::string value);
     static DataValue FailureMarker(int errorKind);
 
-    Kind kind() const { return kind_; }
-    bool isEmpty() const { return kind_ == Kind::Empty; }
-    bool isFailureMarker() const;
+    Kind ValueKind() const { return kind_; }
+    bool IsEmpty() const { return kind_ == Kind::Empty; }
+    bool IsFailureMarker() const;
 
     // The raw parts, whatever the kind (zero and the empty text where unused).
-    std::int32_t integerPart() const { return integer_; }
-    double realPart() const { return real_; }
-    const std::string& textPart() const { return text_; }
+    std::int32_t IntegerPart() const { return integer_; }
+    double RealPart() const { return real_; }
+    const std::string& TextPart() const { return text_; }
 
     bool operator==(const DataValue& other) const = default;
 

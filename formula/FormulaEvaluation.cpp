@@ -36,7 +36,7 @@ double NumberValue(const Token& token) {
 }
 
 bool IsFailureMarker(const DataValue& value) {
-    return value.isEmpty() && value.textPart() == kFailureMarkerText;
+    return value.IsEmpty() && value.TextPart() == kFailureMarkerText;
 }
 
 }  // namespace
@@ -222,7 +222,7 @@ double THIMathParse::Evaluation::ParameterRead(ArgumentSource* source) {
     double value = 0.0;  // an unconnected slot
     if (source != nullptr) {
         const auto answer = source->ValueWithParameter(DataValue::Real(parameter));
-        if (!answer || answer->isEmpty()) Fail(ErrorKind::Evaluation);
+        if (!answer || answer->IsEmpty()) Fail(ErrorKind::Evaluation);
         value = Checked(AsReal(*answer));
     }
     Advance();
@@ -244,7 +244,7 @@ double THIMathParse::Evaluation::ListOrTableRead(ArgumentSource* source) {
         const auto row = RoundToInt64(second);
         if (!column || !row) Fail(ErrorKind::Evaluation);
         answer = source->TableCell(*column, *row);
-        if (!answer || answer->isEmpty()) Fail(ErrorKind::Evaluation);  // an empty cell
+        if (!answer || answer->IsEmpty()) Fail(ErrorKind::Evaluation);  // an empty cell
     } else {
         if (source == nullptr || !source->OffersList()) Fail(ErrorKind::Evaluation);
         Require(']');
@@ -266,7 +266,7 @@ double THIMathParse::Evaluation::PlainRead(int number) {
         source != nullptr ? source->Value() : std::optional<DataValue>();
     const DataValue& value = answer ? *answer : NextIncoming();
     if (IsFailureMarker(value)) {
-        Fail(value.integerPart() > 0 ? ErrorKind::Evaluation : ErrorKind::Syntax);
+        Fail(value.IntegerPart() > 0 ? ErrorKind::Evaluation : ErrorKind::Syntax);
     }
     cached.value = Checked(AsReal(value));
     cached.readIn = element_.evaluationNumber_;

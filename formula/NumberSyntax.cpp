@@ -120,7 +120,7 @@ NumberEdit JudgeNumberEdit(std::string_view text)
     std::string lower = AsciiLowerCase(text);
     if (IsNumberText(lower)) {
         // One more digit cannot bring a number beyond the double range back: it is refused.
-        return NumberFieldValue(lower).isEmpty() ? NumberEdit::Revert : NumberEdit::Accept;
+        return NumberFieldValue(lower).IsEmpty() ? NumberEdit::Revert : NumberEdit::Accept;
     }
     // The beginning of a number is a text that one more digit makes complete.
     lower.push_back('0');

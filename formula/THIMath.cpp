@@ -21,7 +21,7 @@ public:
     // The current incoming value, consumed, or nullopt while it is empty.
     std::optional<double> Take()
     {
-        if (values_.empty() || values_.front().isEmpty()) {
+        if (values_.empty() || values_.front().IsEmpty()) {
             return std::nullopt;
         }
         const double value = AsReal(values_.front());

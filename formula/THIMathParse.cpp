@@ -28,7 +28,7 @@ void THIMathParse::ConnectArgument(int slot, ArgumentSource* source) {
 }
 
 void THIMathParse::SetFormula(const DataValue& formula) {
-    if (formula.kind() == DataValue::Kind::Text) formula_ = formula.textPart();
+    if (formula.ValueKind() == DataValue::Kind::Text) formula_ = formula.TextPart();
 }
 
 void THIMathParse::SetFormulaText(std::string_view formula) { formula_.assign(formula); }

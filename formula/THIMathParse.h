@@ -10,7 +10,7 @@
 
 #include "formula/ArgumentSource.h"
 #include "formula/DataValue.h"
-#include "formula/MessageService.h"
+#include "platform/MessageService.h"
 
 namespace zef {
 

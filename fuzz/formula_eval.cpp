@@ -12,18 +12,13 @@
 #include <vector>
 
 #include "formula/THIMathParse.h"
+#include "tests/support/Recorders.h"
 
 namespace {
 
 using zef::ArgumentSource;
 using zef::DataValue;
 using zef::THIMathParse;
-
-class RecordingMessages : public zef::MessageService {
-public:
-    void ShowMessage(std::string_view, std::string_view) override { ++shown; }
-    int shown = 0;
-};
 
 // A source with one fixed answer for every kind of read, offering a list and a table or not.
 class FuzzSource : public ArgumentSource {
@@ -70,7 +65,7 @@ void EvaluateAndCheck(THIMathParse& element, const std::vector<DataValue>& incom
     if (const auto& error = element.LastError()) {
         Check(error->position >= 0 && static_cast<std::size_t>(error->position) <= formula.size());
         Check(static_cast<std::size_t>(error->position) <= CharacterCount(formula));
-        Check(element.ResultValue().isFailureMarker());
+        Check(element.ResultValue().IsFailureMarker());
     } else {
         Check(std::isfinite(element.LastResult()));
     }
@@ -96,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
     const std::string formula = data.ConsumeRemainingBytesAsString();
 
-    RecordingMessages messages;
+    zef::test::RecordingMessages messages;
     THIMathParse shown(&messages);
     THIMathParse handled;
     int errorsHandled = 0;
@@ -116,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
     // The sources answer the same every time, so both elements fail alike: one shows what the
     // other hands to its error handler.
-    Check(messages.shown == errorsHandled);
+    Check(static_cast<int>(messages.shown.size()) == errorsHandled);
     Check(shown.LastError() == handled.LastError());
     return 0;
 }

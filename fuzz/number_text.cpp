@@ -124,10 +124,10 @@ void CheckAgainstCorrectReading(const std::string& lower)
         return;
     }
     const zef::DataValue field = zef::NumberFieldValue(lower);
-    Check(field.kind() == zef::DataValue::Kind::Real, "a number text reads as a Real");
+    Check(field.ValueKind() == zef::DataValue::Kind::Real, "a number text reads as a Real");
     const double nearest = std::strtod(compact.c_str(), nullptr);
     const double bound = (2.0 * static_cast<double>(digits) + 8.0) * 0x1p-52;
-    Check(std::fabs(field.realPart() - nearest) <= bound * std::fabs(nearest),
+    Check(std::fabs(field.RealPart() - nearest) <= bound * std::fabs(nearest),
           "a number field reads close to the nearest double");
 }
 
@@ -148,7 +148,7 @@ void CheckText(std::string_view text)
         Check(zef::IsNumberText(lower + "0"), "an unfinished text becomes a number with a digit");
     }
     const zef::DataValue field = zef::NumberFieldValue(text);
-    Check(field.isEmpty() != valid, "a field holds a value exactly for a number text");
+    Check(field.IsEmpty() != valid, "a field holds a value exactly for a number text");
     if (valid) {
         CheckAgainstCorrectReading(lower);
     }

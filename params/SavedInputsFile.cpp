@@ -78,7 +78,7 @@ void SavedInputsFile::Load() {
         const NamedValueStore::Binding binding = store_.Bind(input.key);
         const std::string text =
             ini.Value(kSavedInputsSection, input.key).value_or(std::string(input.defaultText));
-        binding.Write(ValueOfKind(binding.Read().kind(), text, input.defaultText));
+        binding.Write(ValueOfKind(binding.Read().ValueKind(), text, input.defaultText));
     }
 }
 

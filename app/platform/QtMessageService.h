@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "formula/MessageService.h"
+#include "platform/MessageService.h"
 
 namespace zef {
 

@@ -2,7 +2,7 @@
 
 #include <QUrl>
 
-#include "report/core/ShellService.h"
+#include "platform/ShellService.h"
 
 namespace zef {
 

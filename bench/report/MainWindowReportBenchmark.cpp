@@ -16,14 +16,14 @@ namespace {
 // after one "Расчитать", to the report written in the current directory and the shell asked to
 // open it, every step ticking through the application's event loop.
 void BM_ReportFromTheMainWindowButton(benchmark::State& state) {
-    test::TemporaryDirectory directory;
+    test::TempFolder directory;
     const std::filesystem::path previousDirectory = std::filesystem::current_path();
-    std::filesystem::current_path(directory.Path());
+    std::filesystem::current_path(directory.path());
 
     NamedValueStore store;
     test::RecordingMessages messages;
     test::RecordingShell shell;
-    const ProgramServices services{store, messages, shell, [&directory] { return directory.Path() / "zef.ft"; }};
+    const ProgramServices services{store, messages, shell, [&directory] { return directory.path() / "zef.ft"; }};
     const std::unique_ptr<MainWindow> window = StartProgram({QStringLiteral("zef")}, services);
     window->RunCalculation();
     auto* reportButton = window->findChild<QPushButton*>(QStringLiteral("reportButton"));

@@ -19,10 +19,10 @@ void BM_ReportRunSteppedInALoop(benchmark::State& state) {
     sources.WriteDefaultsAndResults();
     test::RecordingShell shell;
     test::RecordingMessages messages;
-    test::TemporaryDirectory directory;
+    test::TempFolder directory;
     ReportRun run(sources.bindings, sources.chamberType, shell, messages);
     for (auto _ : state) {
-        run.Start(directory.Path());
+        run.Start(directory.path());
         while (run.Step()) {
         }
     }
@@ -51,8 +51,8 @@ BENCHMARK(BM_ReportFillWithoutFile)->Unit(benchmark::kMillisecond);
 void BM_WriteReportFile(benchmark::State& state) {
     const ReportTemplates templates;
     const std::string document = JoinWithLineEnds(templates.ForChamberType(0));
-    test::TemporaryDirectory directory;
-    const std::filesystem::path file = ReportFilePath(directory.Path());
+    test::TempFolder directory;
+    const std::filesystem::path file = ReportFilePath(directory.path());
     for (auto _ : state) {
         std::error_code error;
         if (!WriteReportFile(file, document, &error)) state.SkipWithError(error.message().c_str());

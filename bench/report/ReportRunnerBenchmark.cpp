@@ -16,9 +16,9 @@ void BM_ReportRunnerThroughTheEventLoop(benchmark::State& state) {
     sources.WriteDefaultsAndResults();
     test::RecordingShell shell;
     test::RecordingMessages messages;
-    test::TemporaryDirectory directory;
+    test::TempFolder directory;
     ReportRunner runner(sources.bindings, sources.chamberType, shell, messages);
-    runner.SetOutputDirectory(directory.Path());
+    runner.SetOutputDirectory(directory.path());
     QEventLoop loop;
     QObject::connect(&runner, &ReportRunner::Finished, &loop, &QEventLoop::quit);
     for (auto _ : state) {

@@ -30,6 +30,7 @@
 
 #include "app/ProgramStart.h"
 #include "app/ProgramStyle.h"
+#include "tests/support/Recorders.h"
 
 extern char** environ;
 
@@ -61,23 +62,13 @@ void LimitRunTime()
     QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(2); });
 }
 
-class SilentMessages : public zef::MessageService {
-public:
-    void ShowMessage(std::string_view, std::string_view) override {}
-};
-
-class SilentShell : public zef::ShellService {
-public:
-    void Open(std::string_view) override {}
-};
-
 int RunMainWindow(int argc, char** argv)
 {
     QApplication application(argc, argv);
     zef::ApplyProgramStyle(application);
     zef::NamedValueStore store;
-    SilentMessages messages;
-    SilentShell shell;
+    zef::test::RecordingMessages messages;
+    zef::test::RecordingShell shell;
     QTemporaryDir folder;  // no saved inputs yet: the built-in defaults, as on a first run
     const zef::ProgramServices services{store, messages, shell, [&folder] {
                                             return std::filesystem::path(folder.path().toStdString()) / "zef.ft";

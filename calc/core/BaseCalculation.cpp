@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "calc/core/BoilerTypes.h"
-#include "formula/NumberText.h"
+#include "formula/FormulaSetUp.h"
 #include "params/ParameterNames.h"
 
 namespace zef {
@@ -12,20 +12,6 @@ namespace {
 
 constexpr double kFirstRoundingStep = 0.0001;
 constexpr double kSecondRoundingStep = 0.1;
-
-// Rounds a step's result: to 0.0001, then for the air and gas volumes to 0.1. Nothing when the
-// result is too large for a 64-bit quotient (above about 9.2e14).
-std::optional<double> RoundResult(double value, bool roundToTenth)
-{
-    double rounded = 0.0;
-    if (!RoundToStep(value, kFirstRoundingStep, rounded)) {
-        return std::nullopt;
-    }
-    if (roundToTenth && !RoundToStep(rounded, kSecondRoundingStep, rounded)) {
-        return std::nullopt;
-    }
-    return rounded;
-}
 
 }  // namespace
 
@@ -54,20 +40,11 @@ BaseCalculation::BaseCalculation(NamedValueStore& store, MessageService& message
       freeSection_(store.Bind(names::kGrilleFreeSection)),
       supplyAir_(store.Bind(names::kSupplyAir))
 {
-    parser_.SetArgumentCount(11);
-    parser_.ConnectArgument(1, &convertedPower_);
-    parser_.ConnectArgument(2, &fields.efficiency);
-    parser_.ConnectArgument(3, &fields.heatingValue);
-    parser_.ConnectArgument(4, &gasConsumption_);
-    parser_.ConnectArgument(5, &fields.roomVolume);
-    parser_.ConnectArgument(6, &combustionAir_);
-    parser_.ConnectArgument(7, &fields.airExchange);
-    parser_.ConnectArgument(8, &fields.airVelocity);
-    parser_.ConnectArgument(9, &fields.excessAir);
-    parser_.ConnectArgument(10, &freeSection_);
-    parser_.ConnectArgument(11, &supplyAir_);
-    parser_.SetResultKind(THIMathParse::ResultKind::Real);
-    parser_.SetDefaultValue(0.0);
+    firstRounding_.SetSecondOperand(kFirstRoundingStep);
+    secondRounding_.SetSecondOperand(kSecondRoundingStep);
+    SetUpFormula(parser_, {&convertedPower_, &fields.efficiency, &fields.heatingValue, &gasConsumption_,
+                           &fields.roomVolume, &combustionAir_, &fields.airExchange, &fields.airVelocity,
+                           &fields.excessAir, &freeSection_, &supplyAir_});
     // Failures are reported by the calculation's own message, so the formula element's
     // "String-Debug" box must never appear: its error output is connected.
     parser_.SetErrorHandler([](const DataValue&) {});
@@ -99,7 +76,7 @@ CalculationOutcome BaseCalculation::Run()
 {
     CalculationOutcome outcome;
     const DataValue kilowatts = *convertedPower_.Value();
-    if (kilowatts.isEmpty()) {
+    if (kilowatts.IsEmpty()) {
         messages_.ShowMessage(kInputErrorCaption, kNoPowerUnitText);
         outcome.noPowerUnit = true;
         return outcome;
@@ -122,12 +99,21 @@ bool BaseCalculation::RunStep(const FormulaStep& step, const NamedValueStore::Bi
     if (parser_.LastError()) {
         return false;
     }
-    const std::optional<double> rounded = RoundResult(parser_.LastResult(), step.roundToTenth);
+    const std::optional<DataValue> rounded = RoundResult(parser_.LastResult(), step.roundToTenth);
     if (!rounded) {
         return false;
     }
-    resultValue.Write(DataValue::Real(*rounded));
+    resultValue.Write(*rounded);
     return true;
+}
+
+std::optional<DataValue> BaseCalculation::RoundResult(double value, bool roundToTenth)
+{
+    std::optional<DataValue> rounded = firstRounding_.Compute(DataValue::Real(value));
+    if (rounded && roundToTenth) {
+        rounded = secondRounding_.Compute(*rounded);
+    }
+    return rounded;
 }
 
 }  // namespace zef

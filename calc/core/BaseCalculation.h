@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "calc/core/ValueArguments.h"
 #include "formula/ArgumentSource.h"
 #include "formula/DataValue.h"
-#include "formula/MessageService.h"
+#include "platform/MessageService.h"
+#include "formula/THIMath.h"
 #include "formula/THIMathParse.h"
 #include "params/NamedValueStore.h"
 
@@ -74,6 +76,9 @@ public:
 
 private:
     bool RunStep(const FormulaStep& step, const NamedValueStore::Binding& result);
+    // Rounds a step's result to 0.0001, then for the air and gas volumes to 0.1. Nothing when the
+    // result is too large for a 64-bit quotient (above about 9.2e14).
+    std::optional<DataValue> RoundResult(double value, bool roundToTenth);
 
     MessageService& messages_;
     std::array<NamedValueStore::Binding, 9> results_;
@@ -84,6 +89,8 @@ private:
     NamedValueArgument freeSection_;
     NamedValueArgument supplyAir_;
     THIMathParse parser_;
+    THIMath firstRounding_{THIMath::Operation::RoundToStep};
+    THIMath secondRounding_{THIMath::Operation::RoundToStep};
     int boilerType_ = 0;
 };
 

@@ -61,7 +61,7 @@ bool BoilerRoomCalculation::EnterSourceNumber(SourceField which, std::string_vie
 {
     // The value of a field is empty exactly when its text is no number text.
     const DataValue value = NumberFieldValue(text);
-    if (value.isEmpty())
+    if (value.IsEmpty())
         return false;
     Field& field = fields_[Index(which)];
     field.text = text;

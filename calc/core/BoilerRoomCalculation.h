@@ -10,7 +10,7 @@
 #include "calc/core/GrilleSelection.h"
 #include "calc/core/SourceFields.h"
 #include "calc/core/ValueArguments.h"
-#include "formula/MessageService.h"
+#include "platform/MessageService.h"
 #include "formula/NumberText.h"
 #include "params/NamedValueStore.h"
 

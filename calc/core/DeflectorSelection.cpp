@@ -2,6 +2,7 @@
 
 #include "calc/core/CountRange.h"
 #include "calc/core/DeflectorDiameterTable.h"
+#include "formula/FormulaSetUp.h"
 #include "params/ParameterNames.h"
 
 namespace zef {
@@ -9,13 +10,7 @@ namespace zef {
 DeflectorSelection::DeflectorSelection(NamedValueStore& store, MessageService& messages)
     : exhaustDiameter_(store.Bind(names::kDeflectorDiameter)), formula_(&messages)
 {
-    formula_.SetArgumentCount(2);
-    formula_.ConnectArgument(1, &exhaustDiameter_);
-    formula_.ConnectArgument(2, &countArgument_);
-    formula_.SetFormulaText("%1 / %2^0.5");
-    formula_.SetResultKind(THIMathParse::ResultKind::Real);
-    formula_.SetDefaultValue(0.0);
-    formula_.SetAngleUnit(THIMathParse::AngleUnit::Radians);
+    SetUpFormula(formula_, {&exhaustDiameter_, &countArgument_}, "%1 / %2^0.5");
 }
 
 void DeflectorSelection::Refresh()

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calc/core/ValueArguments.h"
-#include "formula/MessageService.h"
+#include "platform/MessageService.h"
 #include "formula/THIMathParse.h"
 #include "params/NamedValueStore.h"
 

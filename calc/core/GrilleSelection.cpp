@@ -24,7 +24,10 @@ void GrilleSelection::SetCount(int count)
 
 void GrilleSelection::Propose()
 {
-    if (auto size = ChooseGrilleSize(AreaPerGrille(state_.areaText, state_.count)))
+    const std::optional<double> perGrille = AreaPerGrille(state_.areaText, state_.count);
+    if (!perGrille)
+        return;
+    if (auto size = ChooseGrilleSize(*perGrille))
         state_.size = std::move(*size);
 }
 

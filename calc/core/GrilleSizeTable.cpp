@@ -1,6 +1,7 @@
 #include "calc/core/GrilleSizeTable.h"
 
 #include "formula/NumberText.h"
+#include "formula/THIMath.h"
 
 namespace zef {
 
@@ -31,9 +32,15 @@ const std::array<GrilleSize, 20>& GrilleSizeTable()
     return table;
 }
 
-double AreaPerGrille(std::string_view grilleAreaText, int count)
+std::optional<double> AreaPerGrille(std::string_view grilleAreaText, int count)
 {
-    return TextToReal(grilleAreaText) / count;
+    // The dividing element: the area handed in, divided by the grille count.
+    THIMath perGrille(THIMath::Operation::Divide);
+    perGrille.SetSecondOperand(0.0, [count] { return std::optional<DataValue>(DataValue::Integer(count)); });
+    const std::optional<DataValue> area = perGrille.Compute(DataValue::Real(TextToReal(grilleAreaText)));
+    if (!area)
+        return std::nullopt;
+    return AsReal(*area);
 }
 
 std::optional<std::string> ChooseGrilleSize(double areaPerGrille)

@@ -20,8 +20,9 @@ struct GrilleSize {
 const std::array<GrilleSize, 20>& GrilleSizeTable();
 
 // The area each of `count` grilles must have: the number read from the grille-area field's text
-// divided by the count (at least 1).
-double AreaPerGrille(std::string_view grilleAreaText, int count);
+// divided by the count (at least 1); nullopt when the quotient is no finite number, in which case
+// no size is proposed.
+std::optional<double> AreaPerGrille(std::string_view grilleAreaText, int count);
 
 // The size text of the first row whose threshold is strictly greater than `areaPerGrille`;
 // nullopt when no row qualifies (4 m2 or more), in which case the previous proposal stands.

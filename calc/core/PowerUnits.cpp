@@ -1,5 +1,9 @@
 #include "calc/core/PowerUnits.h"
 
+#include <limits>
+
+#include "formula/THIMath.h"
+
 namespace zef {
 
 DataValue ConvertedPower(int unitIndex, const DataValue& power)
@@ -7,7 +11,13 @@ DataValue ConvertedPower(int unitIndex, const DataValue& power)
     if (unitIndex < 0 || unitIndex >= static_cast<int>(kPowerUnits.size())) {
         return {};
     }
-    return DataValue::Real(kPowerUnits[static_cast<std::size_t>(unitIndex)].factorToKilowatts * AsReal(power));
+    // The unit's multiplying element: its constant factor times the power handed in.
+    THIMath conversion(THIMath::Operation::Multiply);
+    conversion.SetFirstOperand(kPowerUnits[static_cast<std::size_t>(unitIndex)].factorToKilowatts);
+    conversion.SetSecondOperand(0.0, [&power] { return std::optional<DataValue>(power); });
+    // A power whose product lies beyond the double range is handed on as infinite, so that every
+    // step that uses it reports the input error instead of computing with a stale value.
+    return conversion.Compute().value_or(DataValue::Real(std::numeric_limits<double>::infinity()));
 }
 
 }  // namespace zef

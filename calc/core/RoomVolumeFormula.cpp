@@ -1,5 +1,7 @@
 #include "calc/core/RoomVolumeFormula.h"
 
+#include "formula/FormulaSetUp.h"
+
 namespace zef {
 
 RoomVolumeFormula::RoomVolumeFormula(MessageService& messages, ArgumentSource& width,
@@ -7,15 +9,7 @@ RoomVolumeFormula::RoomVolumeFormula(MessageService& messages, ArgumentSource& w
                                      ArgumentSource& equipmentVolume)
     : formula_(&messages)
 {
-    formula_.SetArgumentCount(4);
-    formula_.ConnectArgument(1, &width);
-    formula_.ConnectArgument(2, &length);
-    formula_.ConnectArgument(3, &height);
-    formula_.ConnectArgument(4, &equipmentVolume);
-    formula_.SetFormulaText("%1*%2*%3-%4");
-    formula_.SetResultKind(THIMathParse::ResultKind::Real);
-    formula_.SetDefaultValue(0.0);
-    formula_.SetAngleUnit(THIMathParse::AngleUnit::Radians);
+    SetUpFormula(formula_, {&width, &length, &height, &equipmentVolume}, "%1*%2*%3-%4");
 }
 
 std::optional<double> RoomVolumeFormula::Evaluate()

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "formula/ArgumentSource.h"
-#include "formula/MessageService.h"
+#include "platform/MessageService.h"
 #include "formula/THIMathParse.h"
 
 namespace zef {

@@ -5,7 +5,7 @@
 
 #include "calc/core/RoomVolumeFormula.h"
 #include "calc/widgets/FieldArgument.h"
-#include "formula/MessageService.h"
+#include "platform/MessageService.h"
 
 class QGroupBox;
 class QLineEdit;

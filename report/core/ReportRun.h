@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "formula/MessageService.h"
+#include "platform/MessageService.h"
 #include "params/NamedValueStore.h"
 #include "report/core/ReportTemplates.h"
-#include "report/core/ShellService.h"
+#include "platform/ShellService.h"
 
 namespace zef {
 

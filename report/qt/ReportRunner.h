@@ -7,10 +7,10 @@
 #include <optional>
 #include <vector>
 
-#include "formula/MessageService.h"
+#include "platform/MessageService.h"
 #include "params/NamedValueStore.h"
 #include "report/core/ReportRun.h"
-#include "report/core/ShellService.h"
+#include "platform/ShellService.h"
 
 namespace zef {
 

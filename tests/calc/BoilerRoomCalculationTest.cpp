@@ -11,23 +11,13 @@
 #include "formula/NumberText.h"
 #include "params/NamedValueStore.h"
 #include "params/ParameterNames.h"
+#include "tests/support/Recorders.h"
 
 namespace zef {
 namespace {
 
-struct RecordedMessage {
-    std::string caption;
-    std::string text;
-};
-
-class RecordingMessages : public MessageService {
-public:
-    void ShowMessage(std::string_view caption, std::string_view text) override
-    {
-        shown.push_back({std::string(caption), std::string(text)});
-    }
-    std::vector<RecordedMessage> shown;
-};
+using test::RecordedMessage;
+using test::RecordingMessages;
 
 // The source values of a calculation; defaults are the saved inputs' built-in defaults.
 struct Inputs {
@@ -95,7 +85,7 @@ TEST_P(BaseCalculationResults, WritesEveryStepRoundedAsReal)
     EXPECT_TRUE(calculation.messages.shown.empty());
     for (std::size_t step = 0; step < kResultNames.size(); ++step) {
         SCOPED_TRACE(kResultNames[step]);
-        EXPECT_EQ(calculation.store.Bind(kResultNames[step]).Read().kind(), DataValue::Kind::Real);
+        EXPECT_EQ(calculation.store.Bind(kResultNames[step]).Read().ValueKind(), DataValue::Kind::Real);
         EXPECT_EQ(calculation.Text(kResultNames[step]), GetParam().expected[step]);
     }
 }
@@ -196,7 +186,7 @@ TEST(BaseCalculation, WithoutPowerUnitAsksForItAndWritesNothing)
     EXPECT_EQ(calculation.messages.shown[0].text, "Выберите единицы мощности котельной.");
     for (const char* name : kResultNames)
         EXPECT_EQ(calculation.Text(name), "777") << name;
-    EXPECT_TRUE(calculation.store.Bind(names::kPowerInKilowatts).Read().isEmpty());
+    EXPECT_TRUE(calculation.store.Bind(names::kPowerInKilowatts).Read().IsEmpty());
     // Nor is anything chosen for the grille and the deflector.
     EXPECT_EQ(calculation.Grilles().Size(), "0");
     EXPECT_EQ(calculation.Deflectors().Diameter(), "0");
@@ -287,9 +277,9 @@ TEST_F(SourceFieldsTest, FillingShowsLoadedNumbersAndLeavesOtherTextsInTheirName
     EXPECT_EQ(calculation.SourceText(SourceField::ExcessAir), "");
     EXPECT_EQ(Named(SourceField::ExcessAir), DataValue::Text("9,5"));
     EXPECT_EQ(calculation.SourceText(SourceField::AirVelocity), "1e");
-    EXPECT_TRUE(calculation.SourceValue(SourceField::AirVelocity).isEmpty());
+    EXPECT_TRUE(calculation.SourceValue(SourceField::AirVelocity).IsEmpty());
     EXPECT_EQ(Named(SourceField::AirVelocity), DataValue::Text("1e"));
-    EXPECT_TRUE(calculation.SourceValue(SourceField::HeatingValue).isEmpty());  // never written
+    EXPECT_TRUE(calculation.SourceValue(SourceField::HeatingValue).IsEmpty());  // never written
 }
 
 TEST_F(SourceFieldsTest, ARoomVolumeIsPublishedAsTheNumberOfItsText)
@@ -303,7 +293,7 @@ TEST_F(SourceFieldsTest, ARoomVolumeIsPublishedAsTheNumberOfItsText)
 TEST_F(SourceFieldsTest, TheBoilerTypeIsWrittenWhenChosen)
 {
     calculation.SetBoilerType(-1);
-    EXPECT_TRUE(store.Bind(names::kChamberType).Read().isEmpty());
+    EXPECT_TRUE(store.Bind(names::kChamberType).Read().IsEmpty());
     EXPECT_EQ(calculation.BoilerType(), -1);
     calculation.SetBoilerType(kClosedChamber);
     EXPECT_EQ(store.Bind(names::kChamberType).Read(), DataValue::Integer(1));
@@ -326,8 +316,8 @@ TEST(BoilerRoomCalculation, ChoosesGrilleAndDeflectorForTheNewResults)
 
 TEST(ConvertedPower, IsEmptyWithoutUnitAndFactorTimesPowerOtherwise)
 {
-    EXPECT_TRUE(ConvertedPower(kNoPowerUnit, DataValue::Real(102)).isEmpty());
-    EXPECT_TRUE(ConvertedPower(4, DataValue::Real(102)).isEmpty());
+    EXPECT_TRUE(ConvertedPower(kNoPowerUnit, DataValue::Real(102)).IsEmpty());
+    EXPECT_TRUE(ConvertedPower(4, DataValue::Real(102)).IsEmpty());
     EXPECT_EQ(ConvertedPower(0, DataValue()), DataValue::Real(0));
     EXPECT_EQ(ConvertedPower(1, DataValue::Real(102)), DataValue::Real(102000));
     EXPECT_EQ(RealToText(AsReal(ConvertedPower(2, DataValue::Real(1000)))), "1.163");

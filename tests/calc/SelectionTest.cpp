@@ -13,6 +13,7 @@
 #include "formula/NumberText.h"
 #include "params/NamedValueStore.h"
 #include "params/ParameterNames.h"
+#include "tests/support/Recorders.h"
 
 namespace zef {
 namespace {
@@ -70,8 +71,17 @@ TEST(GrilleSizeTable, ChoosesTheFirstRowWhoseThresholdIsStrictlyGreater)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ChooseGrilleSize(AreaPerGrille(c.grilleArea, c.count)), c.size);
+        const std::optional<double> perGrille = AreaPerGrille(c.grilleArea, c.count);
+        EXPECT_TRUE(perGrille.has_value());
+        if (perGrille) {
+            EXPECT_EQ(ChooseGrilleSize(*perGrille), c.size);
+        }
     }
+}
+
+TEST(GrilleSizeTable, AnAreaBeyondTheDoubleRangeProposesNothing)
+{
+    EXPECT_EQ(AreaPerGrille("1e999", 2), std::nullopt);
 }
 
 TEST(GrilleSizeTable, EveryThresholdBelongsToTheNextRow)
@@ -116,14 +126,7 @@ TEST(DeflectorDiameterTable, ChoosesTheFirstDiameterNotSmaller)
     }
 }
 
-class RecordingMessages : public MessageService {
-public:
-    void ShowMessage(std::string_view caption, std::string_view text) override
-    {
-        shown.emplace_back(std::string(caption), std::string(text));
-    }
-    std::vector<std::pair<std::string, std::string>> shown;
-};
+using test::RecordingMessages;
 
 class DeflectorSelectionTest : public testing::Test {
 protected:
@@ -192,8 +195,8 @@ TEST_F(DeflectorSelectionTest, AFailingEvaluationShowsTheEvaluatorsMessageAndPro
     selection_.Refresh();
     EXPECT_EQ(selection_.Diameter(), "350");
     ASSERT_EQ(messages_.shown.size(), 1u);
-    EXPECT_EQ(messages_.shown[0].first, "String-Debug");
-    EXPECT_EQ(messages_.shown[0].second, "Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции 5");
+    EXPECT_EQ(messages_.shown[0].caption, "String-Debug");
+    EXPECT_EQ(messages_.shown[0].text, "Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции 5");
 }
 
 TEST(GrilleSelection, ProposesForTheAreaReadAtTheLastRefresh)

@@ -7,23 +7,10 @@
 #include <vector>
 
 #include "formula/ArgumentSource.h"
-#include "formula/MessageService.h"
 #include "formula/THIMathParse.h"
+#include "tests/support/Recorders.h"
 
 namespace zef::test {
-
-struct ShownMessage {
-    std::string caption;
-    std::string text;
-};
-
-class RecordingMessageService : public MessageService {
-public:
-    void ShowMessage(std::string_view caption, std::string_view text) override {
-        shown.push_back({std::string(caption), std::string(text)});
-    }
-    std::vector<ShownMessage> shown;
-};
 
 // A source that gives a fixed answer (nullopt: "nothing") and counts how often it was asked.
 // When `log` is set, every read appends the source's slot number to it.

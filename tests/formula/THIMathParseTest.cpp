@@ -26,7 +26,7 @@ TEST(THIMathParseReporting, WithoutAnErrorHandlerShowsTheBoxWithKindAndPosition)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        RecordingMessageService messages;
+        RecordingMessages messages;
         THIMathParse element(&messages);
         bool resultRaised = false;
         element.SetResultHandler([&](const DataValue&) { resultRaised = true; });
@@ -40,7 +40,7 @@ TEST(THIMathParseReporting, WithoutAnErrorHandlerShowsTheBoxWithKindAndPosition)
 }
 
 TEST(THIMathParseReporting, AnErrorHandlerGetsTheKindAndNothingIsShown) {
-    RecordingMessageService messages;
+    RecordingMessages messages;
     THIMathParse element(&messages);
     std::vector<DataValue> errors;
     element.SetErrorHandler([&](const DataValue& v) { errors.push_back(v); });

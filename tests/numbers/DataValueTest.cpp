@@ -11,13 +11,13 @@ namespace {
 
 TEST(DataValue, FactoriesSetKindAndPart)
 {
-    EXPECT_TRUE(DataValue().isEmpty());
-    EXPECT_EQ(DataValue::Integer(-3).kind(), DataValue::Kind::Integer);
-    EXPECT_EQ(DataValue::Integer(-3).integerPart(), -3);
-    EXPECT_EQ(DataValue::Real(2.5).kind(), DataValue::Kind::Real);
-    EXPECT_EQ(DataValue::Real(2.5).realPart(), 2.5);
-    EXPECT_EQ(DataValue::Text("12").kind(), DataValue::Kind::Text);
-    EXPECT_EQ(DataValue::Text("12").textPart(), "12");
+    EXPECT_TRUE(DataValue().IsEmpty());
+    EXPECT_EQ(DataValue::Integer(-3).ValueKind(), DataValue::Kind::Integer);
+    EXPECT_EQ(DataValue::Integer(-3).IntegerPart(), -3);
+    EXPECT_EQ(DataValue::Real(2.5).ValueKind(), DataValue::Kind::Real);
+    EXPECT_EQ(DataValue::Real(2.5).RealPart(), 2.5);
+    EXPECT_EQ(DataValue::Text("12").ValueKind(), DataValue::Kind::Text);
+    EXPECT_EQ(DataValue::Text("12").TextPart(), "12");
     EXPECT_NE(DataValue::Text("0"), DataValue::Real(0.0)) << "a text stays a text";
     EXPECT_NE(DataValue::Integer(0), DataValue()) << "an integer 0 is not empty";
 }
@@ -27,14 +27,14 @@ TEST(DataValue, FailureMarkerIsAnEmptyValueWithKindAndText)
     for (int errorKind : {0, 1}) {
         SCOPED_TRACE(errorKind);
         const DataValue marker = DataValue::FailureMarker(errorKind);
-        EXPECT_TRUE(marker.isEmpty());
-        EXPECT_TRUE(marker.isFailureMarker());
-        EXPECT_EQ(marker.integerPart(), errorKind);
-        EXPECT_EQ(marker.textPart(), "MathParse Exception");
+        EXPECT_TRUE(marker.IsEmpty());
+        EXPECT_TRUE(marker.IsFailureMarker());
+        EXPECT_EQ(marker.IntegerPart(), errorKind);
+        EXPECT_EQ(marker.TextPart(), "MathParse Exception");
         EXPECT_NE(marker, DataValue());
     }
-    EXPECT_FALSE(DataValue().isFailureMarker());
-    EXPECT_FALSE(DataValue::Text("MathParse Exception").isFailureMarker()) << "a text is a text";
+    EXPECT_FALSE(DataValue().IsFailureMarker());
+    EXPECT_FALSE(DataValue::Text("MathParse Exception").IsFailureMarker()) << "a text is a text";
 }
 
 TEST(DataValue, ReadsAsReal)

@@ -45,7 +45,7 @@ TEST(RoundToStep, RoundsToTheNearestMultipleTiesToEven)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         double result = -1.0;
-        ASSERT_TRUE(RoundToStep(c.value, c.step, result));
+        EXPECT_TRUE(RoundToStep(c.value, c.step, result));
         EXPECT_EQ(RealToText(result), c.expected);
     }
 }
@@ -69,12 +69,12 @@ TEST(RoundToStep, RoundsTheProductOnce)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         double first = 0.0;
-        ASSERT_TRUE(RoundToStep(std::strtod(c.value, nullptr), 0.0001, first));
+        EXPECT_TRUE(RoundToStep(std::strtod(c.value, nullptr), 0.0001, first));
         char digits[32];
         std::snprintf(digits, sizeof digits, "%.17g", first);
         EXPECT_EQ(digits, c.byTenThousandth);
         double second = 0.0;
-        ASSERT_TRUE(RoundToStep(first, 0.1, second));
+        EXPECT_TRUE(RoundToStep(first, 0.1, second));
         EXPECT_EQ(RealToText(second), c.thenByTenth);
     }
 }

@@ -104,7 +104,7 @@ TEST(THIMath, RoundsToStepAsTheRoundingInstancesDo)
         SCOPED_TRACE(value);
         const std::optional<DataValue> result = rounding.Compute(DataValue::Real(value));
         ASSERT_TRUE(result);
-        EXPECT_EQ(result->kind(), DataValue::Kind::Real);
+        EXPECT_EQ(result->ValueKind(), DataValue::Kind::Real);
         EXPECT_EQ(AsText(*result), expected);
     }
 }
@@ -130,11 +130,11 @@ TEST(THIMath, FailureHandsNothingOnAndEmptiesTheResultUntilASuccess)
         double b = 1;
         math.SetFirstOperand(0);
         math.SetSecondOperand(0, [&b] { return std::optional<DataValue>(DataValue::Real(b)); });
-        ASSERT_TRUE(math.Compute(DataValue::Real(2)));
+        EXPECT_TRUE(math.Compute(DataValue::Real(2)));
         b = c.b;
         EXPECT_FALSE(math.Compute(DataValue::Real(c.a)));
         EXPECT_EQ(math.ResultValue(), DataValue());
-        EXPECT_FALSE(math.ResultValue().isFailureMarker());
+        EXPECT_FALSE(math.ResultValue().IsFailureMarker());
         b = 1;
         EXPECT_EQ(TextOf(math.Compute(DataValue::Real(3))), "3");
         EXPECT_EQ(TextOf(math.ResultValue()), "3");

@@ -82,8 +82,8 @@ TEST_F(DeflectorPageTest, AFormulaErrorShowsTheEvaluatorsMessageAndChoosesNothin
     PublishDiameter(DataValue::FailureMarker(1));
     Refresh(page_);
     ASSERT_EQ(messages_.shown.size(), 1u);
-    EXPECT_EQ(messages_.shown[0].first, "String-Debug");
-    EXPECT_EQ(messages_.shown[0].second, "Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции 5");
+    EXPECT_EQ(messages_.shown[0].caption, "String-Debug");
+    EXPECT_EQ(messages_.shown[0].text, "Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции 5");
     EXPECT_EQ(FieldText(page_, "requiredDiameterField"), "350");
 }
 

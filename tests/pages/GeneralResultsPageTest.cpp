@@ -112,7 +112,7 @@ TEST(ResultPages, BuildingThemPublishesNothing)
                              names::kGrilleFreeSection, names::kGrilleArea, names::kDeflectorDiameter,
                              names::kGlazingSmall, names::kGlazingBuiltIn}) {
         SCOPED_TRACE(name);
-        EXPECT_TRUE(store.Bind(name).Read().isEmpty());
+        EXPECT_TRUE(store.Bind(name).Read().IsEmpty());
     }
     EXPECT_TRUE(messages.shown.empty());
 }

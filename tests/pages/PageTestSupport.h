@@ -16,20 +16,12 @@
 
 #include "calc/core/BoilerRoomCalculation.h"
 #include "calc/widgets/ResultPage.h"
-#include "formula/MessageService.h"
 #include "params/NamedValueStore.h"
+#include "tests/support/Recorders.h"
 
 namespace zef {
 
-// Records the message boxes instead of showing them.
-class RecordingMessages : public MessageService {
-public:
-    void ShowMessage(std::string_view caption, std::string_view text) override
-    {
-        shown.emplace_back(std::string(caption), std::string(text));
-    }
-    std::vector<std::pair<std::string, std::string>> shown;
-};
+using test::RecordingMessages;
 
 // A named child of `parent`, failing the test when it is missing.
 template <typename Widget>

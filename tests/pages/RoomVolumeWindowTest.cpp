@@ -64,7 +64,9 @@ TEST_F(RoomVolumeWindowTest, HandsTheVolumeBackBeforeShowingIt)
         handedBack_.clear();
         resultWhenHandedBack_.clear();
         Calculate();
-        ASSERT_EQ(handedBack_.size(), 1u);
+        EXPECT_EQ(handedBack_.size(), 1u);
+        if (handedBack_.size() != 1u)
+            continue;
         EXPECT_NEAR(handedBack_[0], c.volume, 1e-12);
         EXPECT_EQ(resultWhenHandedBack_[0], before);
         EXPECT_EQ(Result(), c.text);
@@ -93,10 +95,9 @@ TEST_F(RoomVolumeWindowTest, AnOverflowShowsTheEvaluatorsMessageAndHandsNothingB
         messages_.shown.clear();
         Enter(c.inputs);
         Calculate();
-        ASSERT_EQ(messages_.shown.size(), 1u);
-        EXPECT_EQ(messages_.shown[0].first, "String-Debug");
-        EXPECT_EQ(messages_.shown[0].second,
-                  std::string("Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции ") + c.position);
+        const test::RecordedMessage error{
+            "String-Debug", std::string("Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции ") + c.position};
+        EXPECT_EQ(messages_.shown, std::vector<test::RecordedMessage>{error});
         EXPECT_EQ(handedBack_.size(), 1u);
         EXPECT_EQ(Result(), "74");
     }

@@ -10,7 +10,7 @@
 #include <string>
 #include <system_error>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "params/AtomicFile.h"
 #include "tests/support/ChildProcess.h"
 

@@ -12,7 +12,7 @@ TEST(NamedValueStore, NameNothingWroteReadsEmpty) {
     NamedValueStore store;
     const auto binding = store.Bind(names::kGasConsumption);
     EXPECT_TRUE(binding.IsBound());
-    EXPECT_TRUE(binding.Read().isEmpty());
+    EXPECT_TRUE(binding.Read().IsEmpty());
     EXPECT_EQ(binding.Name(), names::kGasConsumption);
 }
 
@@ -40,9 +40,9 @@ TEST(NamedValueStore, WritesKeepTheKindAndAnEmptyWriteEmptiesTheName) {
     for (const DataValue& value : values) {
         binding.Write(value);
         EXPECT_EQ(binding.Read(), value);
-        EXPECT_EQ(binding.Read().kind(), value.kind());
+        EXPECT_EQ(binding.Read().ValueKind(), value.ValueKind());
     }
-    EXPECT_TRUE(binding.Read().isEmpty());
+    EXPECT_TRUE(binding.Read().IsEmpty());
 }
 
 struct NamePair {
@@ -92,7 +92,7 @@ TEST(NamedValueStore, UnboundBindingReadsEmptyAndIgnoresWrites) {
     const NamedValueStore::Binding unbound;
     EXPECT_FALSE(unbound.IsBound());
     unbound.Write(DataValue::Integer(3));
-    EXPECT_TRUE(unbound.Read().isEmpty());
+    EXPECT_TRUE(unbound.Read().IsEmpty());
     EXPECT_EQ(unbound.Name(), "");
 }
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "params/Cp1251.h"
 #include "params/ParameterNames.h"
 #include "params/SavedInputsFile.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <thread>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "params/Cp1251.h"
 #include "params/IniFile.h"
 #include "params/ParameterNames.h"

@@ -1,79 +1,24 @@
 #pragma once
 
-// Shared by the report tests and the report runner tests: recorders for the message box and the
-// desktop shell, a temporary directory, and the named values a report reads.
-
-#include <unistd.h>
+// Shared by the report tests and the report runner tests: the named values a report reads and
+// the report file's bytes.
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "formula/DataValue.h"
-#include "formula/MessageService.h"
 #include "params/Cp1251.h"
 #include "params/NamedValueStore.h"
 #include "params/ParameterNames.h"
 #include "report/core/ReportDataItems.h"
 #include "report/core/ReportFile.h"
-#include "report/core/ShellService.h"
+#include "tests/support/Recorders.h"
+#include "tests/support/TempFolder.h"
 
 namespace zef::test {
-
-class RecordingShell : public ShellService {
-public:
-    void Open(std::string_view target) override {
-        opened.emplace_back(target);
-        if (onOpen) onOpen(target);
-    }
-    std::vector<std::string> opened;
-    std::function<void(std::string_view)> onOpen;
-};
-
-class RecordingMessages : public MessageService {
-public:
-    struct Shown {
-        std::string caption;
-        std::string text;
-    };
-    void ShowMessage(std::string_view caption, std::string_view text) override {
-        shown.push_back({std::string(caption), std::string(text)});
-    }
-    std::vector<Shown> shown;
-};
-
-// A fresh directory under the system's temporary folder, removed with its content.
-class TemporaryDirectory {
-public:
-    TemporaryDirectory() {
-        static int counter = 0;
-        path_ = std::filesystem::temp_directory_path() /
-                ("zef-report-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TemporaryDirectory() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TemporaryDirectory(const TemporaryDirectory&) = delete;
-    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-inline std::string ReadFileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // Whether a "[" followed by a digit, the start of a placeholder, is left in `text`.
 inline bool HasBracketBeforeDigit(std::string_view text) {
@@ -86,7 +31,7 @@ inline bool HasBracketBeforeDigit(std::string_view text) {
 
 // The report file in `directory`, decoded from Windows-1251.
 inline std::string ReportIn(const std::filesystem::path& directory) {
-    return DecodeCp1251(ReadFileBytes(ReportFilePath(directory)));
+    return DecodeCp1251(ReadBytes(ReportFilePath(directory)));
 }
 
 struct ReportSources {

@@ -82,8 +82,8 @@ TEST_P(ReportMeaningTest, EveryPlaceholderShowsTheValueItsWordsName) {
 
     RecordingShell shell;
     ReportRun run(BindReportDataItems(sources.store), sources.chamberType, shell, messages);
-    TemporaryDirectory directory;
-    run.Start(directory.Path());
+    TempFolder directory;
+    run.Start(directory.path());
     while (run.Step()) {
     }
     ASSERT_TRUE(run.Written());
@@ -103,7 +103,7 @@ TEST_P(ReportMeaningTest, EveryPlaceholderShowsTheValueItsWordsName) {
     };
     expected.push_back(chamber == kClosedChamber ? ExpectedLine{"V = 570", {"570", "2", supply}}
                                                  : ExpectedLine{"V = 570", {"570", "2", air, supply}});
-    const std::vector<VisibleParagraph> paragraphs = VisibleParagraphs(ReportIn(directory.Path()));
+    const std::vector<VisibleParagraph> paragraphs = VisibleParagraphs(ReportIn(directory.path()));
     for (const ExpectedLine& line : expected) {
         SCOPED_TRACE(line.marker);
         int found = 0;

@@ -57,12 +57,12 @@ protected:
         return steps;
     }
 
-    std::string Report() { return ReportIn(directory.Path()); }
+    std::string Report() { return ReportIn(directory.path()); }
 
     ReportSources sources;
     RecordingShell shell;
     RecordingMessages messages;
-    TemporaryDirectory directory;
+    TempFolder directory;
 };
 
 struct ChamberCase {
@@ -83,7 +83,7 @@ TEST_F(ReportRunTest, DefaultsFillTheTemplateOfTheBoilerType) {
         SCOPED_TRACE(c.name);
         sources.chamberType.Write(c.chamberType);
         ReportRun run = MakeRun();
-        RunToEnd(run, directory.Path());
+        RunToEnd(run, directory.path());
 
         const std::string report = Report();
         EXPECT_FALSE(HasBracketBeforeDigit(report));
@@ -112,9 +112,11 @@ TEST_F(ReportRunTest, FormulaLinesCarryTheNumbers) {
         SCOPED_TRACE(c.name);
         sources.chamberType.Write(DataValue::Integer(c.chamberType));
         ReportRun run = MakeRun();
-        RunToEnd(run, directory.Path());
+        RunToEnd(run, directory.path());
         const std::vector<VisibleParagraph> paragraphs = VisibleParagraphs(Report());
-        ASSERT_EQ(paragraphs.size(), 22u);
+        EXPECT_EQ(paragraphs.size(), 22u);
+        if (paragraphs.size() != 22u)
+            continue;
         EXPECT_EQ(paragraphs[15].text, "Q_{max} = 102 * 859.8 / (92/100 * 8000) = 11.9 нм3/час");
         EXPECT_EQ(paragraphs[17].text, "V_{газа }= 11.9 * 9.5 * 1.2 = 135.7 м^{3}/ч");
         EXPECT_EQ(paragraphs[19].text, c.supplyAirLine);
@@ -124,8 +126,8 @@ TEST_F(ReportRunTest, FormulaLinesCarryTheNumbers) {
 
 TEST_F(ReportRunTest, FileIsTheTemplateBytesWithValuesAndOneMoreLineEnd) {
     ReportRun run = MakeRun();
-    RunToEnd(run, directory.Path());
-    const std::string bytes = ReadFileBytes(ReportFilePath(directory.Path()));
+    RunToEnd(run, directory.path());
+    const std::string bytes = ReadBytes(ReportFilePath(directory.path()));
 
     EXPECT_THAT(bytes, EndsWith("</html>\r\n\r\n"));
     EXPECT_FALSE(bytes.ends_with("\r\n\r\n\r\n"));
@@ -143,27 +145,27 @@ TEST_F(ReportRunTest, FileIsTheTemplateBytesWithValuesAndOneMoreLineEnd) {
 TEST_F(ReportRunTest, ShorterSecondReportLeavesNothingOfTheFirst) {
     sources.Set(names::kPowerInKilowatts, DataValue::Text(std::string(500, '9')));
     ReportRun run = MakeRun();
-    RunToEnd(run, directory.Path());
-    const auto longSize = std::filesystem::file_size(ReportFilePath(directory.Path()));
+    RunToEnd(run, directory.path());
+    const auto longSize = std::filesystem::file_size(ReportFilePath(directory.path()));
 
     sources.WriteDefaultsAndResults();
-    RunToEnd(run, directory.Path());
+    RunToEnd(run, directory.path());
 
-    TemporaryDirectory fresh;
-    RunToEnd(run, fresh.Path());
-    const std::string second = ReadFileBytes(ReportFilePath(directory.Path()));
+    TempFolder fresh;
+    RunToEnd(run, fresh.path());
+    const std::string second = ReadBytes(ReportFilePath(directory.path()));
     EXPECT_LT(second.size(), longSize);
-    EXPECT_EQ(second, ReadFileBytes(ReportFilePath(fresh.Path())));
+    EXPECT_EQ(second, ReadBytes(ReportFilePath(fresh.path())));
 }
 
 TEST_F(ReportRunTest, PrintsTheNamedValuesAsTheyAreWhileValuesAreCollected) {
     ReportRun run = MakeRun();
-    RunToEnd(run, directory.Path());
+    RunToEnd(run, directory.path());
     EXPECT_THAT(Report(), HasSubstr("- 92 %, КПД"));
 
     // Edited in the source data panel after "Расчитать": printed beside the older results.
     sources.Set(names::kEfficiency, DataValue::Text("95"));
-    run.Start(directory.Path());
+    run.Start(directory.path());
     // Changed during the collection of values, before value 9 ([10]) is read: printed.
     for (int step = 0; step < 9; ++step) run.Step();
     sources.Set(names::kAirExchange, DataValue::Real(4));
@@ -184,7 +186,7 @@ TEST_F(ReportRunTest, ValuesNotConnectedPrintNothing) {
                                                    sources.bindings.begin() + 2);
     firstTwo[0] = NamedValueStore::Binding();
     ReportRun run(firstTwo, sources.chamberType, shell, messages);
-    RunToEnd(run, directory.Path());
+    RunToEnd(run, directory.path());
     const std::string report = Report();
     EXPECT_FALSE(HasBracketBeforeDigit(report));
     EXPECT_THAT(report, HasSubstr(">-  кВт, мощность"));
@@ -199,15 +201,15 @@ TEST_F(ReportRunTest, StepsRunInFourPhasesAndOpenTheFinishedFileAtTheEnd) {
     run.SetProgressHandler([&](int i) {
         events.push_back("progress " + std::to_string(i) + " at step " + std::to_string(step));
     });
-    const std::filesystem::path file = ReportFilePath(directory.Path());
+    const std::filesystem::path file = ReportFilePath(directory.path());
     shell.onOpen = [&](std::string_view target) {
-        const std::string report = ReportIn(directory.Path());
+        const std::string report = ReportIn(directory.path());
         events.push_back("open at step " + std::to_string(step) +
                          (HasBracketBeforeDigit(report) ? " with placeholders" : ""));
         EXPECT_EQ(target, PathText(file));
     };
 
-    run.Start(directory.Path());
+    run.Start(directory.path());
     EXPECT_TRUE(run.IsRunning());
     std::vector<std::string> expected;
     for (int i = 0; i < ReportRun::kStepsPerPhase; ++i) {
@@ -228,16 +230,16 @@ TEST_F(ReportRunTest, StepsRunInFourPhasesAndOpenTheFinishedFileAtTheEnd) {
 
 // The reason is told in the user's words, not in the system's English text.
 TEST_F(ReportRunTest, UnwritableDirectoryIsReportedAndNothingIsOpened) {
-    std::ofstream(directory.Path() / "plain-file") << "x";
-    std::filesystem::create_directories(ReportFilePath(directory.Path() / "taken"));
+    std::ofstream(directory.path() / "plain-file") << "x";
+    std::filesystem::create_directories(ReportFilePath(directory.path() / "taken"));
     const struct {
         const char* name;
         std::filesystem::path directory;
         std::string reason;
     } cases[] = {
-        {"MissingDirectory", directory.Path() / "missing", "папка не найдена"},
-        {"DirectoryIsAFile", directory.Path() / "plain-file", "папка не найдена"},
-        {"ReportNameIsAFolder", directory.Path() / "taken", "есть папка с таким именем"},
+        {"MissingDirectory", directory.path() / "missing", "папка не найдена"},
+        {"DirectoryIsAFile", directory.path() / "plain-file", "папка не найдена"},
+        {"ReportNameIsAFolder", directory.path() / "taken", "есть папка с таким именем"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -245,11 +247,9 @@ TEST_F(ReportRunTest, UnwritableDirectoryIsReportedAndNothingIsOpened) {
         ReportRun run = MakeRun();
         RunToEnd(run, c.directory);
         EXPECT_TRUE(shell.opened.empty());
-        ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0].caption, "ОШИБКА!!!");
-        EXPECT_EQ(messages.shown[0].text, "Не удалось записать отчет в файл " +
-                                              PathText(ReportFilePath(c.directory)) + ":\n" +
-                                              c.reason);
+        const RecordedMessage refused{
+            "ОШИБКА!!!", "Не удалось записать отчет в файл " + PathText(ReportFilePath(c.directory)) + ":\n" + c.reason};
+        EXPECT_EQ(messages.shown, std::vector<RecordedMessage>{refused});
     }
 }
 
@@ -283,20 +283,20 @@ std::string FailureMessage(const std::filesystem::path& directory, const std::st
 }
 
 TEST_F(ReportRunTest, FifoInTheReportsPlaceGetsTheFailureMessage) {
-    const auto file = ReportFilePath(directory.Path());
+    const auto file = ReportFilePath(directory.path());
     ASSERT_EQ(::mkfifo(file.c_str(), 0666), 0);
     const ChildEnd end = RunInChild([&] {
         ReportRun run = MakeRun();
-        RunToEnd(run, directory.Path());
+        RunToEnd(run, directory.path());
         return 0;
     });
     ASSERT_FALSE(end.hung) << "the report waited on the FIFO";
     ReportRun run = MakeRun();
-    RunToEnd(run, directory.Path());
+    RunToEnd(run, directory.path());
     EXPECT_TRUE(shell.opened.empty());
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].caption, "ОШИБКА!!!");
-    EXPECT_EQ(messages.shown[0].text, FailureMessage(directory.Path(), "это не обычный файл"));
+    EXPECT_EQ(messages.shown[0].text, FailureMessage(directory.path(), "это не обычный файл"));
     struct stat status {};
     ASSERT_EQ(::lstat(file.c_str(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
@@ -304,25 +304,25 @@ TEST_F(ReportRunTest, FifoInTheReportsPlaceGetsTheFailureMessage) {
 
 TEST_F(ReportRunTest, ReadOnlyReportFileGetsTheFailureMessage) {
     if (!CanActAsNobody()) GTEST_SKIP() << kNeedsNobody;
-    const auto file = ReportFilePath(directory.Path());
+    const auto file = ReportFilePath(directory.path());
     std::ofstream(file) << "the previous report";
     ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
     GiveTo(file, kNobody);
-    GiveTo(directory.Path(), kNobody);
+    GiveTo(directory.path(), kNobody);
     const ChildEnd end = RunInChild(
         [&] {
             ReportRun run = MakeRun();
-            RunToEnd(run, directory.Path());
+            RunToEnd(run, directory.path());
             if (!shell.opened.empty()) return 2;
             if (messages.shown.size() != 1) return 3;
             return messages.shown[0].text ==
-                           FailureMessage(directory.Path(), "нет права на запись")
+                           FailureMessage(directory.path(), "нет права на запись")
                        ? 0
                        : 4;
         },
         Account::Nobody);
     EXPECT_EQ(end.exitCode, 0) << "2: opened, 3: not one message, 4: another message";
-    EXPECT_EQ(ReadFileBytes(file), "the previous report");
+    EXPECT_EQ(ReadBytes(file), "the previous report");
 }
 
 TEST_F(ReportRunTest, StartDuringARunStartsAfreshWithTheNewValues) {
@@ -341,21 +341,21 @@ TEST_F(ReportRunTest, StartDuringARunStartsAfreshWithTheNewValues) {
         sources.WriteDefaultsAndResults();
         sources.chamberType.Write(DataValue::Integer(0));
         shell.opened.clear();
-        std::filesystem::remove(ReportFilePath(directory.Path()));
+        std::filesystem::remove(ReportFilePath(directory.path()));
         ReportRun run = MakeRun();
         std::vector<int> progress;
         auto restart = [&] {
             sources.chamberType.Write(DataValue::Integer(1));
             sources.Set(names::kPower, DataValue::Real(250));
             sources.Set(names::kPowerInKilowatts, DataValue::Real(250));
-            run.Start(directory.Path());
+            run.Start(directory.path());
         };
         run.SetProgressHandler([&](int i) {
             progress.push_back(i);
             if (c.restartAtStep < 0 && i == 5 && progress.size() == 6) restart();
         });
 
-        run.Start(directory.Path());
+        run.Start(directory.path());
         for (int step = 0; step < c.restartAtStep; ++step) run.Step();
         if (c.restartAtStep >= 0) restart();
         while (run.Step()) {

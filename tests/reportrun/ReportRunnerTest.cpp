@@ -50,18 +50,18 @@ protected:
     std::unique_ptr<ReportRunner> MakeRunner() {
         auto runner = std::make_unique<ReportRunner>(sources.bindings, sources.chamberType, shell,
                                                      messages);
-        runner->SetOutputDirectory(directory.Path());
+        runner->SetOutputDirectory(directory.path());
         return runner;
     }
 
     ReportSources sources;
     RecordingShell shell;
     RecordingMessages messages;
-    TemporaryDirectory directory;
+    TempFolder directory;
 };
 
 TEST_F(ReportRunnerTest, ProgressGoesFrom0To39ThroughTheEventLoopIntoTheCurrentDirectory) {
-    CurrentDirectoryGuard inDirectory(directory.Path());
+    CurrentDirectoryGuard inDirectory(directory.path());
     ReportRunner runner(sources.bindings, sources.chamberType, shell, messages);
     QSignalSpy progress(&runner, &ReportRunner::Progress);
     QSignalSpy finished(&runner, &ReportRunner::Finished);
@@ -75,10 +75,10 @@ TEST_F(ReportRunnerTest, ProgressGoesFrom0To39ThroughTheEventLoopIntoTheCurrentD
     EXPECT_FALSE(runner.IsRunning());
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(Steps(progress), ZeroTo(39));
-    const std::filesystem::path file = std::filesystem::canonical(directory.Path()) /
+    const std::filesystem::path file = std::filesystem::canonical(directory.path()) /
                                        std::filesystem::path(u8"Отчетzef.doc");
     EXPECT_EQ(shell.opened, std::vector<std::string>{PathText(file)});
-    const std::string report = ReportIn(directory.Path());
+    const std::string report = ReportIn(directory.path());
     EXPECT_THAT(report, HasSubstr(">- 102 кВт"));
     EXPECT_FALSE(HasBracketBeforeDigit(report));
     EXPECT_TRUE(messages.shown.empty());
@@ -110,7 +110,7 @@ TEST_F(ReportRunnerTest, SecondPressDuringARunStartsAgainWithTheNewValues) {
     EXPECT_EQ(firstRun, ZeroTo(static_cast<int>(firstRun.size()) - 1));
     EXPECT_EQ(std::vector<int>(steps.end() - 40, steps.end()), ZeroTo(39));
     EXPECT_EQ(shell.opened.size(), 1u);
-    const std::string report = ReportIn(directory.Path());
+    const std::string report = ReportIn(directory.path());
     EXPECT_THAT(report, HasSubstr("с закрытой камерой"));
     EXPECT_THAT(report, HasSubstr(">- 250 кВт"));
     EXPECT_FALSE(HasBracketBeforeDigit(report));
@@ -125,8 +125,8 @@ TEST_F(ReportRunnerTest, DestroyingTheRunnerDuringARunWritesNothing) {
     runner.reset();
     QTest::qWait(50);
 
-    EXPECT_FALSE(std::filesystem::exists(ReportFilePath(directory.Path())));
-    EXPECT_TRUE(std::filesystem::is_empty(directory.Path()));
+    EXPECT_FALSE(std::filesystem::exists(ReportFilePath(directory.path())));
+    EXPECT_TRUE(std::filesystem::is_empty(directory.path()));
     EXPECT_TRUE(shell.opened.empty());
     EXPECT_TRUE(messages.shown.empty());
 }

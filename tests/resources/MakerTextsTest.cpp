@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../params/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "params/Cp1251.h"
 #include "resources/maker/AboutPage.h"
 #include "resources/maker/MakerDetails.h"

@@ -81,7 +81,7 @@ TEST_F(CalculationGuardsTest, NoPowerUnitAsksForItAndCalculatesNothing)
     EXPECT_EQ(messages.shown, std::vector<test::RecordedMessage>{kNoUnitMessage});
     for (const char* name : {names::kGasConsumption, names::kCombustionAir, names::kSupplyAir,
                              names::kGrilleFreeSection, names::kDeflectorDiameter})
-        EXPECT_TRUE(store.Bind(name).Read().isEmpty()) << name;
+        EXPECT_TRUE(store.Bind(name).Read().IsEmpty()) << name;
     EXPECT_EQ(AsText(store.Bind(names::kPower).Read()), "102");
     EXPECT_EQ(Part<NumberField>(*window, "power")->text(), QStringLiteral("102"));
     EXPECT_FALSE(Part(*window, "reportButton")->isEnabled());

@@ -128,7 +128,7 @@ TEST_F(MainWindowTest, BuildingPublishesNothing)
     for (const char* name : {names::kPower, names::kEfficiency, names::kHeatingValue, names::kRoomVolume,
                              names::kAirExchange, names::kAirVelocity, names::kExcessAir, names::kChamberType,
                              names::kGasConsumption})
-        EXPECT_TRUE(store.Bind(name).Read().isEmpty()) << name;
+        EXPECT_TRUE(store.Bind(name).Read().IsEmpty()) << name;
     EXPECT_FALSE(std::filesystem::exists(savedInputs));
 }
 
@@ -240,7 +240,7 @@ TEST_F(MainWindowTest, TabChoiceBringsItsPageToTheFrontWithoutCalculating)
         tabs->setCurrentIndex(index);
         EXPECT_EQ(TopPage(*window), QString::fromUtf8(pages[index]));
     }
-    EXPECT_TRUE(store.Bind(names::kDeflectorDiameter).Read().isEmpty());
+    EXPECT_TRUE(store.Bind(names::kDeflectorDiameter).Read().IsEmpty());
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("  Общие  "));
     EXPECT_EQ(tabs->tabText(2), QStringLiteral(" Дефлектор "));
 }

@@ -70,8 +70,8 @@ protected:
 TEST_F(SourceDataPanelTest, BuildingPublishesNothingAndChoosesNothing)
 {
     for (const auto& [name, text] : kLoadedDefaults)
-        EXPECT_TRUE(Value(name).isEmpty()) << name;
-    EXPECT_TRUE(Value(names::kChamberType).isEmpty());
+        EXPECT_TRUE(Value(name).IsEmpty()) << name;
+    EXPECT_TRUE(Value(names::kChamberType).IsEmpty());
     EXPECT_EQ(List("boilerType").currentIndex(), -1);
     EXPECT_EQ(List("powerUnit").currentIndex(), -1);
     for (NumberField* field : panel.findChildren<NumberField*>())
@@ -182,7 +182,7 @@ TEST_P(NumberFieldTyping, KeepsOnlyNumbersAndTheirBeginnings)
     TypeInto(field, QString::fromUtf8(c.keys));
     EXPECT_EQ(field.text().toStdString(), c.text);
     EXPECT_EQ(Text(names::kEfficiency), c.published);
-    EXPECT_EQ(Value(names::kEfficiency).kind(), DataValue::Kind::Real);
+    EXPECT_EQ(Value(names::kEfficiency).ValueKind(), DataValue::Kind::Real);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -215,7 +215,7 @@ TEST_F(SourceDataPanelTest, PublishedNumberIsTheNumberTheFormulasRead)
         field.clear();
         TypeInto(field, QString::fromUtf8(text));
         ASSERT_EQ(field.text().toStdString(), text);
-        EXPECT_EQ(Value(names::kEfficiency).kind(), DataValue::Kind::Real);
+        EXPECT_EQ(Value(names::kEfficiency).ValueKind(), DataValue::Kind::Real);
         EXPECT_EQ(Text(names::kEfficiency), AsText(field.Value()));
     }
 }
@@ -253,7 +253,7 @@ TEST_F(SourceDataPanelTest, PowerChangeAndUnitChoiceRecomputeTheConvertedPower)
     EXPECT_TRUE(calculation.Calculate().noPowerUnit);  // no unit yet: the unit is asked for, nothing calculated
     const RecordedMessage askForTheUnit{"ОШИБКА!!!", "Выберите единицы мощности котельной."};
     EXPECT_EQ(messages.shown, std::vector<RecordedMessage>{askForTheUnit});
-    EXPECT_TRUE(Value(names::kGasConsumption).isEmpty());
+    EXPECT_TRUE(Value(names::kGasConsumption).IsEmpty());
     messages.shown.clear();
 
     List("powerUnit").setCurrentIndex(0);

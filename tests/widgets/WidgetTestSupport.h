@@ -8,35 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "formula/MessageService.h"
-#include "report/core/ShellService.h"
+#include "tests/support/Recorders.h"
 
 class QWidget;
 
 namespace zef::test {
-
-struct RecordedMessage {
-    std::string caption;
-    std::string text;
-    bool operator==(const RecordedMessage&) const = default;
-};
-
-// Records message boxes instead of showing them.
-class RecordingMessages : public MessageService {
-public:
-    void ShowMessage(std::string_view caption, std::string_view text) override
-    {
-        shown.push_back({std::string(caption), std::string(text)});
-    }
-    std::vector<RecordedMessage> shown;
-};
-
-// Records what the desktop shell is asked to open.
-class RecordingShell : public ShellService {
-public:
-    void Open(std::string_view target) override { opened.emplace_back(target); }
-    std::vector<std::string> opened;
-};
 
 inline const RecordedMessage kInputError{"ОШИБКА!!!", "Проверьте правильность исходных данных!"};
 

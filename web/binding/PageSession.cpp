@@ -12,7 +12,7 @@
 #include "report/core/ReportDataItems.h"
 #include "report/core/ReportFile.h"
 #include "report/core/ReportRun.h"
-#include "report/core/ShellService.h"
+#include "platform/ShellService.h"
 
 namespace zef::web {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "calc/core/BoilerRoomCalculation.h"
-#include "formula/MessageService.h"
+#include "platform/MessageService.h"
 #include "formula/NumberText.h"
 #include "params/NamedValueStore.h"
 

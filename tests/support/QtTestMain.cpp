@@ -1,11 +1,12 @@
-// Runs the widget tests on a QApplication with the program's own style and a pinned locale.
-// A watchdog fails a test that opens a modal window (and closes it), and ends the run if a test
-// hangs outside the event loop.
+// The main of every Qt test area: a QApplication on the platform the run names (CTest: offscreen),
+// the C locale, the program's dialog font with its fallbacks, and a watchdog. The watchdog fails
+// a test that opens a modal window (and closes the window), and ends the run when a test hangs
+// outside the event loop. An area that needs more set-up registers a GoogleTest environment.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
+#include <QFont>
 #include <QLocale>
 #include <QTimer>
 #include <QWidget>
@@ -17,20 +18,9 @@
 #include <mutex>
 #include <thread>
 
-#include "WidgetTestSupport.h"
-#include "app/ProgramStyle.h"
-
-namespace zef::test {
-
-void SaveScreenshot(QWidget& widget, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("ZEF_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    widget.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
-}
-
 namespace {
+
+constexpr std::chrono::seconds kHangLimit{120};
 
 class ModalWatchdog : public testing::EmptyTestEventListener {
 public:
@@ -76,8 +66,9 @@ private:
         std::unique_lock lock(mutex_);
         while (!finished_) {
             const int watched = testNumber_;
-            if (!changed_.wait_for(lock, std::chrono::seconds(120), [&] { return finished_ || testNumber_ != watched; })) {
-                std::fprintf(stderr, "widget test hung for 120 s; ending the run\n");
+            if (!changed_.wait_for(lock, kHangLimit, [&] { return finished_ || testNumber_ != watched; })) {
+                std::fprintf(stderr, "a test hung for %lld s; ending the run\n",
+                             static_cast<long long>(kHangLimit.count()));
                 std::abort();
             }
         }
@@ -92,15 +83,16 @@ private:
 };
 
 }  // namespace
-}  // namespace zef::test
 
 int main(int argc, char** argv)
 {
     QLocale::setDefault(QLocale::c());
     QApplication application(argc, argv);
-    zef::ApplyProgramStyle(application);
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("PT Sans")});
+    QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     testing::InitGoogleTest(&argc, argv);
-    auto* watchdog = new zef::test::ModalWatchdog();
+    auto* watchdog = new ModalWatchdog();
     testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
     listeners.Append(watchdog);
     const int result = RUN_ALL_TESTS();

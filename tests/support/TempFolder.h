@@ -1,7 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <unistd.h>
 #include <algorithm>
 #include <filesystem>
@@ -13,14 +11,13 @@
 
 namespace zef::test {
 
-// A fresh folder for one test, removed with everything in it afterwards.
+// A fresh folder (several may live in one test), removed with everything in it afterwards.
 class TempFolder {
 public:
     TempFolder() {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = "zef-params-" + std::to_string(::getpid()) + "-" + info->name();
-        std::replace(name.begin(), name.end(), '/', '_');  // parameterised names hold slashes
-        path_ = std::filesystem::path(testing::TempDir()) / name;
+        static int counter = 0;
+        path_ = std::filesystem::temp_directory_path() /
+                ("zef-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }

@@ -1,0 +1,44 @@
+#pragma once
+
+// Recorders that stand in for the desktop in tests: message boxes and the shell's "open" are
+// written down instead of shown or run.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/MessageService.h"
+#include "platform/ShellService.h"
+
+namespace zef::test {
+
+struct RecordedMessage {
+    std::string caption;
+    std::string text;
+    bool operator==(const RecordedMessage&) const = default;
+};
+
+class RecordingMessages : public MessageService {
+public:
+    void ShowMessage(std::string_view caption, std::string_view text) override
+    {
+        shown.push_back({std::string(caption), std::string(text)});
+    }
+    std::vector<RecordedMessage> shown;
+};
+
+// Records what the desktop shell is asked to open; `onOpen`, when set, runs at each call.
+class RecordingShell : public ShellService {
+public:
+    void Open(std::string_view target) override
+    {
+        opened.emplace_back(target);
+        if (onOpen)
+            onOpen(target);
+    }
+    std::vector<std::string> opened;
+    std::function<void(std::string_view)> onOpen;
+};
+
+}  // namespace zef::test
