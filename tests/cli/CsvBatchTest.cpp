@@ -36,10 +36,7 @@ protected:
 
     ZefCalcRun Run(std::vector<std::string> arguments, const std::optional<std::string>& input = {})
     {
-        arguments.insert(arguments.begin(), {"--inputs", (folder_ / "zef.ft").string()});
-        ZefCalcRun run = RunZefCalc(ZEF_CALC, arguments, folder_, input);
-        EXPECT_FALSE(run.hung);
-        return run;
+        return RunZefCalcOnInputs(folder_, std::move(arguments), input);
     }
 
     std::filesystem::path folder_;

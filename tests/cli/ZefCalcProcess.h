@@ -4,6 +4,8 @@
 // input and a working folder; what it writes to standard output and error is kept. A run that
 // does not end within its deadline is killed and counts as hung.
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -89,6 +91,17 @@ inline ZefCalcRun RunZefCalc(const std::string& program, const std::vector<std::
     std::filesystem::remove(in);
     std::filesystem::remove(out);
     std::filesystem::remove(err);
+    return run;
+}
+
+// zef-calc in `folder` on the saved inputs `folder`/zef.ft, with `arguments` after them; a hang
+// fails the test.
+inline ZefCalcRun RunZefCalcOnInputs(const std::filesystem::path& folder, std::vector<std::string> arguments,
+                                     const std::optional<std::string>& input = {})
+{
+    arguments.insert(arguments.begin(), {"--inputs", (folder / "zef.ft").string()});
+    ZefCalcRun run = RunZefCalc(ZEF_CALC, arguments, folder, input);
+    EXPECT_FALSE(run.hung);
     return run;
 }
 
