@@ -1,12 +1,10 @@
-# Writes OUTPUT, a C++ file holding every TEXT_DIR/<NAME>.txt and MADE_TEXT_DIR/<NAME>.txt (the
-# texts made from templates at build time) as a string literal named kNAME.
+# Writes OUTPUT, a C++ file holding each of TEXTS (the files <NAME>.txt, separated by "|": the
+# texts as they are and those made from templates at build time) as a string literal named kNAME.
 # Each text must be Windows-1251 with CR LF line ends and end with exactly one NUL byte; anything
 # else stops the build, so that a text mangled by an editor never reaches the program.
 cmake_minimum_required(VERSION 3.25)
 
-file(GLOB texts "${TEXT_DIR}/*.txt" "${MADE_TEXT_DIR}/*.txt")
-list(FILTER texts EXCLUDE REGEX "/CMakeLists\\.txt$")
-list(SORT texts)
+string(REPLACE "|" ";" texts "${TEXTS}")
 
 set(literals "")
 set(entries "")

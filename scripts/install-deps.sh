@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, testing and running need on Debian 12 (as root, or through sudo).
 # --package adds what making the Debian package needs (scripts/package.sh); --package-checks
-# adds, on top of that, what CI checks the package with (tests/install/check-package.sh).
+# adds, on top of that, what CI checks the package with (tests/packaging/check-package.sh).
 # Does nothing when every package is already there.
 set -euo pipefail
 cd "$(dirname "$0")/.."

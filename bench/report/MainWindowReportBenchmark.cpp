@@ -7,7 +7,7 @@
 
 #include "app/ProgramStart.h"
 #include "app/ProgramStyle.h"
-#include "tests/report/ReportFixture.h"
+#include "tests/report/core/ReportFixture.h"
 
 namespace zef {
 namespace {

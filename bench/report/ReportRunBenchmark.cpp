@@ -2,7 +2,7 @@
 
 #include "report/core/ReportFile.h"
 #include "report/core/ReportRun.h"
-#include "tests/report/ReportFixture.h"
+#include "tests/report/core/ReportFixture.h"
 
 #ifdef ZEF_BENCH_QT
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include <QObject>
 
 #include "report/qt/ReportRunner.h"
-#include "tests/report/ReportFixture.h"
+#include "tests/report/core/ReportFixture.h"
 
 namespace zef {
 namespace {

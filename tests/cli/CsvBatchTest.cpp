@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ZefCalcProcess.h"
+#include "tests/support/ZefCalcProcess.h"
 
 namespace zef::test {
 namespace {

@@ -21,7 +21,7 @@
 #include <memory>
 #include <set>
 
-#include "WidgetTestSupport.h"
+#include "tests/support/WidgetSupport.h"
 #include "app/HelpWindow.h"
 #include "app/MainWindow.h"
 #include "app/ProgramStart.h"

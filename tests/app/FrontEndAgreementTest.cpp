@@ -24,8 +24,8 @@
 #include <utility>
 #include <vector>
 
-#include "../cli/ZefCalcProcess.h"
-#include "WidgetTestSupport.h"
+#include "tests/support/ZefCalcProcess.h"
+#include "tests/support/WidgetSupport.h"
 #include "app/MainWindow.h"
 #include "app/ProgramStart.h"
 #include "params/Cp1251.h"

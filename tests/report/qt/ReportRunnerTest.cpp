@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "report/qt/ReportRunner.h"
-#include "tests/report/ReportFixture.h"
+#include "tests/report/core/ReportFixture.h"
 
 namespace zef::test {
 namespace {

@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -17,8 +15,9 @@
 #include <iterator>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "tests/support/ChildProcess.h"
 
 namespace zef::test {
 
@@ -59,33 +58,22 @@ inline ZefCalcRun RunZefCalc(const std::string& program, const std::vector<std::
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 
-    const pid_t child = ::fork();
-    if (child == 0) {
+    const pid_t child = StartChild([&] {
         const int inFd = ::open(in.c_str(), O_RDONLY);
         const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (inFd < 0 || outFd < 0 || errFd < 0 || ::chdir(folder.c_str()) != 0)
-            ::_exit(126);
+            return 126;
         ::dup2(inFd, STDIN_FILENO);
         ::dup2(outFd, STDOUT_FILENO);
         ::dup2(errFd, STDERR_FILENO);
         ::execv(program.c_str(), argv.data());
-        ::_exit(127);
-    }
+        return 127;
+    });
+    const ChildEnd end = WaitForChild(child, std::chrono::seconds(30));
     ZefCalcRun run;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    int status = 0;
-    while (::waitpid(child, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            run.hung = true;
-            ::kill(child, SIGKILL);
-            ::waitpid(child, &status, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    if (!run.hung && WIFEXITED(status))
-        run.exitCode = WEXITSTATUS(status);
+    run.hung = end.hung;
+    run.exitCode = end.exitCode;
     run.out = ReadWholeFile(out);
     run.err = ReadWholeFile(err);
     std::filesystem::remove(in);

@@ -72,7 +72,7 @@ xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 [ -s "$scratch/display" ] || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
 display=":$(cat "$scratch/display")"
-c++ -std=c++20 -O1 -Wall -Wextra -Wpedantic -Werror -o "$scratch/close-window" tests/install/CloseWindow.cpp -lX11
+c++ -std=c++20 -O1 -Wall -Wextra -Wpedantic -Werror -o "$scratch/close-window" tests/packaging/CloseWindow.cpp -lX11
 # start_on_display FOLDER HOME COMMAND...: starts COMMAND in FOLDER on the display, in the
 # background, with the installed programs first on the PATH and HOME/.runtime (made beforehand,
 # the user's own, mode 700) as the runtime folder; `started` is its process id.

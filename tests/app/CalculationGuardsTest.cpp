@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "WidgetTestSupport.h"
+#include "tests/support/WidgetSupport.h"
 #include "app/HelpWindow.h"
 #include "app/MainWindow.h"
 #include "app/ProgramStart.h"

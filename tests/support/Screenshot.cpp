@@ -1,7 +1,7 @@
 #include <QDir>
 #include <QWidget>
 
-#include "WidgetTestSupport.h"
+#include "tests/support/WidgetSupport.h"
 
 namespace zef::test {
 

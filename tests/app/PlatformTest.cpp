@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "WidgetTestSupport.h"
+#include "tests/support/WidgetSupport.h"
 #include "app/ProgramLookStyle.h"
 #include "app/SiteButtonTarget.h"
 #include "app/platform/DisplayCheck.h"

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -11,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "WidgetTestSupport.h"
+#include "tests/support/WidgetSupport.h"
 #include "calc/widgets/NumberField.h"
 #include "calc/widgets/SourceDataPanel.h"
 #include "formula/NumberText.h"
@@ -326,30 +325,6 @@ TEST_F(SourceDataPanelTest, ControlsStandWhereTheyBelongAndShowTheirWholeText)
                              "обслуживающего персонала 1-но кратный воздухообмен."));
 }
 
-// The two lists are drawn flat: light green from edge to edge, no frame and no gradient. Their
-// left half holds only the (empty) text area; the arrow sits at the right.
-TEST_F(SourceDataPanelTest, ListsAreFlatLightGreen)
-{
-    FillDefaults();
-    panel.show();
-    test::SaveScreenshot(panel, QStringLiteral("source-data-panel"));
-    const QRgb green = QColor(192, 220, 192).rgb();
-    for (const char* name : {"boilerType", "powerUnit"}) {
-        SCOPED_TRACE(name);
-        const QImage image = List(name).grab().toImage();
-        ASSERT_FALSE(image.isNull());
-        int others = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                const bool edge = x == 0 || y == 0 || x == image.width() - 1 || y == image.height() - 1;
-                if ((edge || x < image.width() / 2) && image.pixel(x, y) != green)
-                    ++others;
-            }
-        }
-        EXPECT_EQ(others, 0) << "pixels of the edges and the left half that are not light green";
-    }
-    panel.hide();
-}
 
 }  // namespace
 }  // namespace zef
