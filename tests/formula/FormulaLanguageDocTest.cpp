@@ -3,7 +3,6 @@
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -110,11 +109,15 @@ struct Expected {
 
 std::optional<Expected> ExpectedResult(const std::string& cell) {
     if (const auto text = Quoted(cell)) return Expected{*text, std::nullopt};
-    static const std::regex kError("(syntax|evaluation) error at ([0-9]+)");
-    std::smatch match;
-    if (!std::regex_match(cell, match, kError)) return std::nullopt;
-    const Kind kind = match[1] == "syntax" ? Kind::Syntax : Kind::Evaluation;
-    return Expected{std::nullopt, THIMathParse::Error{kind, std::stoi(match[2])}};
+    for (const auto& [name, kind] : {std::pair{"syntax", Kind::Syntax}, std::pair{"evaluation", Kind::Evaluation}}) {
+        const std::string lead = std::string(name) + " error at ";
+        if (!cell.starts_with(lead)) continue;
+        const std::string digits = cell.substr(lead.size());
+        if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        return Expected{std::nullopt, THIMathParse::Error{kind, std::stoi(digits)}};
+    }
+    return std::nullopt;
 }
 
 std::string KindName(Kind kind) { return kind == Kind::Syntax ? "syntax" : "evaluation"; }
