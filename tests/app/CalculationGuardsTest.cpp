@@ -145,9 +145,14 @@ TEST_F(CalculationGuardsTest, HelpWindowsAreOwnedByTheMainWindow)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     const QList<QAction*> items = window->menuBar()->actions();
     for (int item : {0, 1}) {
+        const char* name = item == 0 ? "aboutWindow" : "licenceWindow";
+        SCOPED_TRACE(name);
         items[item]->trigger();
-        auto* help = Part<HelpWindow>(*window, item == 0 ? "aboutWindow" : "licenceWindow");
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+        auto* help = Part<HelpWindow>(*window, name);
+        if (help == nullptr || !QTest::qWaitForWindowExposed(help)) {
+            ADD_FAILURE() << "the window is not shown";
+            continue;
+        }
         EXPECT_EQ(help->windowHandle()->transientParent(), window->windowHandle());
         // Only dialog-like windows carry their owner to an X11 window manager.
         EXPECT_EQ(help->windowType(), Qt::Dialog);
@@ -210,13 +215,19 @@ TEST_F(CalculationGuardsTest, ReportEquationsHoldForEveryUnitAndChamber)
                          (chamber == 0 ? ", open chamber" : ", closed chamber"));
             Choose(*window, "boilerType", chamber);
             Choose(*window, "powerUnit", unit);
+            const std::size_t shown = messages.shown.size();
             Click(*window, "calculateButton");
-            ASSERT_TRUE(messages.shown.empty());
+            EXPECT_EQ(messages.shown.size(), shown) << "the calculation showed a message";
+            if (messages.shown.size() != shown)
+                continue;
             const std::size_t opened = shell.opened.size();
             QSignalSpy finished(window->findChild<ReportRunner*>(), &ReportRunner::Finished);
             Click(*window, "reportButton");
-            ASSERT_TRUE(finished.wait(10000));
-            ASSERT_EQ(shell.opened.size(), opened + 1);
+            if (!finished.wait(10000)) {
+                ADD_FAILURE() << "the report did not finish";
+                continue;
+            }
+            EXPECT_EQ(shell.opened.size(), opened + 1);
 
             const std::vector<std::string> paragraphs = ReportParagraphs(reportFile);
             const std::string kilowatts =
@@ -238,7 +249,9 @@ TEST_F(CalculationGuardsTest, ReportEquationsHoldForEveryUnitAndChamber)
                 THIMathParse parser;
                 parser.SetFormulaText(text.substr(first + 1, second - first - 1));
                 parser.Evaluate();
-                ASSERT_FALSE(parser.LastError().has_value());
+                EXPECT_FALSE(parser.LastError().has_value());
+                if (parser.LastError())
+                    continue;
                 const std::string rest = Trimmed(text.substr(second + 1));
                 const double printed = TextToReal(rest.substr(0, rest.find(' ')));
                 const double tolerance = text.rfind("F", 0) == 0 ? 0.00005 : 0.05 + 0.00005;

@@ -36,9 +36,11 @@ TEST(ProgramIcon, InstalledIconsLookLikeTheWindowsOwn)
     // moved by one grid unit or turned upside down over 30.
     for (const int size : {32, 48}) {
         const QImage installed(QStringLiteral(ZEF_ICON_DIR "/zef-%1.png").arg(size));
-        ASSERT_EQ(installed.size(), QSize(size, size)) << size;
+        EXPECT_EQ(installed.size(), QSize(size, size)) << size;
         const QImage drawn = ProgramIcon().pixmap(size, size).toImage();
-        ASSERT_EQ(drawn.size(), QSize(size, size)) << size;
+        EXPECT_EQ(drawn.size(), QSize(size, size)) << size;
+        if (installed.size() != QSize(size, size) || drawn.size() != QSize(size, size))
+            continue;
         EXPECT_LT(MeanDifference(installed, drawn), 2.0) << size;
         EXPECT_GT(MeanDifference(installed.mirrored(false, true), drawn), 8.0) << size;
     }

@@ -27,9 +27,11 @@ TEST(SourceListsLook, ListsAreFlatLightGreen)
     for (const char* name : {"boilerType", "powerUnit"}) {
         SCOPED_TRACE(name);
         auto* list = panel.findChild<QComboBox*>(QString::fromUtf8(name));
-        ASSERT_NE(list, nullptr);
+        EXPECT_NE(list, nullptr);
+        if (list == nullptr)
+            continue;
         const QImage image = list->grab().toImage();
-        ASSERT_FALSE(image.isNull());
+        EXPECT_FALSE(image.isNull());
         int others = 0;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {

@@ -79,7 +79,8 @@ TEST_F(InputsOption, FileThatCannotBeLoadedStopsWithOneLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         const CalcRun run = RunWithInputs(c.file);
-        ASSERT_FALSE(run.end.hung);
+        EXPECT_FALSE(run.end.hung);
+        if (run.end.hung) continue;
         EXPECT_EQ(run.end.exitCode, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, "zef-calc: cannot read the inputs file \"" + c.file.string() +

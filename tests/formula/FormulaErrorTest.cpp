@@ -130,7 +130,8 @@ TEST(FormulaError, ReportsKindAndPosition) {
         FormulaRig rig(row.arguments);
         const Outcome outcome = rig.Run(row.formula);
         EXPECT_FALSE(outcome.value);
-        ASSERT_TRUE(outcome.error);
+        EXPECT_TRUE(outcome.error);
+        if (!outcome.error) continue;
         EXPECT_EQ(outcome.error->kind, row.kind);
         EXPECT_EQ(outcome.error->position, row.position);
     }

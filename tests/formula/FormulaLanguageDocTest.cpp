@@ -205,9 +205,11 @@ TEST(FormulaLanguageGuide, ListsEveryConstantAndFunctionWithItsArgumentCount) {
             const std::vector<std::string> cells = Cells(row.text);
             const auto name = Quoted(cells.at(0));
             const auto counts = ArgumentCounts(cells.at(1));
-            ASSERT_TRUE(name && counts) << row.text;
+            EXPECT_TRUE(name && counts) << row.text;
+            if (!name || !counts) continue;
             const FormulaFunctionEntry* entry = FindFormulaFunction(*name);
-            ASSERT_NE(entry, nullptr) << *name << " is no name the evaluator knows";
+            EXPECT_NE(entry, nullptr) << *name << " is no name the evaluator knows";
+            if (entry == nullptr) continue;
             EXPECT_EQ(entry->name, *name);
             EXPECT_EQ(std::pair(entry->minArguments, entry->maxArguments), *counts) << *name;
             listed.insert(entry->function);

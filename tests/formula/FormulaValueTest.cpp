@@ -127,8 +127,9 @@ TEST(FormulaValue, EvaluatesEveryOperatorFunctionAndNumberForm) {
         SCOPED_TRACE(row.name);
         FormulaRig rig(row.arguments, row.unit);
         const Outcome outcome = rig.Run(row.formula);
-        ASSERT_FALSE(outcome.error) << "error at " << outcome.error->position;
-        ASSERT_TRUE(outcome.value);
+        EXPECT_FALSE(outcome.error) << "error at " << outcome.error->position;
+        EXPECT_TRUE(outcome.value);
+        if (!outcome.value) continue;
         EXPECT_DOUBLE_EQ(*outcome.value, row.expected);
         EXPECT_EQ(rig.element.LastResult(), *outcome.value);
     }
@@ -156,7 +157,8 @@ TEST(FormulaValue, ProgramFormulasGiveTheirExactText) {
         SCOPED_TRACE(row.name);
         FormulaRig rig(row.arguments);
         const Outcome outcome = rig.Run(row.formula);
-        ASSERT_TRUE(outcome.value);
+        EXPECT_TRUE(outcome.value);
+        if (!outcome.value) continue;
         EXPECT_EQ(RealToText(*outcome.value), row.text);
     }
 }
@@ -181,7 +183,8 @@ TEST(FormulaValue, ExactResults) {
         SCOPED_TRACE(row.name);
         FormulaRig rig({}, row.unit);
         const Outcome outcome = rig.Run(row.formula);
-        ASSERT_TRUE(outcome.value);
+        EXPECT_TRUE(outcome.value);
+        if (!outcome.value) continue;
         EXPECT_EQ(*outcome.value, row.expected);
     }
 }
@@ -209,7 +212,8 @@ TEST(FormulaValue, NumbersFollowTheNumberTextRules) {
         SCOPED_TRACE(row.formula);
         FormulaRig rig;
         const Outcome outcome = rig.Run(row.formula);
-        ASSERT_TRUE(outcome.value);
+        EXPECT_TRUE(outcome.value);
+        if (!outcome.value) continue;
         EXPECT_EQ(*outcome.value, TextToReal(row.text));
     }
 }

@@ -121,7 +121,8 @@ TEST(RealToText, RoundedValuesKeepTheirTextThroughARoundTrip)
     std::uniform_int_distribution<std::int64_t> tenThousandths(-100000000, 100000000);
     for (int i = 0; i < 20000; ++i) {
         double rounded = 0.0;
-        ASSERT_TRUE(RoundToStep(tenThousandths(random) * 0.0001, 0.0001, rounded));
+        const double value = tenThousandths(random) * 0.0001;
+        ASSERT_TRUE(RoundToStep(value, 0.0001, rounded)) << std::hexfloat << value;
         const std::string text = RealToText(rounded);
         SCOPED_TRACE(text);
         EXPECT_EQ(RealToText(TextToReal(text)), text);

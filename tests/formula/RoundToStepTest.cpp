@@ -150,12 +150,12 @@ TEST(RoundToStep, AgreesWithTheExactMultipleForGeneratedTies)
             const double value = std::strtod(text.c_str(), nullptr);
             double first = 0.0;
             double second = 0.0;
-            ASSERT_TRUE(RoundToStep(value, 0.0001, first));
-            ASSERT_TRUE(RoundToStep(first, 0.1, second));
+            ASSERT_TRUE(RoundToStep(value, 0.0001, first)) << text;
+            ASSERT_TRUE(RoundToStep(first, 0.1, second)) << text;
             ASSERT_EQ(first, ExactMultiple::Of(value, 0.0001)) << text;
             ASSERT_EQ(second, ExactMultiple::Of(first, 0.1)) << text;
             double direct = 0.0;
-            ASSERT_TRUE(RoundToStep(value, 0.1, direct));
+            ASSERT_TRUE(RoundToStep(value, 0.1, direct)) << text;
             ASSERT_EQ(direct, ExactMultiple::Of(value, 0.1)) << text;
             ++checked;
         }

@@ -32,10 +32,11 @@ TEST(THIMathParseReporting, WithoutAnErrorHandlerShowsTheBoxWithKindAndPosition)
         element.SetResultHandler([&](const DataValue&) { resultRaised = true; });
         element.SetFormulaText(row.formula);
         element.Evaluate();
-        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_FALSE(resultRaised);
+        EXPECT_EQ(messages.shown.size(), 1u);
+        if (messages.shown.empty()) continue;
         EXPECT_EQ(messages.shown[0].caption, "String-Debug");
         EXPECT_EQ(messages.shown[0].text, row.text);
-        EXPECT_FALSE(resultRaised);
     }
 }
 
@@ -79,8 +80,10 @@ TEST(THIMathParseResult, IntegerKindRoundsTiesToEven) {
         FormulaRig rig;
         rig.element.SetResultKind(THIMathParse::ResultKind::Integer);
         rig.Run(row.formula);
-        ASSERT_TRUE(rig.handedOn);
-        EXPECT_EQ(*rig.handedOn, DataValue::Integer(row.expected));
+        EXPECT_TRUE(rig.handedOn);
+        if (rig.handedOn) {
+            EXPECT_EQ(*rig.handedOn, DataValue::Integer(row.expected));
+        }
         EXPECT_EQ(rig.element.ResultValue(), DataValue::Integer(row.expected));
     }
 }

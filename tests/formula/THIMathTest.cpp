@@ -103,7 +103,8 @@ TEST(THIMath, RoundsToStepAsTheRoundingInstancesDo)
              {0.25, "0.2"}, {135.66, "135.7"}, {11.95, "11.9"}, {-0.05, "0"}}) {
         SCOPED_TRACE(value);
         const std::optional<DataValue> result = rounding.Compute(DataValue::Real(value));
-        ASSERT_TRUE(result);
+        EXPECT_TRUE(result);
+        if (!result) continue;
         EXPECT_EQ(result->ValueKind(), DataValue::Kind::Real);
         EXPECT_EQ(AsText(*result), expected);
     }

@@ -186,10 +186,13 @@ TEST(WriteFileAtomically, SpecialFileIsLeftAsItIs) {
             std::fprintf(stderr, "reason: %s\n", error.message().c_str());
             return 2;
         });
-        ASSERT_FALSE(end.hung);
+        EXPECT_FALSE(end.hung);
+        if (end.hung) continue;
         EXPECT_EQ(end.exitCode, 0) << "1: written, 2: another reason";
         struct stat status {};
-        ASSERT_EQ(::stat((folder / c.name).c_str(), &status), 0);
+        const int statResult = ::stat((folder / c.name).c_str(), &status);
+        EXPECT_EQ(statResult, 0);
+        if (statResult != 0) continue;
         EXPECT_EQ(status.st_mode & S_IFMT, c.type);
     }
     ::close(listening);
@@ -221,13 +224,17 @@ TEST(WriteFileAtomically, ReplacesOnlyWhatTheWriterCouldWriteAndKeepsItsOwner) {
         const TempFolder folder;
         const auto target = folder / "zef.ft";
         WriteBytes(target, "old content");
-        ASSERT_EQ(::chmod(target.c_str(), c.fileMode), 0);
+        if (::chmod(target.c_str(), c.fileMode) != 0) {
+            ADD_FAILURE() << "cannot set the file's mode";
+            continue;
+        }
         test::GiveTo(target, c.fileOwner);
         test::GiveTo(folder.path(), c.folderOwner);
 
         const test::ChildEnd end = test::RunInChild(
             [&] { return WriteFileAtomically(target, "new") ? 0 : 1; }, c.writer);
-        ASSERT_NE(end.exitCode, test::kCouldNotSwitchAccount);
+        EXPECT_NE(end.exitCode, test::kCouldNotSwitchAccount);
+        if (end.exitCode == test::kCouldNotSwitchAccount) continue;
         EXPECT_EQ(end.exitCode, c.written ? 0 : 1);
         EXPECT_EQ(ReadBytes(target), c.written ? "new" : "old content");
         const struct stat status = StatusOf(target);

@@ -173,7 +173,7 @@ TEST(IniFileSetValue, WrittenValuesReadBack) {
     const char* values[] = {"95", "", "1.2", "девяносто", "a=b", "[save]", ";x"};
     for (const char* value : values) {
         SCOPED_TRACE(value);
-        ASSERT_TRUE(ini.SetValue("save", "КПД", value));
+        EXPECT_TRUE(ini.SetValue("save", "КПД", value));
         EXPECT_EQ(ini.Value("save", "кпд"), value);
         EXPECT_EQ(ini.Value("other", "КПД"), "1");
     }

@@ -80,7 +80,8 @@ TEST(MakerTextsTest, LicenceEndsWithTheMakerOrSaysWhatIsNotGiven) {
         const std::string licence = Filled("STR1.txt.in", c.details);
         EXPECT_THAT(licence, StartsWith(body));
         const std::vector<std::string> lines = Lines(licence);
-        ASSERT_GE(lines.size(), 3u);
+        EXPECT_GE(lines.size(), 3u);
+        if (lines.size() < 3u) continue;
         EXPECT_EQ(lines[0], "ЛИЦЕНЗИОННОЕ СОГЛАШЕНИЕ КОНЕЧНОГО ПОЛЬЗОВАТЕЛЯ");
         EXPECT_EQ(lines[lines.size() - 3], "Тамрис");
         EXPECT_EQ(lines[lines.size() - 2], c.siteLine);
@@ -107,7 +108,8 @@ TEST(MakerTextsTest, DescriptionInvitesToThankTheAuthorsWithTheGivenDetailsOnly)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<std::string> lines = Lines(Filled("STR2.txt.in", c.details));
-        ASSERT_EQ(lines.size(), 7u);
+        EXPECT_EQ(lines.size(), 7u);
+        if (lines.size() != 7u) continue;
         for (std::size_t kept : {0, 1, 2, 3, 6}) EXPECT_EQ(lines[kept], source[kept]) << "line " << kept + 1;
         EXPECT_THAT(lines[4], StartsWith("Если программа оказалась Вам полезной, Вы можете поблагодарить авторов "
                                          "добровольным платежом"));
@@ -191,7 +193,8 @@ TEST(MakerTextsTest, AboutPageShowsVersionTextsAndContactsEscaped) {
                                        c.details};
         std::string error;
         const std::optional<std::string> page = FillAboutPage(htmlTemplate, content, error);
-        ASSERT_TRUE(page.has_value()) << error;
+        EXPECT_TRUE(page.has_value()) << error;
+        if (!page) continue;
         EXPECT_THAT(*page, HasSubstr("<title>О программе ZEF 2.5</title>"));
         EXPECT_THAT(*page, HasSubstr("<p> Описание &lt;b&gt;</p>\n<p>вторая строка</p>"));
         EXPECT_THAT(*page, HasSubstr("<p>СОГЛАШЕНИЕ</p>\n<p>пункт &amp; &quot;условие&quot;<br>\nещё</p>"));

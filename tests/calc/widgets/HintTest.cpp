@@ -51,11 +51,15 @@ TEST(Hint, BalloonHintsAreBlackOnTheInactiveCaptionColourAndPlainOnesKeepTheTool
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QTest::mouseMove(c.control, QPoint(50, 50));
-        ASSERT_TRUE(QTest::qWaitFor([&c] { return ShownTip() && QToolTip::text() == c.control->toolTip(); }, 3000));
+        if (!QTest::qWaitFor([&c] { return ShownTip() && QToolTip::text() == c.control->toolTip(); }, 3000)) {
+            ADD_FAILURE() << "the hint is not shown";
+            QToolTip::hideText();
+            continue;
+        }
         EXPECT_EQ(ShownTip()->palette().color(QPalette::ToolTipBase).name(), c.ground.name());
         EXPECT_EQ(ShownTip()->palette().color(QPalette::ToolTipText).name(), c.text.name());
         QToolTip::hideText();
-        ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000));
     }
 }
 

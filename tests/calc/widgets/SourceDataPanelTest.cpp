@@ -213,7 +213,7 @@ TEST_F(SourceDataPanelTest, PublishedNumberIsTheNumberTheFormulasRead)
         SCOPED_TRACE(text);
         field.clear();
         TypeInto(field, QString::fromUtf8(text));
-        ASSERT_EQ(field.text().toStdString(), text);
+        EXPECT_EQ(field.text().toStdString(), text);
         EXPECT_EQ(Value(names::kEfficiency).ValueKind(), DataValue::Kind::Real);
         EXPECT_EQ(Text(names::kEfficiency), AsText(field.Value()));
     }

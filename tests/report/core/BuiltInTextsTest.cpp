@@ -33,7 +33,8 @@ TEST(BuiltInTextsTest, NamesAreFoundWithoutRegardToLetterCase) {
         if (c.canonical.empty()) {
             EXPECT_FALSE(found.has_value());
         } else {
-            ASSERT_TRUE(found.has_value());
+            EXPECT_TRUE(found.has_value());
+            if (!found) continue;
             EXPECT_EQ(found->data(), FindBuiltInText(c.canonical)->data());
         }
     }
@@ -43,7 +44,8 @@ TEST(BuiltInTextsTest, EachTextIsCrLfWindows1251EndingAtItsNul) {
     for (const char* name : {"STR1", "STR2", "STR3", "STR4"}) {
         SCOPED_TRACE(name);
         const std::string_view bytes = FindBuiltInText(name).value();
-        ASSERT_FALSE(bytes.empty());
+        EXPECT_FALSE(bytes.empty());
+        if (bytes.empty()) continue;
         EXPECT_EQ(bytes.find('\0'), std::string_view::npos);
         EXPECT_EQ(bytes.data()[bytes.size()], '\0') << "the terminating NUL follows the text";
         for (std::size_t at = 0; at < bytes.size(); ++at) {

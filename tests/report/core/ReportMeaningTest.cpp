@@ -78,7 +78,7 @@ TEST_P(ReportMeaningTest, EveryPlaceholderShowsTheValueItsWordsName) {
     const std::vector<std::string> values = {"1200", "91", "8100", "570", "2", "1.3", "1.15",
                                              gas, air, supply, freeSection};
     for (std::size_t i = 0; i < values.size(); ++i)
-        for (std::size_t j = i + 1; j < values.size(); ++j) ASSERT_NE(values[i], values[j]);
+        for (std::size_t j = i + 1; j < values.size(); ++j) EXPECT_NE(values[i], values[j]);
 
     RecordingShell shell;
     ReportRun run(BindReportDataItems(sources.store), sources.chamberType, shell, messages);
@@ -113,7 +113,8 @@ TEST_P(ReportMeaningTest, EveryPlaceholderShowsTheValueItsWordsName) {
             SCOPED_TRACE(paragraph.text);
             std::vector<std::string> numbers = NumbersIn(paragraph.text);
             if (line.onlyFirst) numbers.resize(std::min<std::size_t>(numbers.size(), 1));
-            ASSERT_EQ(numbers.size(), line.numbers.size());
+            EXPECT_EQ(numbers.size(), line.numbers.size());
+            if (numbers.size() != line.numbers.size()) continue;
             for (std::size_t i = 0; i < numbers.size(); ++i) {
                 if (!line.numbers[i].empty()) {
                     EXPECT_EQ(numbers[i], line.numbers[i]) << "number " << i + 1;

@@ -90,7 +90,9 @@ TEST_F(ReportRunTest, DefaultsFillTheTemplateOfTheBoilerType) {
         EXPECT_THAT(report, HasSubstr("<!--[if gte mso 9]><xml>\r\n <o:DocumentProperties>"));
         EXPECT_THAT(report, HasSubstr("</xml><![endif]-->"));
         const std::vector<VisibleParagraph> paragraphs = VisibleParagraphs(report);
-        ASSERT_EQ(paragraphs.size(), c.paragraphs.size());
+        EXPECT_EQ(paragraphs.size(), c.paragraphs.size());
+        if (paragraphs.size() != c.paragraphs.size())
+            continue;
         for (std::size_t i = 0; i < paragraphs.size(); ++i) {
             SCOPED_TRACE("paragraph " + std::to_string(i + 1));
             EXPECT_EQ(paragraphs[i].text, WithValues(c.paragraphs[i].text));

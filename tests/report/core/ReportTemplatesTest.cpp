@@ -36,7 +36,8 @@ TEST(ReportTemplatesTest, ParagraphsReadAsTheCalculationNote) {
     for (const TemplateCase& c : TemplateCases()) {
         SCOPED_TRACE(c.name);
         const std::vector<VisibleParagraph> paragraphs = VisibleParagraphs(Template(c.name));
-        ASSERT_EQ(paragraphs.size(), c.paragraphs.size());
+        EXPECT_EQ(paragraphs.size(), c.paragraphs.size());
+        if (paragraphs.size() != c.paragraphs.size()) continue;
         for (std::size_t i = 0; i < paragraphs.size(); ++i) {
             SCOPED_TRACE("paragraph " + std::to_string(i + 1));
             const ExpectedParagraph& expected = c.paragraphs[i];
