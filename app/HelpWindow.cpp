@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "calc/widgets/Palette.h"
+#include "calc/widgets/UiText.h"
 #include "params/Cp1251.h"
 #include "resources/BuiltInTexts.h"
 
@@ -28,7 +29,7 @@ HelpWindow::HelpWindow(const char* builtInText, const Layout& layout, QWidget* o
     : QWidget(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(QStringLiteral("Помощь"));
+    setWindowTitle(UiText(UserText::HelpWindowTitle));
     move(35, 105);
     resize(layout.textBoxSize);
 

@@ -19,6 +19,7 @@
 #include "calc/widgets/Hint.h"
 #include "calc/widgets/RoomVolumeWindow.h"
 #include "calc/widgets/SourceDataPanel.h"
+#include "calc/widgets/UiText.h"
 #include "calc/core/ResultTabs.h"
 #include "params/ParameterNames.h"
 #include "report/core/ReportDataItems.h"
@@ -40,7 +41,7 @@ MainWindow::MainWindow(NamedValueStore& store, MessageService& messages, ShellSe
       calculation_(store, messages),
       shell_(shell)
 {
-    setWindowTitle(QStringLiteral("Расчет жалюзийной решетки ZEF2.5"));
+    setWindowTitle(UiText(UserText::MainWindowTitle));
     auto* client = new QWidget(this);
     client->setAutoFillBackground(true);
     QPalette white = client->palette();
@@ -60,12 +61,12 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildOwnControls(QWidget* client)
 {
-    reportButton_ = new QPushButton(QStringLiteral("Вывести отчет на печать"), client);
+    reportButton_ = new QPushButton(UiText(UserText::ReportButton), client);
     reportButton_->setObjectName(QStringLiteral("reportButton"));
     reportButton_->setGeometry(115, 268, 210, 25);
     reportButton_->setEnabled(false);
 
-    calculateButton_ = new QPushButton(QStringLiteral("Расчитать"), client);
+    calculateButton_ = new QPushButton(UiText(UserText::CalculateButton), client);
     calculateButton_->setObjectName(QStringLiteral("calculateButton"));
     calculateButton_->setGeometry(16, 268, 85, 25);
 
@@ -73,13 +74,13 @@ void MainWindow::BuildOwnControls(QWidget* client)
     QFont barFont = bar->font();
     barFont.setBold(true);
     bar->setFont(barFont);
-    aboutItem_ = bar->addAction(QStringLiteral("О программе"));
-    licenceItem_ = bar->addAction(QStringLiteral("Лицензионное соглашение"));
+    aboutItem_ = bar->addAction(UiText(UserText::AboutMenuItem));
+    licenceItem_ = bar->addAction(UiText(UserText::LicenceMenuItem));
 
     siteButton_ = new SiteButton(client);
     siteButton_->setObjectName(QStringLiteral("siteButton"));
     siteButton_->setGeometry(SiteButtonSlide::kStartPosition, 268, 215, 25);
-    AttachHint(siteButton_, QStringLiteral("Нажав на кнопку вы попадете на наш сайт"), HintStyle::Plain);
+    AttachHint(siteButton_, UiText(UserText::SiteButtonHint), HintStyle::Plain);
     slide_ = new SiteButtonSlide(siteButton_, this);
     // The site button passes under the calculate button and comes to rest under the report
     // button: both stay visible, and a click on either never reaches the site button.
@@ -94,7 +95,7 @@ void MainWindow::BuildOwnControls(QWidget* client)
     tabs_->setObjectName(QStringLiteral("tabs"));
     tabs_->setGeometry(14, 300, 315, 185);
     for (ResultTab tab : kResultTabs)
-        tabs_->addTab(new QWidget(), QString::fromUtf8(ResultTabTexts(tab).tab));
+        tabs_->addTab(new QWidget(), UiText(ResultTabTexts(tab).tab));
 }
 
 void MainWindow::BuildParts(QWidget* client, NamedValueStore& store, MessageService& messages, ShellService& shell)

@@ -1,5 +1,7 @@
 #include "app/ProgramStart.h"
 
+#include "texts/UserTexts.h"
+
 namespace zef {
 
 bool IsInfoRequest(const QStringList& arguments)
@@ -10,7 +12,7 @@ bool IsInfoRequest(const QStringList& arguments)
 std::unique_ptr<MainWindow> StartProgram(const QStringList& arguments, const ProgramServices& services)
 {
     if (IsInfoRequest(arguments)) {
-        services.messages.ShowMessage("HiAsm Info", "Сделано в HiAsm.");
+        services.messages.ShowMessage(Text(UserText::InfoCaption), Text(UserText::InfoText));
         return nullptr;
     }
     auto window = std::make_unique<MainWindow>(services.store, services.messages, services.shell,

@@ -4,12 +4,13 @@
 #include <qdrawutil.h>
 
 #include "calc/widgets/Palette.h"
+#include "calc/widgets/UiText.h"
 
 namespace zef {
 
 SiteButton::SiteButton(QWidget* parent) : QAbstractButton(parent)
 {
-    setText(QStringLiteral("Тамрис"));
+    setText(UiText(UserText::SiteButton));
     QFont font(QStringLiteral("Palatino Linotype"), 10);
     setFont(font);
     setAttribute(Qt::WA_Hover);

@@ -6,6 +6,7 @@
 
 #include "calc/core/ResultTabs.h"
 #include "cli/Trimmed.h"
+#include "texts/UserTexts.h"
 
 namespace zef::cli {
 
@@ -63,7 +64,7 @@ std::string ResultJson(const BoilerRoomCalculation& room)
             if (row.content == RowContent::NamedValue)
                 continue;
             const std::string text = ResultRowText(room, row);
-            members.emplace_back(Trimmed(row.caption),
+            members.emplace_back(Trimmed(Text(row.caption)),
                                  row.content == RowContent::GrilleSize ? JsonString(text) : text);
         }
     }

@@ -6,6 +6,7 @@
 #include "calc/core/PowerUnits.h"
 #include "calc/core/ResultTabs.h"
 #include "cli/Trimmed.h"
+#include "texts/UserTexts.h"
 
 namespace zef::cli {
 
@@ -24,7 +25,8 @@ void AddLine(std::string& out, std::string_view caption, std::string_view text)
 
 std::string ResultText(const BoilerRoomCalculation& room)
 {
-    std::string out = "Исходные данные\n";
+    std::string out(Text(UserText::SourceDataCaption));
+    out += '\n';
     if (room.BoilerType() == kClosedChamber || room.BoilerType() == kOpenChamber) {
         out += "  ";
         out += kBoilerTypes[static_cast<std::size_t>(room.BoilerType())].name;
@@ -36,14 +38,14 @@ std::string ResultText(const BoilerRoomCalculation& room)
             text += ' ';
             text += kPowerUnits[static_cast<std::size_t>(room.PowerUnit())].name;
         }
-        AddLine(out, SourceFieldTexts(field).caption, text);
+        AddLine(out, Text(SourceFieldTexts(field).caption), text);
     }
     for (ResultTab tab : kResultTabs) {
         const ResultTabText& texts = ResultTabTexts(tab);
-        out += Trimmed(texts.tab);
+        out += Trimmed(Text(texts.tab));
         out += '\n';
         for (const ResultRow& row : texts.rows)
-            AddLine(out, row.caption, ResultRowText(room, row));
+            AddLine(out, Text(row.caption), ResultRowText(room, row));
     }
     return out;
 }

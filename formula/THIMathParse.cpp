@@ -4,14 +4,16 @@
 #include <utility>
 
 #include "formula/FormulaEvaluation.h"
-#include "formula/FormulaMessages.h"
 #include "formula/NumberText.h"
+#include "texts/UserTexts.h"
 
 namespace zef {
 
 namespace {
 
 constexpr double kDegree = 0.017453292519943295;  // pi/180
+// Between the two lines of the error box: the error and its position.
+constexpr std::string_view kErrorBoxLineBreak = "\r\n";
 
 }  // namespace
 
@@ -92,12 +94,12 @@ void THIMathParse::Fail(Error error) {
         return;
     }
     if (messages_ == nullptr) return;
-    std::string text(error.kind == ErrorKind::Syntax ? kFormulaSyntaxErrorLine
-                                                      : kFormulaEvaluationErrorLine);
-    text += kFormulaErrorLineBreak;
-    text += kFormulaErrorPositionPrefix;
+    std::string text(Text(error.kind == ErrorKind::Syntax ? UserText::FormulaSyntaxErrorLine
+                                                           : UserText::FormulaEvaluationErrorLine));
+    text += kErrorBoxLineBreak;
+    text += Text(UserText::FormulaErrorPositionPrefix);
     text += IntegerToText(error.position);
-    messages_->ShowMessage(kFormulaErrorCaption, text);
+    messages_->ShowMessage(Text(UserText::FormulaErrorCaption), text);
 }
 
 DataValue THIMathParse::ResultValue() const {

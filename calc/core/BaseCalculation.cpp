@@ -5,6 +5,7 @@
 #include "calc/core/BoilerTypes.h"
 #include "formula/FormulaSetUp.h"
 #include "params/ParameterNames.h"
+#include "texts/UserTexts.h"
 
 namespace zef {
 
@@ -77,7 +78,7 @@ CalculationOutcome BaseCalculation::Run()
     CalculationOutcome outcome;
     const DataValue kilowatts = *convertedPower_.Value();
     if (kilowatts.IsEmpty()) {
-        messages_.ShowMessage(kInputErrorCaption, kNoPowerUnitText);
+        messages_.ShowMessage(Text(UserText::InputErrorCaption), Text(UserText::NoPowerUnitText));
         outcome.noPowerUnit = true;
         return outcome;
     }
@@ -85,7 +86,7 @@ CalculationOutcome BaseCalculation::Run()
     const auto steps = FormulaSteps(boilerType_);
     for (std::size_t i = 0; i < steps.size(); ++i) {
         if (!RunStep(steps[i], results_[i])) {
-            messages_.ShowMessage(kInputErrorCaption, kInputErrorText);
+            messages_.ShowMessage(Text(UserText::InputErrorCaption), Text(UserText::InputErrorText));
             outcome.stepFailed[i] = true;
         }
     }

@@ -14,13 +14,6 @@
 
 namespace zef {
 
-// The message shown once for every step whose formula cannot be evaluated or whose result
-// cannot be rounded.
-inline constexpr const char* kInputErrorCaption = "ОШИБКА!!!";
-inline constexpr const char* kInputErrorText = "Проверьте правильность исходных данных!";
-// The message shown, with the same caption, when no power unit is chosen: no step runs then.
-inline constexpr const char* kNoPowerUnitText = "Выберите единицы мощности котельной.";
-
 // One step of the base calculation: its formula text, the named value its result is written to,
 // and whether the result, after rounding to 0.0001, is rounded again to 0.1.
 struct FormulaStep {

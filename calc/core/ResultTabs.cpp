@@ -8,40 +8,36 @@ namespace zef {
 
 namespace {
 
-// The first caption ends with a blank, as the page shows it.
 constexpr ResultRow kGeneralRows[] = {
-    {"Расход газа котельной, В(нм3/час) ", RowContent::NamedValue, names::kGasConsumption},
-    {"Расход воздуха на технологические нужды, Lтехн(м3/ч)", RowContent::NamedValue, names::kCombustionAir},
-    {"Расход приточного воздуха, Lприт(м3/ч)", RowContent::NamedValue, names::kSupplyAir},
-    {"Расход вытяжного воздуха, Lвыт(м3/час)", RowContent::NamedValue, names::kExhaustAir},
+    {UserText::GasConsumptionCaption, RowContent::NamedValue, names::kGasConsumption},
+    {UserText::CombustionAirCaption, RowContent::NamedValue, names::kCombustionAir},
+    {UserText::SupplyAirCaption, RowContent::NamedValue, names::kSupplyAir},
+    {UserText::ExhaustAirCaption, RowContent::NamedValue, names::kExhaustAir},
 };
 
 constexpr ResultRow kGrilleRows[] = {
-    {"Живое сечение решетки, м2", RowContent::NamedValue, names::kGrilleFreeSection},
-    {"Площадь решетки, м2", RowContent::NamedValue, names::kGrilleArea},
-    {"Выбор количества решеток, шт", RowContent::GrilleCount, nullptr},
-    {"Размер решетки, мм", RowContent::GrilleSize, nullptr},
+    {UserText::FreeSectionCaption, RowContent::NamedValue, names::kGrilleFreeSection},
+    {UserText::GrilleAreaCaption, RowContent::NamedValue, names::kGrilleArea},
+    {UserText::GrilleCountCaption, RowContent::GrilleCount, nullptr},
+    {UserText::GrilleSizeCaption, RowContent::GrilleSize, nullptr},
 };
 
 constexpr ResultRow kDeflectorRows[] = {
-    {"Расчетный диаметр дефлектора, мм", RowContent::NamedValue, names::kDeflectorDiameter},
-    {"Выбор количества дефлекторов, шт", RowContent::DeflectorCount, nullptr},
-    {"Необходимый диаметр дефлектора, мм", RowContent::DeflectorDiameter, nullptr},
+    {UserText::ComputedDiameterCaption, RowContent::NamedValue, names::kDeflectorDiameter},
+    {UserText::DeflectorCountCaption, RowContent::DeflectorCount, nullptr},
+    {UserText::RequiredDiameterCaption, RowContent::DeflectorDiameter, nullptr},
 };
 
-// The captions are not the names of the values shown.
 constexpr ResultRow kGlazingRows[] = {
-    {"Площадь остекления для теплогенераторных до 200кВт и отдельностоящих котельных, м2",
-     RowContent::NamedValue, names::kGlazingSmall},
-    {"Площадь остекления для котельных встроенных, пристроенных и крышных, м2", RowContent::NamedValue,
-     names::kGlazingBuiltIn},
+    {UserText::SmallRoomsGlazingCaption, RowContent::NamedValue, names::kGlazingSmall},
+    {UserText::BuiltInRoomsGlazingCaption, RowContent::NamedValue, names::kGlazingBuiltIn},
 };
 
 constexpr std::array<ResultTabText, 4> kTabTexts{{
-    {"  Общие  ", kGeneralRows},
-    {"Жалюз. решетка", kGrilleRows},
-    {" Дефлектор ", kDeflectorRows},
-    {" Остекление ", kGlazingRows},
+    {UserText::GeneralTab, kGeneralRows},
+    {UserText::GrilleTab, kGrilleRows},
+    {UserText::DeflectorTab, kDeflectorRows},
+    {UserText::GlazingTab, kGlazingRows},
 }};
 
 }  // namespace

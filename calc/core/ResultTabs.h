@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "texts/UserTexts.h"
+
 namespace zef {
 
 class BoilerRoomCalculation;
@@ -19,13 +21,13 @@ inline constexpr std::array<ResultTab, 4> kResultTabs = {ResultTab::General, Res
 enum class RowContent { NamedValue, GrilleCount, GrilleSize, DeflectorCount, DeflectorDiameter };
 
 struct ResultRow {
-    const char* caption;     // the row's label
+    UserText caption;        // the row's label
     RowContent content;
     const char* namedValue;  // for RowContent::NamedValue
 };
 
 struct ResultTabText {
-    const char* tab;  // the tab's caption, with its blanks
+    UserText tab;                     // the tab's caption, with its blanks
     std::span<const ResultRow> rows;  // top to bottom
 };
 

@@ -6,15 +6,15 @@ namespace zef {
 
 const SourceFieldText& SourceFieldTexts(SourceField field)
 {
-    // In the order of SourceField. Two captions end with a blank, as the panel shows them.
+    // In the order of SourceField.
     static const std::array<SourceFieldText, kSourceFieldCount> texts{{
-        {names::kPower, "Мощность котельной, Q"},
-        {names::kEfficiency, "КПД котельной (котла), %"},
-        {names::kHeatingValue, "Низшая теплота сгорания газа, Qpн(ккал/нм3)"},
-        {names::kRoomVolume, "Объем котельной, V (м3) "},
-        {names::kAirExchange, "Требуемый воздухообмен в котельной, (1/час)"},
-        {names::kAirVelocity, "Допустимая скор. воздуха в решетке, v(м/с) "},
-        {names::kExcessAir, "Коэффиц.избытка воздуха за котлами, alfa"},
+        {names::kPower, UserText::PowerCaption},
+        {names::kEfficiency, UserText::EfficiencyCaption},
+        {names::kHeatingValue, UserText::HeatingValueCaption},
+        {names::kRoomVolume, UserText::RoomVolumeCaption},
+        {names::kAirExchange, UserText::AirExchangeCaption},
+        {names::kAirVelocity, UserText::AirVelocityCaption},
+        {names::kExcessAir, UserText::ExcessAirCaption},
     }};
     return texts[Index(field)];
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "texts/UserTexts.h"
+
 namespace zef {
 
 // The seven number fields of the source data, in the order of the panel from top to bottom.
@@ -25,7 +27,7 @@ inline constexpr std::array<SourceField, kSourceFieldCount> kSourceFillOrder = {
 // A field's named value, which it publishes and is filled from, and the caption of its label.
 struct SourceFieldText {
     const char* namedValue;
-    const char* caption;
+    UserText caption;
 };
 
 const SourceFieldText& SourceFieldTexts(SourceField field);

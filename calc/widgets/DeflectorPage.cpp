@@ -1,12 +1,13 @@
 #include "calc/widgets/DeflectorPage.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 #include "calc/core/ResultTabs.h"
 #include "calc/widgets/CountSelector.h"
 #include "calc/widgets/Hint.h"
-#include "calc/widgets/NumberField.h"
 #include "calc/widgets/PageControls.h"
+#include "calc/widgets/UiText.h"
 
 namespace zef {
 
@@ -14,14 +15,16 @@ namespace {
 
 enum Row { Computed, Count, Required };
 
+// In the order of Row.
+const FieldRow kRows[] = {
+    {{4, 21, 222, 17}, {230, 20, 65, 20}, UserText::ComputedDiameterHint, "computedDiameterField"},
+    {{6, 48, 191, 21}, {230, 48, 65, 20}, UserText::DeflectorCountHint, "countField"},
+    {{4, 79, 226, 17}, {230, 79, 65, 20}, UserText::RequiredDiameterHint, "requiredDiameterField"},
+};
+
 const ResultRow& RowOf(Row row)
 {
     return ResultTabTexts(ResultTab::Deflector).rows[row];
-}
-
-QString CaptionOf(Row row)
-{
-    return QString::fromUtf8(RowOf(row).caption);
 }
 
 }  // namespace
@@ -29,32 +32,24 @@ QString CaptionOf(Row row)
 DeflectorPage::DeflectorPage(BoilerRoomCalculation& calculation, QWidget* parent)
     : ResultPage(parent), calculation_(calculation)
 {
-    AddLabel(CaptionOf(Computed), QRect(4, 21, 222, 17));
-    computedField_ = AddNumberField(QStringLiteral("computedDiameterField"), QRect(230, 20, 65, 20),
-                                    QStringLiteral("Расчетный диаметр дефлектора, мм."));
+    computedField_ = AddRow(RowOf(Computed).caption, kRows[Computed], FieldTexts::Numbers);
 
-    AddLabel(CaptionOf(Count), QRect(6, 48, 191, 21));
-    selector_ = new CountSelector(this);
-    selector_->setGeometry(197, 48, 33, 20);
-    AttachHint(selector_, QStringLiteral("Выберите необходимое количество дефлекторов"), HintStyle::Plain);
-    countField_ = AddNumberField(QStringLiteral("countField"), QRect(230, 48, 65, 20),
-                                 QStringLiteral("Количество дефлекторов."));
-    MakeBold(*countField_);
-    ShowFieldText(*countField_, ResultRowText(calculation_, RowOf(Count)));
+    count_ = AddCountRow(RowOf(Count).caption, kRows[Count], UserText::DeflectorCountSelectorHint);
+    ShowFieldText(*count_.field, ResultRowText(calculation_, RowOf(Count)));
 
-    const QString oneDeflector = QStringLiteral("диаметр одного дефлектора.");
-    QLabel* requiredLabel = AddLabel(CaptionOf(Required), QRect(4, 79, 226, 17));
-    AttachHint(requiredLabel, oneDeflector, HintStyle::Plain);
-    requiredField_ = AddNumberField(QStringLiteral("requiredDiameterField"), QRect(230, 79, 65, 20), oneDeflector);
+    // The required diameter's label carries the field's hint too.
+    QLabel* requiredLabel = AddLabel(RowOf(Required).caption, kRows[Required].labelRect);
+    AttachHint(requiredLabel, UiText(kRows[Required].hint), HintStyle::Plain);
+    requiredField_ = AddField(kRows[Required], FieldTexts::Numbers);
 
-    connect(selector_, &CountSelector::ValueChanged, this, &DeflectorPage::OnCountChanged);
+    connect(count_.selector, &CountSelector::ValueChanged, this, &DeflectorPage::OnCountChanged);
 }
 
 void DeflectorPage::Refresh()
 {
     ShowFieldText(*computedField_, ResultRowText(calculation_, RowOf(Computed)));
     ShowChoice();
-    selector_->setEnabled(true);
+    count_.selector->setEnabled(true);
 }
 
 void DeflectorPage::OnCountChanged(int count)
@@ -65,7 +60,7 @@ void DeflectorPage::OnCountChanged(int count)
 
 void DeflectorPage::ShowChoice()
 {
-    ShowFieldText(*countField_, ResultRowText(calculation_, RowOf(Count)));
+    ShowFieldText(*count_.field, ResultRowText(calculation_, RowOf(Count)));
     ShowFieldText(*requiredField_, ResultRowText(calculation_, RowOf(Required)));
 }
 

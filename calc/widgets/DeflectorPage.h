@@ -5,8 +5,6 @@
 
 namespace zef {
 
-class CountSelector;
-
 // The deflector page: the diameter required for the whole exhaust, the number of deflectors that
 // share it (1 to 4), and the standard diameter proposed for one deflector. The count goes to the
 // calculation's deflector choice, whose proposal the page shows.
@@ -23,10 +21,9 @@ private:
     void ShowChoice();
 
     BoilerRoomCalculation& calculation_;
-    NumberField* computedField_;
-    CountSelector* selector_;
-    NumberField* countField_;
-    NumberField* requiredField_;
+    QLineEdit* computedField_;
+    CountRow count_;
+    QLineEdit* requiredField_;
 };
 
 }  // namespace zef

@@ -5,8 +5,6 @@
 
 namespace zef {
 
-class CountSelector;
-
 // The louver grille page: the required free section and gross area of the supply-air grille,
 // the number of grilles that share the area (1 to 4), and the standard size proposed for one
 // grille. The count goes to the calculation's grille choice, whose proposal the page shows.
@@ -25,8 +23,7 @@ private:
     BoilerRoomCalculation& calculation_;
     QLineEdit* freeSectionField_;
     QLineEdit* grilleAreaField_;
-    CountSelector* selector_;
-    NumberField* countField_;
+    CountRow count_;
     QLineEdit* sizeField_;
 };
 

@@ -2,18 +2,21 @@
 
 #include <QLineEdit>
 
+#include "calc/widgets/CountSelector.h"
 #include "calc/widgets/Hint.h"
 #include "calc/widgets/NumberField.h"
 #include "calc/widgets/PageControls.h"
+#include "calc/widgets/UiText.h"
 
 namespace zef {
 namespace {
 
 const QRect kPageGeometry(20, 327, 303, 150);
+constexpr int kCountSelectorWidth = 33;  // its two arrows side by side
 
 }  // namespace
 
-ResultPage::ResultPage(QWidget* parent) : PageFrame(QStringLiteral("Результат расчета"), parent)
+ResultPage::ResultPage(QWidget* parent) : PageFrame(UiText(UserText::ResultPageCaption), parent)
 {
     setGeometry(kPageGeometry);
 }
@@ -24,27 +27,36 @@ void ResultPage::ShowPage()
     show();
 }
 
-QLabel* ResultPage::AddLabel(const QString& text, const QRect& geometry)
+QLabel* ResultPage::AddLabel(UserText caption, const QRect& geometry)
 {
-    return AddPageLabel(this, text, geometry);
+    return AddPageLabel(this, UiText(caption), geometry);
 }
 
-QLineEdit* ResultPage::AddTextField(const QString& name, const QRect& geometry, const QString& hint)
+QLineEdit* ResultPage::AddField(const FieldRow& row, FieldTexts takes)
 {
-    auto* field = new QLineEdit(this);
-    field->setObjectName(name);
-    MakeResultField(*field, geometry);
-    AttachHint(field, hint, HintStyle::Plain);
+    QLineEdit* field = takes == FieldTexts::Numbers ? new NumberField(this) : new QLineEdit(this);
+    field->setObjectName(QString::fromUtf8(row.objectName));
+    MakeResultField(*field, row.fieldRect);
+    AttachHint(field, UiText(row.hint), HintStyle::Plain);
     return field;
 }
 
-NumberField* ResultPage::AddNumberField(const QString& name, const QRect& geometry, const QString& hint)
+QLineEdit* ResultPage::AddRow(UserText caption, const FieldRow& row, FieldTexts takes)
 {
-    auto* field = new NumberField(this);
-    field->setObjectName(name);
-    MakeResultField(*field, geometry);
-    AttachHint(field, hint, HintStyle::Plain);
-    return field;
+    AddLabel(caption, row.labelRect);
+    return AddField(row, takes);
+}
+
+ResultPage::CountRow ResultPage::AddCountRow(UserText caption, const FieldRow& row, UserText selectorHint)
+{
+    AddLabel(caption, row.labelRect);
+    auto* selector = new CountSelector(this);
+    selector->setGeometry(row.fieldRect.x() - kCountSelectorWidth, row.fieldRect.y(), kCountSelectorWidth,
+                          row.fieldRect.height());
+    AttachHint(selector, UiText(selectorHint), HintStyle::Plain);
+    QLineEdit* field = AddField(row, FieldTexts::Numbers);
+    MakeBold(*field);
+    return {selector, field};
 }
 
 }  // namespace zef

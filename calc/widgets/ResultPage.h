@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/widgets/FieldRow.h"
 #include "calc/widgets/PageFrame.h"
 
 class QLabel;
@@ -7,7 +8,10 @@ class QLineEdit;
 
 namespace zef {
 
-class NumberField;
+class CountSelector;
+
+// What a result field takes: any text, or only number texts (and the beginning of one).
+enum class FieldTexts { Any, Numbers };
 
 // One of the four result pages stacked under the main window's tab strip: a white frame
 // "Результат расчета" in the rectangle the pages share. The main window calls Refresh after each
@@ -27,11 +31,19 @@ public:
     void ShowPage();
 
 protected:
-    QLabel* AddLabel(const QString& text, const QRect& geometry);
-    // A result field holding plain text, with its hint.
-    QLineEdit* AddTextField(const QString& name, const QRect& geometry, const QString& hint);
-    // A result field that takes only number texts (or the beginning of one), with its hint.
-    NumberField* AddNumberField(const QString& name, const QRect& geometry, const QString& hint);
+    struct CountRow {
+        CountSelector* selector;
+        QLineEdit* field;
+    };
+
+    QLabel* AddLabel(UserText caption, const QRect& geometry);
+    // A result field at the row's field rectangle, with the row's object name and hint.
+    QLineEdit* AddField(const FieldRow& row, FieldTexts takes);
+    // The row's caption label, then its result field.
+    QLineEdit* AddRow(UserText caption, const FieldRow& row, FieldTexts takes);
+    // A row in which a count is chosen: the caption, the count selector with its own hint just
+    // left of the field, and the count's field in bold (number texts only).
+    CountRow AddCountRow(UserText caption, const FieldRow& row, UserText selectorHint);
 };
 
 }  // namespace zef

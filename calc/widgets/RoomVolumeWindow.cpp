@@ -11,6 +11,7 @@
 #include "calc/widgets/PageFrame.h"
 #include "calc/widgets/PageControls.h"
 #include "calc/widgets/Palette.h"
+#include "calc/widgets/UiText.h"
 #include "formula/NumberText.h"
 
 namespace zef {
@@ -52,12 +53,12 @@ const char* const kFlatButtonStyle =
 RoomVolumeWindow::RoomVolumeWindow(MessageService& messages, QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint),
-      parametersFrame_(AddFrame(this, QStringLiteral("Параметры котельной"), QRect(15, 15, 230, 140))),
-      width_(AddDimension(parametersFrame_, QStringLiteral("widthField"), QStringLiteral("Ширина, L2 (м)"), 78, 24)),
-      length_(AddDimension(parametersFrame_, QStringLiteral("lengthField"), QStringLiteral("Длина, L1(м)"), 69, 52)),
-      height_(AddDimension(parametersFrame_, QStringLiteral("heightField"), QStringLiteral("Высота, Н(м)"), 70, 82)),
+      parametersFrame_(AddFrame(this, UiText(UserText::RoomParametersCaption), QRect(15, 15, 230, 140))),
+      width_(AddDimension(parametersFrame_, QStringLiteral("widthField"), UiText(UserText::WidthCaption), 78, 24)),
+      length_(AddDimension(parametersFrame_, QStringLiteral("lengthField"), UiText(UserText::LengthCaption), 69, 52)),
+      height_(AddDimension(parametersFrame_, QStringLiteral("heightField"), UiText(UserText::HeightCaption), 70, 82)),
       equipmentVolume_(AddDimension(parametersFrame_, QStringLiteral("equipmentVolumeField"),
-                                    QStringLiteral("Объем оборудования, V(м3)"), 146, 112)),
+                                    UiText(UserText::EquipmentVolumeCaption), 146, 112)),
       result_(nullptr),
       widthArgument_(*width_),
       lengthArgument_(*length_),
@@ -65,22 +66,22 @@ RoomVolumeWindow::RoomVolumeWindow(MessageService& messages, QWidget* owner)
       equipmentVolumeArgument_(*equipmentVolume_),
       formula_(messages, widthArgument_, lengthArgument_, heightArgument_, equipmentVolumeArgument_)
 {
-    setWindowTitle(QStringLiteral("Расчет объема котельной"));
+    setWindowTitle(UiText(UserText::RoomVolumeWindowTitle));
     FillBackground(*this, palette::kWhite);
     setFixedSize(kClientSize);
     move(kPosition);
 
-    auto* calculate = new QPushButton(QStringLiteral("Расчитать объем котельной"), this);
+    auto* calculate = new QPushButton(UiText(UserText::RoomVolumeCalculateButton), this);
     calculate->setObjectName(QStringLiteral("calculateButton"));
     calculate->setGeometry(15, 160, 230, 20);
     calculate->setStyleSheet(QString::fromLatin1(kFlatButtonStyle));
     connect(calculate, &QPushButton::clicked, this, &RoomVolumeWindow::Calculate);
 
-    QGroupBox* resultFrame = AddFrame(this, QStringLiteral("Объем котельной, V (м3) "), QRect(15, 190, 230, 50));
+    QGroupBox* resultFrame = AddFrame(this, UiText(UserText::RoomVolumeResultCaption), QRect(15, 190, 230, 50));
     result_ = new QLineEdit(resultFrame);
     result_->setObjectName(QStringLiteral("resultField"));
     MakeResultField(*result_, QRect(20, 20, 75, 20));
-    AddPageLabel(resultFrame, QStringLiteral("м3"), QRect(105, 20, 18, 17));
+    AddPageLabel(resultFrame, UiText(UserText::CubicMetres), QRect(105, 20, 18, 17));
 }
 
 void RoomVolumeWindow::ShowRoomVolume()

@@ -6,38 +6,25 @@
 
 #include "calc/core/BoilerTypes.h"
 #include "calc/core/PowerUnits.h"
+#include "calc/widgets/FieldRow.h"
 #include "calc/widgets/Hint.h"
 #include "calc/widgets/Palette.h"
+#include "calc/widgets/UiText.h"
 #include "params/ParameterNames.h"
 
 namespace zef {
 
 namespace {
 
-// Where a number field and its label stand, relative to the frame, and the field's hint.
-struct FieldLayout {
-    QRect labelRect;
-    QRect fieldRect;
-    const char* hint;
-    const char* objectName;
-};
-
 // In the order of SourceField.
-const FieldLayout kFieldLayouts[] = {
-    {{8, 47, 127, 17}, {250, 43, 50, 20}, "Мощность котельной.", "power"},
-    {{8, 74, 140, 17}, {250, 69, 50, 20}, "КПД котельной (котла).", "efficiency"},
-    {{8, 102, 244, 17}, {250, 99, 50, 20}, "Низшая теплота сгорания газа.", "heatingValue"},
-    {{8, 131, 134, 17}, {250, 126, 50, 20}, "Объем котельной с учетом объема оборудования.", "roomVolume"},
-    {{8, 158, 242, 17}, {250, 156, 50, 20},
-     "Для котельных с обслуживающим персоналом предусматривается 3-х кратный, без "
-     "обслуживающего персонала 1-но кратный воздухообмен.",
-     "airExchange"},
-    {{8, 188, 235, 17}, {250, 186, 50, 20},
-     "Рекомендуемая скорость составляет1,0-1,3 м/с для котлов с наддувными горелками и 1,0 м/с "
-     "для котлов с остальными горелками.",
-     "airVelocity"},
-    {{8, 218, 224, 17}, {250, 216, 50, 20},
-     "Коэффициент избытка воздуха в топке. Для газообразного топлива принимается 1,1-1,3", "excessAir"},
+const FieldRow kFieldRows[] = {
+    {{8, 47, 127, 17}, {250, 43, 50, 20}, UserText::PowerHint, "power"},
+    {{8, 74, 140, 17}, {250, 69, 50, 20}, UserText::EfficiencyHint, "efficiency"},
+    {{8, 102, 244, 17}, {250, 99, 50, 20}, UserText::HeatingValueHint, "heatingValue"},
+    {{8, 131, 134, 17}, {250, 126, 50, 20}, UserText::RoomVolumeHint, "roomVolume"},
+    {{8, 158, 242, 17}, {250, 156, 50, 20}, UserText::AirExchangeHint, "airExchange"},
+    {{8, 188, 235, 17}, {250, 186, 50, 20}, UserText::AirVelocityHint, "airVelocity"},
+    {{8, 218, 224, 17}, {250, 216, 50, 20}, UserText::ExcessAirHint, "excessAir"},
 };
 
 void Paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
@@ -64,7 +51,7 @@ QComboBox* MakeList(QWidget* parent, const QRect& rect, const char* objectName)
 }  // namespace
 
 SourceDataPanel::SourceDataPanel(BoilerRoomCalculation& calculation, QWidget* parent)
-    : PageFrame(QStringLiteral("Исходные данные"), parent), calculation_(calculation)
+    : PageFrame(UiText(UserText::SourceDataCaption), parent), calculation_(calculation)
 {
     BuildControls();
     ConnectControls();
@@ -81,12 +68,12 @@ void SourceDataPanel::BuildControls()
         boilerType_->addItem(QString::fromUtf8(type.name));
     }
     boilerType_->setCurrentIndex(-1);
-    AttachHint(boilerType_, QStringLiteral("Выбор типа котлов"), HintStyle::Balloon);
+    AttachHint(boilerType_, UiText(UserText::BoilerTypeHint), HintStyle::Balloon);
 
     // Labels first, so that a field overlapping a long label lies above it.
     for (SourceField field : kSourceFields) {
-        auto* label = new QLabel(QString::fromUtf8(SourceFieldTexts(field).caption), this);
-        label->setGeometry(kFieldLayouts[Index(field)].labelRect);
+        auto* label = new QLabel(UiText(SourceFieldTexts(field).caption), this);
+        label->setGeometry(kFieldRows[Index(field)].labelRect);
         label->setAutoFillBackground(true);
         Paint(label, QPalette::Window, palette::kWhite);
     }
@@ -97,22 +84,22 @@ void SourceDataPanel::BuildControls()
     }
     powerUnit_->setCurrentIndex(kNoPowerUnit);
 
-    auto* volumeButton = new QPushButton(QStringLiteral("расчет"), this);
+    auto* volumeButton = new QPushButton(UiText(UserText::RoomVolumeButton), this);
     volumeButton->setObjectName(QStringLiteral("roomVolumeButton"));
     volumeButton->setGeometry(170, 126, 75, 20);
     volumeButton->setFlat(true);
     volumeButton->setAutoFillBackground(true);
     Paint(volumeButton, QPalette::Button, palette::kLightGreen);
-    AttachHint(volumeButton, QStringLiteral("Расчет объема котельной"), HintStyle::Balloon);
+    AttachHint(volumeButton, UiText(UserText::RoomVolumeButtonHint), HintStyle::Balloon);
     connect(volumeButton, &QPushButton::clicked, this, &SourceDataPanel::RoomVolumeRequested);
 
     for (SourceField field : kSourceFields) {
-        const FieldLayout& layout = kFieldLayouts[Index(field)];
+        const FieldRow& row = kFieldRows[Index(field)];
         auto* numberField = new NumberField(this);
-        numberField->setObjectName(QString::fromUtf8(layout.objectName));
-        numberField->setGeometry(layout.fieldRect);
+        numberField->setObjectName(QString::fromUtf8(row.objectName));
+        numberField->setGeometry(row.fieldRect);
         Paint(numberField, QPalette::Base, palette::kLightGreen);
-        AttachHint(numberField, QString::fromUtf8(layout.hint), HintStyle::Balloon);
+        AttachHint(numberField, UiText(row.hint), HintStyle::Balloon);
         fields_[Index(field)] = numberField;
     }
 }

@@ -6,11 +6,10 @@
 #include "formula/DataValue.h"
 #include "report/core/ReportFile.h"
 #include "report/core/WriteFailureReason.h"
+#include "texts/UserTexts.h"
 
 namespace zef {
 namespace {
-
-constexpr const char* kErrorCaption = "ОШИБКА!!!";
 
 std::string PlaceholderText(int step) { return "[" + std::to_string(step + 1) + "]"; }
 
@@ -91,9 +90,9 @@ void ReportRun::Fill(int step) {
 void ReportRun::WriteAndOpen() {
     std::error_code error;
     if (!WriteReportFile(reportFile_, JoinWithLineEnds(document_), &error)) {
-        messages_.ShowMessage(kErrorCaption, "Не удалось записать отчет в файл " +
-                                                 PathText(reportFile_) + ":\n" +
-                                                 WriteFailureReason(error.value()));
+        messages_.ShowMessage(Text(UserText::InputErrorCaption),
+                              std::string(Text(UserText::ReportWriteFailedPrefix)) +
+                                  PathText(reportFile_) + ":\n" + WriteFailureReason(error.value()));
         return;
     }
     written_ = true;

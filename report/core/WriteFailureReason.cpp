@@ -1,33 +1,45 @@
 #include "report/core/WriteFailureReason.h"
 
 #include <cerrno>
+#include <optional>
+
+#include "texts/UserTexts.h"
 
 namespace zef {
+namespace {
 
-std::string WriteFailureReason(int errorNumber) {
+// The phrase of an error number that has one of its own.
+std::optional<UserText> PhraseOf(int errorNumber) {
     switch (errorNumber) {
     case EACCES:
     case EPERM:
-        return "нет права на запись";
+        return UserText::NoWritePermission;
     case ENOSPC:
     case EDQUOT:
-        return "нет места на диске";
+        return UserText::NoDiskSpace;
     case EISDIR:
-        return "есть папка с таким именем";
+        return UserText::FolderOfThatName;
     case ENXIO:
-        return "это не обычный файл";
+        return UserText::NotARegularFile;
     case EROFS:
-        return "файловая система доступна только для чтения";
+        return UserText::ReadOnlyFileSystem;
     case ENOENT:
     case ENOTDIR:
-        return "папка не найдена";
+        return UserText::FolderNotFound;
     case EFBIG:
-        return "файл слишком велик";
+        return UserText::FileTooLarge;
     case EIO:
-        return "ошибка ввода-вывода";
+        return UserText::InputOutputError;
     default:
-        return "системная ошибка " + std::to_string(errorNumber);
+        return std::nullopt;
     }
+}
+
+}  // namespace
+
+std::string WriteFailureReason(int errorNumber) {
+    if (const std::optional<UserText> phrase = PhraseOf(errorNumber)) return std::string(Text(*phrase));
+    return std::string(Text(UserText::SystemErrorPrefix)) + std::to_string(errorNumber);
 }
 
 }  // namespace zef

@@ -1,0 +1,145 @@
+#include "texts/UserTexts.h"
+
+#include <array>
+#include <cstddef>
+
+namespace zef {
+namespace {
+
+struct Entry {
+    UserText key;
+    std::string_view text;
+};
+
+// In the order of UserText. The texts keep the program's own spellings ("Расчитать", "для для",
+// "встороенных", "составляет1,0") and the blanks some of them begin or end with: the windows show
+// them so, and users and scripts know them so.
+constexpr auto kTexts = std::to_array<Entry>({
+    // Message boxes.
+    {UserText::InputErrorCaption, "ОШИБКА!!!"},
+    {UserText::InputErrorText, "Проверьте правильность исходных данных!"},
+    {UserText::NoPowerUnitText, "Выберите единицы мощности котельной."},
+    {UserText::InfoCaption, "HiAsm Info"},
+    {UserText::InfoText, "Сделано в HiAsm."},
+    {UserText::FormulaErrorCaption, "String-Debug"},
+    {UserText::FormulaSyntaxErrorLine, "Ошибка синтаксиса в элементе MathParser"},
+    {UserText::FormulaEvaluationErrorLine, "Ошибка вычисления в элементе MathParser"},
+    {UserText::FormulaErrorPositionPrefix, "Обнаружена в позиции "},
+    {UserText::ReportWriteFailedPrefix, "Не удалось записать отчет в файл "},
+
+    // Why the report file could not be written.
+    {UserText::NoWritePermission, "нет права на запись"},
+    {UserText::NoDiskSpace, "нет места на диске"},
+    {UserText::FolderOfThatName, "есть папка с таким именем"},
+    {UserText::NotARegularFile, "это не обычный файл"},
+    {UserText::ReadOnlyFileSystem, "файловая система доступна только для чтения"},
+    {UserText::FolderNotFound, "папка не найдена"},
+    {UserText::FileTooLarge, "файл слишком велик"},
+    {UserText::InputOutputError, "ошибка ввода-вывода"},
+    {UserText::SystemErrorPrefix, "системная ошибка "},
+
+    // The main window, its menu and the site button.
+    {UserText::MainWindowTitle, "Расчет жалюзийной решетки ZEF2.5"},
+    {UserText::CalculateButton, "Расчитать"},
+    {UserText::ReportButton, "Вывести отчет на печать"},
+    {UserText::AboutMenuItem, "О программе"},
+    {UserText::LicenceMenuItem, "Лицензионное соглашение"},
+    {UserText::SiteButton, "Тамрис"},
+    {UserText::SiteButtonHint, "Нажав на кнопку вы попадете на наш сайт"},
+    {UserText::HelpWindowTitle, "Помощь"},
+
+    // The source data panel.
+    {UserText::SourceDataCaption, "Исходные данные"},
+    {UserText::BoilerTypeHint, "Выбор типа котлов"},
+    {UserText::RoomVolumeButton, "расчет"},
+    {UserText::RoomVolumeButtonHint, "Расчет объема котельной"},
+    {UserText::PowerCaption, "Мощность котельной, Q"},
+    {UserText::EfficiencyCaption, "КПД котельной (котла), %"},
+    {UserText::HeatingValueCaption, "Низшая теплота сгорания газа, Qpн(ккал/нм3)"},
+    {UserText::RoomVolumeCaption, "Объем котельной, V (м3) "},
+    {UserText::AirExchangeCaption, "Требуемый воздухообмен в котельной, (1/час)"},
+    {UserText::AirVelocityCaption, "Допустимая скор. воздуха в решетке, v(м/с) "},
+    {UserText::ExcessAirCaption, "Коэффиц.избытка воздуха за котлами, alfa"},
+    {UserText::PowerHint, "Мощность котельной."},
+    {UserText::EfficiencyHint, "КПД котельной (котла)."},
+    {UserText::HeatingValueHint, "Низшая теплота сгорания газа."},
+    {UserText::RoomVolumeHint, "Объем котельной с учетом объема оборудования."},
+    {UserText::AirExchangeHint,
+     "Для котельных с обслуживающим персоналом предусматривается 3-х кратный, без "
+     "обслуживающего персонала 1-но кратный воздухообмен."},
+    {UserText::AirVelocityHint,
+     "Рекомендуемая скорость составляет1,0-1,3 м/с для котлов с наддувными горелками и 1,0 м/с "
+     "для котлов с остальными горелками."},
+    {UserText::ExcessAirHint, "Коэффициент избытка воздуха в топке. Для газообразного топлива принимается 1,1-1,3"},
+
+    // The result pages.
+    {UserText::ResultPageCaption, "Результат расчета"},
+    {UserText::GeneralTab, "  Общие  "},
+    {UserText::GrilleTab, "Жалюз. решетка"},
+    {UserText::DeflectorTab, " Дефлектор "},
+    {UserText::GlazingTab, " Остекление "},
+    {UserText::GasConsumptionCaption, "Расход газа котельной, В(нм3/час) "},
+    {UserText::CombustionAirCaption, "Расход воздуха на технологические нужды, Lтехн(м3/ч)"},
+    {UserText::SupplyAirCaption, "Расход приточного воздуха, Lприт(м3/ч)"},
+    {UserText::ExhaustAirCaption, "Расход вытяжного воздуха, Lвыт(м3/час)"},
+    {UserText::GasConsumptionHint, "Расчетный расход газа"},
+    {UserText::CombustionAirHint, "Потребность в воздухе для горения"},
+    {UserText::SupplyAirHint, "Объем воздуха проходящий через решетку"},
+    {UserText::ExhaustAirHint, "Объем воздуха проходящий через дефлектор"},
+    {UserText::FreeSectionCaption, "Живое сечение решетки, м2"},
+    {UserText::GrilleAreaCaption, "Площадь решетки, м2"},
+    {UserText::GrilleCountCaption, "Выбор количества решеток, шт"},
+    {UserText::GrilleSizeCaption, "Размер решетки, мм"},
+    {UserText::FreeSectionHint, "Необходимая площадь решетки."},
+    {UserText::GrilleAreaHint, "Площадь решетки, м2."},
+    {UserText::GrilleCountSelectorHint, "Выберите необходимое количество решеток"},
+    {UserText::GrilleCountHint, "Количество решеток."},
+    {UserText::GrilleSizeHint, "Размер одной решетки, мм"},
+    {UserText::ComputedDiameterCaption, "Расчетный диаметр дефлектора, мм"},
+    {UserText::DeflectorCountCaption, "Выбор количества дефлекторов, шт"},
+    {UserText::RequiredDiameterCaption, "Необходимый диаметр дефлектора, мм"},
+    {UserText::ComputedDiameterHint, "Расчетный диаметр дефлектора, мм."},
+    {UserText::DeflectorCountSelectorHint, "Выберите необходимое количество дефлекторов"},
+    {UserText::DeflectorCountHint, "Количество дефлекторов."},
+    {UserText::RequiredDiameterHint, "диаметр одного дефлектора."},
+    {UserText::SmallRoomsGlazingCaption, "Площадь остекления для теплогенераторных до 200кВт и отдельностоящих котельных, м2"},
+    {UserText::BuiltInRoomsGlazingCaption, "Площадь остекления для котельных встроенных, пристроенных и крышных, м2"},
+    {UserText::SmallRoomsGlazingHint, "площадь остекления для теплогенераторных до 200кВт и отдельностоящих котельных."},
+    {UserText::BuiltInRoomsGlazingHint, "площадь остекления для для котельных-встороенных, пристроенных и крышных."},
+
+    // The room volume window.
+    {UserText::RoomVolumeWindowTitle, "Расчет объема котельной"},
+    {UserText::RoomParametersCaption, "Параметры котельной"},
+    {UserText::WidthCaption, "Ширина, L2 (м)"},
+    {UserText::LengthCaption, "Длина, L1(м)"},
+    {UserText::HeightCaption, "Высота, Н(м)"},
+    {UserText::EquipmentVolumeCaption, "Объем оборудования, V(м3)"},
+    {UserText::RoomVolumeCalculateButton, "Расчитать объем котельной"},
+    {UserText::RoomVolumeResultCaption, "Объем котельной, V (м3) "},
+    {UserText::CubicMetres, "м3"},
+});
+
+constexpr std::size_t Index(UserText key) { return static_cast<std::size_t>(key); }
+
+// Each entry stands at its key's place and has a text, so that Text needs no search and can
+// return nothing empty.
+constexpr bool EveryKeyInPlaceWithAText()
+{
+    for (std::size_t i = 0; i < kTexts.size(); ++i) {
+        if (Index(kTexts[i].key) != i || kTexts[i].text.empty())
+            return false;
+    }
+    return true;
+}
+
+static_assert(kTexts.size() == Index(UserText::Count), "one text for every key of UserText");
+static_assert(EveryKeyInPlaceWithAText(), "the texts stand in the order of UserText, none empty");
+
+}  // namespace
+
+std::string_view Text(UserText key)
+{
+    return kTexts.at(Index(key)).text;
+}
+
+}  // namespace zef

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <string_view>
+
+namespace zef {
+
+// Every Russian text the program shows a user, by name: captions, window titles, button and menu
+// texts, hints and message texts. Grouped by where they appear. Values that are also data (named
+// values, list items with their factors or formulas, file names, the built-in texts) stay with
+// their data.
+enum class UserText {
+    // Message boxes.
+    InputErrorCaption,
+    InputErrorText,
+    NoPowerUnitText,
+    InfoCaption,
+    InfoText,
+    FormulaErrorCaption,
+    FormulaSyntaxErrorLine,
+    FormulaEvaluationErrorLine,
+    FormulaErrorPositionPrefix,
+    ReportWriteFailedPrefix,
+    // Why the report file could not be written.
+    NoWritePermission,
+    NoDiskSpace,
+    FolderOfThatName,
+    NotARegularFile,
+    ReadOnlyFileSystem,
+    FolderNotFound,
+    FileTooLarge,
+    InputOutputError,
+    SystemErrorPrefix,
+    // The main window, its menu and the site button.
+    MainWindowTitle,
+    CalculateButton,
+    ReportButton,
+    AboutMenuItem,
+    LicenceMenuItem,
+    SiteButton,
+    SiteButtonHint,
+    HelpWindowTitle,
+    // The source data panel: its frame, lists, button, field captions and field hints.
+    SourceDataCaption,
+    BoilerTypeHint,
+    RoomVolumeButton,
+    RoomVolumeButtonHint,
+    PowerCaption,
+    EfficiencyCaption,
+    HeatingValueCaption,
+    RoomVolumeCaption,
+    AirExchangeCaption,
+    AirVelocityCaption,
+    ExcessAirCaption,
+    PowerHint,
+    EfficiencyHint,
+    HeatingValueHint,
+    RoomVolumeHint,
+    AirExchangeHint,
+    AirVelocityHint,
+    ExcessAirHint,
+    // The result pages: the frame, the tabs, each page's row captions and hints.
+    ResultPageCaption,
+    GeneralTab,
+    GrilleTab,
+    DeflectorTab,
+    GlazingTab,
+    GasConsumptionCaption,
+    CombustionAirCaption,
+    SupplyAirCaption,
+    ExhaustAirCaption,
+    GasConsumptionHint,
+    CombustionAirHint,
+    SupplyAirHint,
+    ExhaustAirHint,
+    FreeSectionCaption,
+    GrilleAreaCaption,
+    GrilleCountCaption,
+    GrilleSizeCaption,
+    FreeSectionHint,
+    GrilleAreaHint,
+    GrilleCountSelectorHint,
+    GrilleCountHint,
+    GrilleSizeHint,
+    ComputedDiameterCaption,
+    DeflectorCountCaption,
+    RequiredDiameterCaption,
+    ComputedDiameterHint,
+    DeflectorCountSelectorHint,
+    DeflectorCountHint,
+    RequiredDiameterHint,
+    SmallRoomsGlazingCaption,
+    BuiltInRoomsGlazingCaption,
+    SmallRoomsGlazingHint,
+    BuiltInRoomsGlazingHint,
+    // The room volume window.
+    RoomVolumeWindowTitle,
+    RoomParametersCaption,
+    WidthCaption,
+    LengthCaption,
+    HeightCaption,
+    EquipmentVolumeCaption,
+    RoomVolumeCalculateButton,
+    RoomVolumeResultCaption,
+    CubicMetres,
+
+    Count
+};
+
+// The text of `key`, UTF-8, never empty.
+std::string_view Text(UserText key);
+
+}  // namespace zef
