@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/ProgramRig.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/WidgetSupport.h"
 #include "app/HelpWindow.h"
 #include "app/MainWindow.h"
@@ -37,39 +39,8 @@ namespace {
 
 const test::RecordedMessage kNoUnitMessage{"ОШИБКА!!!", "Выберите единицы мощности котельной."};
 
-class CalculationGuardsTest : public testing::Test {
-protected:
-    CalculationGuardsTest()
-        : services{store, messages, shell,
-                   [this] { return std::filesystem::path(folder.path().toStdString()) / "zef.ft"; }}
-    {
-    }
-
-    // Starts the program with the built-in defaults (no saved inputs yet).
-    std::unique_ptr<MainWindow> Start() { return StartProgram({QStringLiteral("zef")}, services); }
-
-    template <typename Widget = QWidget>
-    static Widget* Part(QWidget& window, const char* name)
-    {
-        auto* part = window.findChild<Widget*>(QString::fromUtf8(name));
-        EXPECT_NE(part, nullptr) << name;
-        return part;
-    }
-    static void Choose(QWidget& window, const char* list, int index)
-    {
-        Part<QComboBox>(window, list)->setCurrentIndex(index);
-    }
-    static void Click(QWidget& window, const char* button)
-    {
-        QTest::mouseClick(Part(window, button), Qt::LeftButton);
-    }
-
-    QTemporaryDir folder;
-    NamedValueStore store;
-    test::RecordingMessages messages;
-    test::RecordingShell shell;
-    ProgramServices services;
-};
+// The program as a user starts it the first time: the built-in defaults, no saved inputs yet.
+class CalculationGuardsTest : public testing::Test, protected test::ProgramRig {};
 
 // Without a unit the gas consumption would be 0 for a 102 kW room: the press asks for the unit,
 // writes nothing, and leaves nothing to report; the site button slides in as after any press.
@@ -165,9 +136,7 @@ TEST_F(CalculationGuardsTest, HelpWindowsAreOwnedByTheMainWindow)
 // The paragraphs of a report file as text: tags left out, non-breaking spaces as blanks.
 std::vector<std::string> ReportParagraphs(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    const std::string html =
-        DecodeCp1251(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    const std::string html = DecodeCp1251(test::ReadBytes(file));
     std::vector<std::string> paragraphs;
     for (std::size_t start = html.find("<p"); start != std::string::npos; start = html.find("<p", start + 1)) {
         const std::size_t end = html.find("</p>", start);
@@ -181,9 +150,13 @@ std::vector<std::string> ReportParagraphs(const std::filesystem::path& file)
             else if (!inTag)
                 text += c == '\r' || c == '\n' ? ' ' : c;
         }
-        for (std::size_t at; (at = text.find("&nbsp;")) != std::string::npos;)
-            text.replace(at, 6, " ");
-        paragraphs.push_back(text);
+        std::string plain;
+        for (std::size_t at = 0; at < text.size();) {
+            const bool space = text.compare(at, 6, "&nbsp;") == 0;
+            plain += space ? ' ' : text[at];
+            at += space ? 6 : 1;
+        }
+        paragraphs.push_back(plain);
     }
     return paragraphs;
 }

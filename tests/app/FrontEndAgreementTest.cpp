@@ -25,6 +25,8 @@
 #include <vector>
 
 #include "tests/support/ZefCalcProcess.h"
+#include "tests/app/ProgramRig.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/WidgetSupport.h"
 #include "app/MainWindow.h"
 #include "app/ProgramStart.h"
@@ -94,13 +96,11 @@ std::string Trimmed(const QString& text)
     return text.trimmed().toStdString();
 }
 
-class FrontEndAgreement : public testing::TestWithParam<Room> {
+class FrontEndAgreement : public testing::TestWithParam<Room>, protected test::ProgramRig {
 protected:
     FrontEndAgreement()
-        : inputs(std::filesystem::path(folder.path().toStdString()) / "zef.ft"),
-          services{store, messages, shell, [this] { return inputs; }}
     {
-        std::ofstream(inputs, std::ios::binary)
+        std::ofstream(savedInputs, std::ios::binary)
             << EncodeCp1251(std::string("[save]\r\n") + GetParam().savedInputs);
     }
 
@@ -108,7 +108,7 @@ protected:
     // calculated, and the counts raised to the room's.
     std::unique_ptr<MainWindow> CalculateInTheWindow()
     {
-        std::unique_ptr<MainWindow> window = StartProgram({QStringLiteral("zef")}, services);
+        std::unique_ptr<MainWindow> window = Start();
         window->findChild<QComboBox*>(QStringLiteral("powerUnit"))->setCurrentIndex(GetParam().unit);
         window->findChild<QComboBox*>(QStringLiteral("boilerType"))->setCurrentIndex(GetParam().chamber);
         QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("calculateButton")), Qt::LeftButton);
@@ -127,12 +127,12 @@ protected:
     test::ZefCalcRun CalculateWithZefCalc(std::vector<std::string> more = {})
     {
         const Room& room = GetParam();
-        std::vector<std::string> arguments = {"--inputs", inputs.string(), "--unit", kUnitOptions[room.unit],
+        std::vector<std::string> arguments = {"--inputs", savedInputs.string(), "--unit", kUnitOptions[room.unit],
                                               "--chamber", room.chamber == 1 ? "closed" : "open",
                                               "--grilles", std::to_string(room.grilles),
                                               "--deflectors", std::to_string(room.deflectors)};
         arguments.insert(arguments.end(), more.begin(), more.end());
-        test::ZefCalcRun run = test::RunZefCalc(ZEF_CALC, arguments, inputs.parent_path());
+        test::ZefCalcRun run = test::RunZefCalc(ZEF_CALC, arguments, savedInputs.parent_path());
         EXPECT_FALSE(run.hung);
         return run;
     }
@@ -185,13 +185,6 @@ protected:
         }
         return pages;
     }
-
-    QTemporaryDir folder;
-    std::filesystem::path inputs;
-    NamedValueStore store;
-    test::RecordingMessages messages;
-    test::RecordingShell shell;
-    ProgramServices services;
 };
 
 TEST_P(FrontEndAgreement, EveryResultTextAndMessageIsTheSame)
@@ -228,12 +221,12 @@ TEST_P(ReportAgreement, ZefCalcWritesTheWindowsReportByteForByte)
     QSignalSpy finished(window->findChild<ReportRunner*>(), &ReportRunner::Finished);
     QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("reportButton")), Qt::LeftButton);
     ASSERT_TRUE(finished.wait(10000));
-    const std::string windows = test::ReadWholeFile(std::filesystem::path(folder.path().toStdString()) / "Отчетzef.doc");
+    const std::string windows = test::ReadBytes(std::filesystem::path(folder.path().toStdString()) / "Отчетzef.doc");
     ASSERT_FALSE(windows.empty());
 
     const test::ZefCalcRun run = CalculateWithZefCalc({"--report", "zef-calc.doc"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(test::ReadWholeFile(inputs.parent_path() / "zef-calc.doc"), windows);
+    EXPECT_EQ(test::ReadBytes(savedInputs.parent_path() / "zef-calc.doc"), windows);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, ReportAgreement, testing::ValuesIn(ReportRooms()), RoomName);

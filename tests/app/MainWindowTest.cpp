@@ -21,6 +21,8 @@
 #include <memory>
 #include <set>
 
+#include "tests/app/ProgramRig.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/WidgetSupport.h"
 #include "app/HelpWindow.h"
 #include "app/MainWindow.h"
@@ -39,42 +41,8 @@
 namespace zef {
 namespace {
 
-std::string ReadBytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public testing::Test, protected test::ProgramRig {
 protected:
-    MainWindowTest()
-        : savedInputs(std::filesystem::path(folder.path().toStdString()) / "zef.ft"),
-          services{store, messages, shell, [this] {
-                       ++locationRequests;
-                       return savedInputs;
-                   }}
-    {
-    }
-
-    // Starts the program as main() does, with `argument` after the program name.
-    std::unique_ptr<MainWindow> Start(const char* argument = nullptr)
-    {
-        QStringList arguments{QStringLiteral("zef")};
-        if (argument)
-            arguments << QString::fromUtf8(argument);
-        return StartProgram(arguments, services);
-    }
-
-    static QWidget* Part(QWidget& window, const char* name)
-    {
-        auto* part = window.findChild<QWidget*>(QString::fromUtf8(name));
-        EXPECT_NE(part, nullptr) << name;
-        return part;
-    }
-    static void Click(QWidget& window, const char* button)
-    {
-        QTest::mouseClick(Part(window, button), Qt::LeftButton);
-    }
     // The result page lying on top of the others.
     static QString TopPage(MainWindow& window)
     {
@@ -84,14 +52,6 @@ protected:
                 top = child->objectName();
         return top;
     }
-
-    QTemporaryDir folder;
-    std::filesystem::path savedInputs;
-    NamedValueStore store;
-    test::RecordingMessages messages;
-    test::RecordingShell shell;
-    int locationRequests = 0;
-    ProgramServices services;
 };
 
 TEST(InfoRequest, IsExactlySlashIhAsFirstArgument)
@@ -162,7 +122,7 @@ TEST_F(MainWindowTest, ClosingSavesTheEditedInputsAndThenNothingReacts)
     QTest::keyClicks(efficiency, QStringLiteral("95"));
     ASSERT_TRUE(window->close());
 
-    const std::string saved = DecodeCp1251(ReadBytes(savedInputs));
+    const std::string saved = DecodeCp1251(test::ReadBytes(savedInputs));
     EXPECT_EQ(saved,
               "[save]\r\nобъем котельной=56\r\nнизшая теплотворная способность=8000\r\nКПД=95\r\n"
               "мощность котельной=102\r\nкратность воздухообмена=3\r\nДопустимая скорость воздуха в решетке=1\r\n"

@@ -3,64 +3,28 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/ZefCalcProcess.h"
 
 namespace zef::test {
 namespace {
 
-struct CalcRun {
-    ChildEnd end;
-    std::string out;
-    std::string err;
-};
-
-std::string Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class InputsOption : public testing::Test {
 protected:
-    InputsOption()
-        : folder_(std::filesystem::temp_directory_path() /
-                  ("zef-cli-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    ~InputsOption() override { std::filesystem::remove_all(folder_); }
-
-    // Runs zef-calc with `inputs` as `account`; its standard output and error go to files.
-    CalcRun RunWithInputs(const std::filesystem::path& inputs, Account account = Account::Same) {
-        const auto out = folder_ / "out.txt";
-        const auto err = folder_ / "err.txt";
-        const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        const pid_t child = StartChild(
-            [&] {
-                ::dup2(outFd, STDOUT_FILENO);
-                ::dup2(errFd, STDERR_FILENO);
-                ::execl(ZEF_CALC, ZEF_CALC, "--unit", "kW", "--inputs", inputs.c_str(), nullptr);
-                return 126;
-            },
-            account);
-        CalcRun run{WaitForChild(child, std::chrono::seconds(20)), {}, {}};
-        ::close(outFd);
-        ::close(errFd);
-        run.out = Read(out);
-        run.err = Read(err);
-        return run;
+    // Runs zef-calc with `inputs` as `account`.
+    ZefCalcRun RunWithInputs(const std::filesystem::path& inputs, Account account = Account::Same) {
+        return RunZefCalc(ZEF_CALC, {"--unit", "kW", "--inputs", inputs.string()}, folder_.path(), {}, account);
     }
 
-    std::filesystem::path folder_;
+    TempFolder folder_;
 };
 
 TEST_F(InputsOption, FileThatCannotBeLoadedStopsWithOneLine) {
@@ -78,10 +42,10 @@ TEST_F(InputsOption, FileThatCannotBeLoadedStopsWithOneLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        const CalcRun run = RunWithInputs(c.file);
-        EXPECT_FALSE(run.end.hung);
-        if (run.end.hung) continue;
-        EXPECT_EQ(run.end.exitCode, 2);
+        const ZefCalcRun run = RunWithInputs(c.file);
+        EXPECT_FALSE(run.hung);
+        if (run.hung) continue;
+        EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, "zef-calc: cannot read the inputs file \"" + c.file.string() +
                                "\": " + c.reason + "\n");
@@ -93,8 +57,8 @@ TEST_F(InputsOption, FileWithoutTheRightToReadStopsWithOneLine) {
     const auto file = folder_ / "zef.ft";
     std::ofstream(file) << "[save]\r\n";
     ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
-    const CalcRun run = RunWithInputs(file, Account::Nobody);
-    EXPECT_EQ(run.end.exitCode, 2);
+    const ZefCalcRun run = RunWithInputs(file, Account::Nobody);
+    EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err,
               "zef-calc: cannot read the inputs file \"" + file.string() + "\": Permission denied\n");
@@ -102,8 +66,8 @@ TEST_F(InputsOption, FileWithoutTheRightToReadStopsWithOneLine) {
 
 TEST_F(InputsOption, ReadableFileIsCalculated) {
     std::ofstream(folder_ / "zef.ft") << "[save]\r\n";
-    const CalcRun run = RunWithInputs(folder_ / "zef.ft");
-    EXPECT_EQ(run.end.exitCode, 0) << run.err;
+    const ZefCalcRun run = RunWithInputs(folder_ / "zef.ft");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out, "");
 }
 

@@ -158,13 +158,13 @@ TEST_F(ZefCalc, ReportIsWrittenWhereAskedAndUnderTheWindowsNameByDefault)
 {
     ZefCalcRun run = Run({"--report", "named.doc", "--power", "150"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    const std::string named = DecodeCp1251(ReadWholeFile(folder_ / "named.doc"));
+    const std::string named = DecodeCp1251(ReadBytes(folder_ / "named.doc"));
     EXPECT_NE(named.find("- 150 кВт, мощность котельной"), std::string::npos);
     EXPECT_TRUE(named.ends_with("</html>\r\n\r\n"));
 
     run = Run({"--power", "150", "--report"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(ReadWholeFile(folder_ / "Отчетzef.doc"), ReadWholeFile(folder_ / "named.doc"));
+    EXPECT_EQ(ReadBytes(folder_ / "Отчетzef.doc"), ReadBytes(folder_ / "named.doc"));
 
     // A report that cannot be written: a folder stands where the file should be.
     std::filesystem::create_directory(folder_ / "folder.doc");

@@ -12,12 +12,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/TempFolder.h"
 
 namespace zef::test {
 
@@ -40,15 +40,10 @@ inline std::vector<std::string> LinesOf(const std::string& text)
     return lines;
 }
 
-inline std::string ReadWholeFile(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Runs the zef-calc at `program` in `folder` (which also takes its output files).
+// Runs the zef-calc at `program` in `folder` (which also takes its output files) as `account`.
 inline ZefCalcRun RunZefCalc(const std::string& program, const std::vector<std::string>& arguments,
-                             const std::filesystem::path& folder, const std::optional<std::string>& input = {})
+                             const std::filesystem::path& folder, const std::optional<std::string>& input = {},
+                             Account account = Account::Same)
 {
     const std::filesystem::path in = folder / ".zef-calc-in", out = folder / ".zef-calc-out",
                                 err = folder / ".zef-calc-err";
@@ -58,24 +53,30 @@ inline ZefCalcRun RunZefCalc(const std::string& program, const std::vector<std::
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 
-    const pid_t child = StartChild([&] {
-        const int inFd = ::open(in.c_str(), O_RDONLY);
-        const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (inFd < 0 || outFd < 0 || errFd < 0 || ::chdir(folder.c_str()) != 0)
-            return 126;
-        ::dup2(inFd, STDIN_FILENO);
-        ::dup2(outFd, STDOUT_FILENO);
-        ::dup2(errFd, STDERR_FILENO);
-        ::execv(program.c_str(), argv.data());
-        return 127;
-    });
+    // Opened here, so that a child of another account still writes them.
+    const int inFd = ::open(in.c_str(), O_RDONLY | O_CLOEXEC);
+    const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const pid_t child = StartChild(
+        [&] {
+            if (inFd < 0 || outFd < 0 || errFd < 0 || ::chdir(folder.c_str()) != 0)
+                return 126;
+            ::dup2(inFd, STDIN_FILENO);
+            ::dup2(outFd, STDOUT_FILENO);
+            ::dup2(errFd, STDERR_FILENO);
+            ::execv(program.c_str(), argv.data());
+            return 127;
+        },
+        account);
     const ChildEnd end = WaitForChild(child, std::chrono::seconds(30));
+    for (const int fd : {inFd, outFd, errFd})
+        if (fd >= 0)
+            ::close(fd);
     ZefCalcRun run;
     run.hung = end.hung;
     run.exitCode = end.exitCode;
-    run.out = ReadWholeFile(out);
-    run.err = ReadWholeFile(err);
+    run.out = ReadBytes(out);
+    run.err = ReadBytes(err);
     std::filesystem::remove(in);
     std::filesystem::remove(out);
     std::filesystem::remove(err);
