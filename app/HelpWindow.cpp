@@ -26,8 +26,8 @@ QString BuiltInHelpText(const char* name)
 // it (on X11 only dialog-like windows carry their owner to the window manager; a plain window
 // falls behind the main window as soon as that is clicked).
 HelpWindow::HelpWindow(const char* builtInText, const Layout& layout, QWidget* owner)
-    : QWidget(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
+    : QWidget(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                         Qt::WindowCloseButtonHint)
 {
     setWindowTitle(UiText(UserText::HelpWindowTitle));
     move(35, 105);

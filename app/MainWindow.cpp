@@ -6,21 +6,21 @@
 #include <QTabWidget>
 
 #include "app/HelpWindow.h"
-#include "calc/widgets/Palette.h"
 #include "app/ReportProgressBar.h"
 #include "app/SiteButton.h"
 #include "app/SiteButtonSlide.h"
 #include "app/SiteButtonTarget.h"
 #include "app/platform/ProgramFolder.h"
+#include "calc/core/ResultTabs.h"
 #include "calc/widgets/DeflectorPage.h"
 #include "calc/widgets/GeneralResultsPage.h"
 #include "calc/widgets/GlazingPage.h"
 #include "calc/widgets/GrillePage.h"
 #include "calc/widgets/Hint.h"
+#include "calc/widgets/Palette.h"
 #include "calc/widgets/RoomVolumeWindow.h"
 #include "calc/widgets/SourceDataPanel.h"
 #include "calc/widgets/UiText.h"
-#include "calc/core/ResultTabs.h"
 #include "params/ParameterNames.h"
 #include "report/core/ReportDataItems.h"
 #include "report/qt/ReportRunner.h"
@@ -35,8 +35,8 @@ enum Tab { GeneralTab, GrilleTab, DeflectorTab, GlazingTab };
 
 MainWindow::MainWindow(NamedValueStore& store, MessageService& messages, ShellService& shell,
                        SavedInputsLocation savedInputs, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
       savedInputs_(store, std::move(savedInputs)),
       calculation_(store, messages),
       shell_(shell)

@@ -20,9 +20,9 @@
 #include <memory>
 
 #include "calc/core/BoilerRoomCalculation.h"
-#include "platform/MessageService.h"
 #include "params/NamedValueStore.h"
 #include "params/SavedInputsFile.h"
+#include "platform/MessageService.h"
 #include "platform/ShellService.h"
 
 class QPushButton;
@@ -47,8 +47,8 @@ public:
     static constexpr int kOuterHeight = 550;
 
     // Builds the window and all its parts, hidden; nothing is published or calculated yet.
-    MainWindow(NamedValueStore& store, MessageService& messages, ShellService& shell,
-               SavedInputsLocation savedInputs, QWidget* parent = nullptr);
+    MainWindow(NamedValueStore& store, MessageService& messages, ShellService& shell, SavedInputsLocation savedInputs,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The creation step: loads the saved inputs into the named values and shows them in the

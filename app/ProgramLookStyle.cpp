@@ -64,7 +64,7 @@ int ProgramLookStyle::pixelMetric(PixelMetric metric, const QStyleOption* option
 }
 
 void ProgramLookStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                               const QWidget* widget) const
+                                   const QWidget* widget) const
 {
     if (element == CE_MenuBarItem) {
         if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
@@ -79,8 +79,8 @@ void ProgramLookStyle::drawControl(ControlElement element, const QStyleOption* o
     QProxyStyle::drawControl(element, option, painter, widget);
 }
 
-void ProgramLookStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                                          QPainter* painter, const QWidget* widget) const
+void ProgramLookStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                          const QWidget* widget) const
 {
     const auto* list = qstyleoption_cast<const QStyleOptionComboBox*>(option);
     if (control != CC_ComboBox || !list || list->frame || list->editable) {

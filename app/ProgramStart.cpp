@@ -15,8 +15,8 @@ std::unique_ptr<MainWindow> StartProgram(const QStringList& arguments, const Pro
         services.messages.ShowMessage(Text(UserText::InfoCaption), Text(UserText::InfoText));
         return nullptr;
     }
-    auto window = std::make_unique<MainWindow>(services.store, services.messages, services.shell,
-                                               services.savedInputsLocation());
+    auto window =
+        std::make_unique<MainWindow>(services.store, services.messages, services.shell, services.savedInputsLocation());
     window->LoadInputs();
     window->show();
     return window;

@@ -9,10 +9,7 @@
 
 namespace zef {
 
-ReportProgressBar::ReportProgressBar(QWidget* parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+ReportProgressBar::ReportProgressBar(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void ReportProgressBar::ShowReportStep(int step)
 {

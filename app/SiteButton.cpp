@@ -1,7 +1,7 @@
 #include "app/SiteButton.h"
 
-#include <QPainter>
 #include <qdrawutil.h>
+#include <QPainter>
 
 #include "calc/widgets/Palette.h"
 #include "calc/widgets/UiText.h"

@@ -4,8 +4,7 @@
 
 namespace zef {
 
-SiteButtonSlide::SiteButtonSlide(QWidget* widget, QObject* parent)
-    : QObject(parent), widget_(widget), timer_(this)
+SiteButtonSlide::SiteButtonSlide(QWidget* widget, QObject* parent) : QObject(parent), widget_(widget), timer_(this)
 {
     timer_.setInterval(kTickIntervalMs);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -19,10 +18,7 @@ void SiteButtonSlide::Restart()
     timer_.start();
 }
 
-void SiteButtonSlide::Stop()
-{
-    timer_.stop();
-}
+void SiteButtonSlide::Stop() { timer_.stop(); }
 
 void SiteButtonSlide::Tick()
 {

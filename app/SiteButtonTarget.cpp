@@ -9,9 +9,6 @@ std::string SiteButtonTarget(std::string_view makerSite, const std::filesystem::
     return (programFolder / ZEF_ABOUT_PAGE_FILE).string();
 }
 
-std::string_view BuildMakerSite()
-{
-    return ZEF_MAKER_SITE;
-}
+std::string_view BuildMakerSite() { return ZEF_MAKER_SITE; }
 
 }  // namespace zef

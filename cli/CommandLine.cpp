@@ -59,8 +59,9 @@ enum class Option { Help, Inputs, VolumeFrom, Json, Csv, Report };
 std::optional<Option> FindOption(std::string_view name)
 {
     static constexpr std::pair<std::string_view, Option> options[] = {
-        {"--help", Option::Help}, {"-h", Option::Help},          {"--inputs", Option::Inputs},
-        {"--volume-from", Option::VolumeFrom}, {"--json", Option::Json}, {"--csv", Option::Csv},
+        {"--help", Option::Help},     {"-h", Option::Help},
+        {"--inputs", Option::Inputs}, {"--volume-from", Option::VolumeFrom},
+        {"--json", Option::Json},     {"--csv", Option::Csv},
         {"--report", Option::Report},
     };
     for (const auto& [text, option] : options)

@@ -14,12 +14,12 @@ namespace zef::cli {
 // What zef-calc is asked to do.
 struct Request {
     bool help = false;
-    std::optional<std::filesystem::path> inputs;                 // --inputs FILE
-    std::vector<std::pair<RoomSetting, std::string>> settings;   // --power 120 ..., in the given order
-    std::optional<std::array<std::string, 4>> volumeFrom;        // --volume-from W L H EQUIPMENT
-    bool json = false;                                           // --json
-    std::optional<std::string> csv;                              // --csv FILE, "-" for standard input
-    std::optional<std::filesystem::path> report;                 // --report [FILE]
+    std::optional<std::filesystem::path> inputs;                // --inputs FILE
+    std::vector<std::pair<RoomSetting, std::string>> settings;  // --power 120 ..., in the given order
+    std::optional<std::array<std::string, 4>> volumeFrom;       // --volume-from W L H EQUIPMENT
+    bool json = false;                                          // --json
+    std::optional<std::string> csv;                             // --csv FILE, "-" for standard input
+    std::optional<std::filesystem::path> report;                // --report [FILE]
 };
 
 // The report file's name when --report names none: the window's, in the current directory.

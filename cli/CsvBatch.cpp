@@ -37,10 +37,7 @@ constexpr ResultColumn kResultColumns[] = {
 
 constexpr std::size_t kFlushSize = 1 << 16;
 
-bool IsBlankLine(std::string_view line)
-{
-    return line.find_first_not_of(" \t") == std::string_view::npos;
-}
+bool IsBlankLine(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
 class Batch {
 public:

@@ -10,10 +10,7 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
-char CsvSeparator(std::string_view headerLine)
-{
-    return headerLine.find(';') != std::string_view::npos ? ';' : ',';
-}
+char CsvSeparator(std::string_view headerLine) { return headerLine.find(';') != std::string_view::npos ? ';' : ','; }
 
 void SplitCsvLine(std::string_view line, char separator, std::vector<std::string>& cells)
 {
@@ -59,9 +56,8 @@ void SplitCsvLine(std::string_view line, char separator, std::vector<std::string
 
 void AppendCsvCell(std::string& line, std::string_view cell, char separator)
 {
-    const bool plain = std::none_of(cell.begin(), cell.end(), [separator](char c) {
-        return c == separator || c == '"' || c == '\r' || c == '\n';
-    });
+    const bool plain = std::none_of(
+        cell.begin(), cell.end(), [separator](char c) { return c == separator || c == '"' || c == '\r' || c == '\n'; });
     if (plain) {
         line += cell;
         return;

@@ -34,7 +34,8 @@ std::string ResultText(const BoilerRoomCalculation& room)
     }
     for (SourceField field : kSourceFields) {
         std::string text = room.SourceText(field);
-        if (field == SourceField::Power && room.PowerUnit() >= 0 && room.PowerUnit() < static_cast<int>(kPowerUnits.size())) {
+        if (field == SourceField::Power && room.PowerUnit() >= 0 &&
+            room.PowerUnit() < static_cast<int>(kPowerUnits.size())) {
             text += ' ';
             text += kPowerUnits[static_cast<std::size_t>(room.PowerUnit())].name;
         }

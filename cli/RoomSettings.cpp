@@ -10,17 +10,25 @@ namespace {
 std::optional<SourceField> SourceFieldOf(RoomSetting setting)
 {
     switch (setting) {
-    case RoomSetting::Power: return SourceField::Power;
-    case RoomSetting::Efficiency: return SourceField::Efficiency;
-    case RoomSetting::HeatingValue: return SourceField::HeatingValue;
-    case RoomSetting::Volume: return SourceField::RoomVolume;
-    case RoomSetting::AirExchange: return SourceField::AirExchange;
-    case RoomSetting::Velocity: return SourceField::AirVelocity;
-    case RoomSetting::ExcessAir: return SourceField::ExcessAir;
+    case RoomSetting::Power:
+        return SourceField::Power;
+    case RoomSetting::Efficiency:
+        return SourceField::Efficiency;
+    case RoomSetting::HeatingValue:
+        return SourceField::HeatingValue;
+    case RoomSetting::Volume:
+        return SourceField::RoomVolume;
+    case RoomSetting::AirExchange:
+        return SourceField::AirExchange;
+    case RoomSetting::Velocity:
+        return SourceField::AirVelocity;
+    case RoomSetting::ExcessAir:
+        return SourceField::ExcessAir;
     case RoomSetting::Unit:
     case RoomSetting::Chamber:
     case RoomSetting::Grilles:
-    case RoomSetting::Deflectors: break;
+    case RoomSetting::Deflectors:
+        break;
     }
     return std::nullopt;
 }

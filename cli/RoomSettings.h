@@ -12,7 +12,17 @@ namespace zef::cli {
 // What may be set for a boiler room, by an option (--power 120) or by a column of a CSV file
 // (power): the seven source values, the power unit, the boiler type and the two counts.
 enum class RoomSetting {
-    Power, Unit, Efficiency, HeatingValue, Volume, AirExchange, Velocity, ExcessAir, Chamber, Grilles, Deflectors,
+    Power,
+    Unit,
+    Efficiency,
+    HeatingValue,
+    Volume,
+    AirExchange,
+    Velocity,
+    ExcessAir,
+    Chamber,
+    Grilles,
+    Deflectors,
 };
 
 struct RoomSettingName {

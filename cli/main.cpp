@@ -47,10 +47,7 @@ public:
     void Open(std::string_view) override {}
 };
 
-void Print(const std::string& text)
-{
-    std::fwrite(text.data(), 1, text.size(), stdout);
-}
+void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
 bool ReadStandardInput(std::string& text)
 {

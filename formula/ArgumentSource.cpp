@@ -6,8 +6,6 @@ std::optional<DataValue> ArgumentSource::ValueWithParameter(const DataValue&) { 
 
 std::optional<DataValue> ArgumentSource::ListElement(const DataValue&) { return std::nullopt; }
 
-std::optional<DataValue> ArgumentSource::TableCell(std::int64_t, std::int64_t) {
-    return std::nullopt;
-}
+std::optional<DataValue> ArgumentSource::TableCell(std::int64_t, std::int64_t) { return std::nullopt; }
 
 }  // namespace zef

@@ -40,10 +40,7 @@ DataValue DataValue::FailureMarker(int errorKind)
     return result;
 }
 
-bool DataValue::IsFailureMarker() const
-{
-    return kind_ == Kind::Empty && text_ == kFailureMarkerText;
-}
+bool DataValue::IsFailureMarker() const { return kind_ == Kind::Empty && text_ == kFailureMarkerText; }
 
 double AsReal(const DataValue& value)
 {

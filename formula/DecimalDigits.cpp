@@ -41,8 +41,8 @@ DecimalDigits DecimalDigitsByPrintf(double magnitude, int significantDigits)
 DecimalDigits DecimalDigitsByToChars(double magnitude, int significantDigits)
 {
     char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                            std::chars_format::scientific, significantDigits - 1);
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, significantDigits - 1);
     (void)error;  // the buffer holds the longest form
     return Split(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
 }

@@ -13,9 +13,9 @@ struct DecimalDigits {
     int exponent = 0;
 };
 
-// `significantDigits` is 1 to kMaxDigits. Two exact ways to the same digits. The C++ library's std::to_chars is the one used where the
-// library has it for doubles (it ignores every regional setting); the C library's printf is the
-// other, for libraries without it (the WebAssembly build's). Both must agree digit for digit.
+// `significantDigits` is 1 to kMaxDigits. Two exact ways to the same digits. The C++ library's std::to_chars is the one
+// used where the library has it for doubles (it ignores every regional setting); the C library's printf is the other,
+// for libraries without it (the WebAssembly build's). Both must agree digit for digit.
 DecimalDigits DecimalDigitsByPrintf(double magnitude, int significantDigits);
 #if defined(__cpp_lib_to_chars)
 DecimalDigits DecimalDigitsByToChars(double magnitude, int significantDigits);

@@ -36,8 +36,7 @@ Wide Multiply(std::uint64_t a, std::uint64_t b)
     const std::uint64_t highLow = aHigh * bLow;
     const std::uint64_t highHigh = aHigh * bHigh;
     const std::uint64_t middle = (lowLow >> 32) + (lowHigh & 0xFFFF'FFFFu) + (highLow & 0xFFFF'FFFFu);
-    return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32),
-            (middle << 32) | (lowLow & 0xFFFF'FFFFu)};
+    return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32), (middle << 32) | (lowLow & 0xFFFF'FFFFu)};
 }
 
 }  // namespace
@@ -50,8 +49,7 @@ Extended Extended::Special(Kind kind, bool negative)
     return value;
 }
 
-Extended Extended::Rounded(bool negative, std::int32_t exponent, std::uint64_t significand, bool guard,
-                           bool sticky)
+Extended Extended::Rounded(bool negative, std::int32_t exponent, std::uint64_t significand, bool guard, bool sticky)
 {
     if (guard && (sticky || (significand & 1u) != 0)) {
         ++significand;
@@ -99,7 +97,8 @@ Extended Extended::FromInteger(std::int64_t value)
         return Special(Kind::Zero, false);
     }
     const bool negative = value < 0;
-    const std::uint64_t magnitude = negative ? 0u - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const std::uint64_t magnitude =
+        negative ? 0u - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     const int shift = LeadingZeros(magnitude);
     return Rounded(negative, 63 - shift, magnitude << shift, false, false);
 }
@@ -108,10 +107,14 @@ double Extended::ToDouble() const
 {
     const double sign = negative_ ? -1.0 : 1.0;
     switch (kind_) {
-    case Kind::Zero: return sign * 0.0;
-    case Kind::Infinite: return sign * std::numeric_limits<double>::infinity();
-    case Kind::NaN: return std::numeric_limits<double>::quiet_NaN();
-    case Kind::Finite: break;
+    case Kind::Zero:
+        return sign * 0.0;
+    case Kind::Infinite:
+        return sign * std::numeric_limits<double>::infinity();
+    case Kind::NaN:
+        return std::numeric_limits<double>::quiet_NaN();
+    case Kind::Finite:
+        break;
     }
     // Keep 53 significant bits, fewer where the result is a denormal double (its last bit is
     // worth 2^-1074), and round the rest away once.
@@ -168,8 +171,8 @@ Extended operator/(const Extended& a, const Extended& b)
 {
     using Kind = Extended::Kind;
     const bool negative = a.negative_ != b.negative_;
-    if (a.kind_ == Kind::NaN || b.kind_ == Kind::NaN ||
-        (a.kind_ == Kind::Infinite && b.kind_ == Kind::Infinite) || (a.kind_ == Kind::Zero && b.kind_ == Kind::Zero)) {
+    if (a.kind_ == Kind::NaN || b.kind_ == Kind::NaN || (a.kind_ == Kind::Infinite && b.kind_ == Kind::Infinite) ||
+        (a.kind_ == Kind::Zero && b.kind_ == Kind::Zero)) {
         return Extended::Special(Kind::NaN, false);
     }
     if (a.kind_ == Kind::Infinite || b.kind_ == Kind::Zero) {

@@ -48,8 +48,7 @@ private:
 
     static Extended Special(Kind kind, bool negative);
     // Rounds significand + guard bit + sticky bits to 64 bits and checks the exponent's range.
-    static Extended Rounded(bool negative, std::int32_t exponent, std::uint64_t significand, bool guard,
-                            bool sticky);
+    static Extended Rounded(bool negative, std::int32_t exponent, std::uint64_t significand, bool guard, bool sticky);
 };
 
 }  // namespace zef

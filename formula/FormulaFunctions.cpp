@@ -45,105 +45,150 @@ bool BeyondReduction(double angle) { return std::fabs(angle) >= kTwoTo63; }
 // precision, the whole number of 64 bits.
 enum class Whole { Round, Truncate };
 
-double ToStep(double x, double step, Whole whole) {
+double ToStep(double x, double step, Whole whole)
+{
     const Extended quotient = Extended::FromDouble(x) / Extended::FromDouble(step);
     const auto count = whole == Whole::Round ? quotient.RoundToInteger() : quotient.TruncateToInteger();
-    if (!count) return kFault;
+    if (!count)
+        return kFault;
     return (Extended::FromDouble(step) * Extended::FromInteger(*count)).ToDouble();
 }
 
 // s * (q - T(q)) with q = x / s: the fraction keeps the sign of q.
-double FractionOfStep(double x, double step) {
+double FractionOfStep(double x, double step)
+{
     const Extended quotient = Extended::FromDouble(x) / Extended::FromDouble(step);
     return (Extended::FromDouble(step) * quotient.Fraction()).ToDouble();
 }
 
 // log2(x) / log2(b). The base's logarithm is an intermediate value: an infinite one (a base of
 // 0) is a fault even though the quotient would be a finite 0.
-double Logarithm(double base, double x) {
+double Logarithm(double base, double x)
+{
     const long double baseLogarithm = std::log2(static_cast<long double>(base));
-    if (!std::isfinite(baseLogarithm)) return kFault;
+    if (!std::isfinite(baseLogarithm))
+        return kFault;
     return std::log2(static_cast<long double>(x)) / baseLogarithm;
 }
 
-double Cosh(double x) {
+double Cosh(double x)
+{
     const double c = std::exp(x);  // a double: ch fails once it overflows
     return (c + 1.0 / c) / 2.0;
 }
 
-double Sinh(double x) {
+double Sinh(double x)
+{
     const double c = std::exp(x);
     return (c - 1.0 / c) / 2.0;
 }
 
-double Tanh(double x) {
+double Tanh(double x)
+{
     const double c = std::exp(2.0L * x);  // 2x in extended: only e^(2x) may overflow
     return (c - 1.0) / (c + 1.0);
 }
 
-double Coth(double x) {
+double Coth(double x)
+{
     const double c = std::exp(2.0L * x);
     return (c + 1.0) / (c - 1.0);
 }
 
 }  // namespace
 
-const FormulaFunctionEntry* FindFormulaFunction(std::string_view name) {
+const FormulaFunctionEntry* FindFormulaFunction(std::string_view name)
+{
     for (const FormulaFunctionEntry& entry : kFunctions) {
-        if (NameEquals(name, entry.name)) return &entry;
+        if (NameEquals(name, entry.name))
+            return &entry;
     }
     return nullptr;
 }
 
-void FormulaArguments::Add(double value) {
+void FormulaArguments::Add(double value)
+{
     if (count_ > 0 && function_ == F::Min) {
-        if (value < values_[0]) values_[0] = value;  // on equal values the earlier stays
+        if (value < values_[0])
+            values_[0] = value;  // on equal values the earlier stays
     } else if (count_ > 0 && function_ == F::Max) {
-        if (value > values_[0]) values_[0] = value;
+        if (value > values_[0])
+            values_[0] = value;
     } else if (count_ < 2) {
         values_[count_] = value;
     }
     ++count_;
 }
 
-double ApplyFormulaFunction(FormulaFunction function, const FormulaArguments& arguments,
-                            double f) {
+double ApplyFormulaFunction(FormulaFunction function, const FormulaArguments& arguments, double f)
+{
     const double x = arguments[0];
     const long double wide = x;  // intermediate steps that might overflow a double
     const double step = arguments.Count() > 1 ? arguments[1] : 1.0;
     switch (function) {
-    case F::Pi: return std::numbers::pi;
-    case F::E: return std::numbers::e;
-    case F::Cos: return BeyondReduction(x * f) ? 0.0 : std::cos(x * f);
-    case F::Sin: return BeyondReduction(x * f) ? 0.0 : std::sin(x * f);
-    case F::Tg: return std::tan(x * f);
-    case F::Ctg: return 1.0 / std::tan(x * f);
-    case F::Arccos: return std::atan2(std::sqrt(1.0L - wide * wide), wide) / f;
-    case F::Arcsin: return std::atan2(wide, std::sqrt(1.0L - wide * wide)) / f;
-    case F::Arctg: return std::atan2(x, 1.0) / f;
-    case F::Arcctg: return std::atan2(1.0, x) / f;
-    case F::Atan: return std::atan2(x, arguments[1]) / f;
-    case F::Ch: return Cosh(x);
-    case F::Sh: return Sinh(x);
-    case F::Th: return Tanh(x);
-    case F::Cth: return Coth(x);
-    case F::Arcch: return std::log(wide + std::sqrt(wide * wide - 1.0L));
-    case F::Arcsh: return std::log(wide + std::sqrt(wide * wide + 1.0L));
-    case F::Arcth: return std::log((1.0L + wide) / (1.0L - wide)) / 2.0L;
-    case F::Arccth: return std::log((wide + 1.0L) / (wide - 1.0L)) / 2.0L;
-    case F::Log: return Logarithm(x, arguments[1]);
-    case F::Lg: return std::log10(x);
-    case F::Ln: return std::log(x);
-    case F::Exp: return std::exp(x);
-    case F::Sqr: return x * x;
-    case F::Sqrt: return std::sqrt(x);
-    case F::Abs: return x < 0 ? -x : x;
-    case F::Sign: return x < 0 ? -1.0 : (x > 0 ? 1.0 : x);
-    case F::Round: return ToStep(x, step, Whole::Round);
-    case F::Trunc: return ToStep(x, step, Whole::Truncate);
-    case F::Frac: return FractionOfStep(x, step);
+    case F::Pi:
+        return std::numbers::pi;
+    case F::E:
+        return std::numbers::e;
+    case F::Cos:
+        return BeyondReduction(x * f) ? 0.0 : std::cos(x * f);
+    case F::Sin:
+        return BeyondReduction(x * f) ? 0.0 : std::sin(x * f);
+    case F::Tg:
+        return std::tan(x * f);
+    case F::Ctg:
+        return 1.0 / std::tan(x * f);
+    case F::Arccos:
+        return std::atan2(std::sqrt(1.0L - wide * wide), wide) / f;
+    case F::Arcsin:
+        return std::atan2(wide, std::sqrt(1.0L - wide * wide)) / f;
+    case F::Arctg:
+        return std::atan2(x, 1.0) / f;
+    case F::Arcctg:
+        return std::atan2(1.0, x) / f;
+    case F::Atan:
+        return std::atan2(x, arguments[1]) / f;
+    case F::Ch:
+        return Cosh(x);
+    case F::Sh:
+        return Sinh(x);
+    case F::Th:
+        return Tanh(x);
+    case F::Cth:
+        return Coth(x);
+    case F::Arcch:
+        return std::log(wide + std::sqrt(wide * wide - 1.0L));
+    case F::Arcsh:
+        return std::log(wide + std::sqrt(wide * wide + 1.0L));
+    case F::Arcth:
+        return std::log((1.0L + wide) / (1.0L - wide)) / 2.0L;
+    case F::Arccth:
+        return std::log((wide + 1.0L) / (wide - 1.0L)) / 2.0L;
+    case F::Log:
+        return Logarithm(x, arguments[1]);
+    case F::Lg:
+        return std::log10(x);
+    case F::Ln:
+        return std::log(x);
+    case F::Exp:
+        return std::exp(x);
+    case F::Sqr:
+        return x * x;
+    case F::Sqrt:
+        return std::sqrt(x);
+    case F::Abs:
+        return x < 0 ? -x : x;
+    case F::Sign:
+        return x < 0 ? -1.0 : (x > 0 ? 1.0 : x);
+    case F::Round:
+        return ToStep(x, step, Whole::Round);
+    case F::Trunc:
+        return ToStep(x, step, Whole::Truncate);
+    case F::Frac:
+        return FractionOfStep(x, step);
     case F::Min:
-    case F::Max: return x;  // folded while the arguments came
+    case F::Max:
+        return x;  // folded while the arguments came
     }
     return kFault;
 }

@@ -7,11 +7,38 @@ namespace zef {
 
 // The constants and functions that a formula may name.
 enum class FormulaFunction : std::uint8_t {
-    Pi, E,
-    Cos, Sin, Tg, Ctg, Arccos, Arcsin, Arctg, Arcctg, Atan,
-    Ch, Sh, Th, Cth, Arcch, Arcsh, Arcth, Arccth,
-    Log, Lg, Ln, Exp, Sqr, Sqrt, Abs, Sign,
-    Round, Trunc, Frac, Min, Max,
+    Pi,
+    E,
+    Cos,
+    Sin,
+    Tg,
+    Ctg,
+    Arccos,
+    Arcsin,
+    Arctg,
+    Arcctg,
+    Atan,
+    Ch,
+    Sh,
+    Th,
+    Cth,
+    Arcch,
+    Arcsh,
+    Arcth,
+    Arccth,
+    Log,
+    Lg,
+    Ln,
+    Exp,
+    Sqr,
+    Sqrt,
+    Abs,
+    Sign,
+    Round,
+    Trunc,
+    Frac,
+    Min,
+    Max,
 };
 
 struct FormulaFunctionEntry {
@@ -45,7 +72,6 @@ private:
 // The value of a constant or of a function applied to its arguments, whose count the caller has
 // checked against the table. `angleFactor` is 1 for radians or pi/180 for degrees. A result that
 // is not finite tells of an arithmetic fault.
-double ApplyFormulaFunction(FormulaFunction function, const FormulaArguments& arguments,
-                            double angleFactor);
+double ApplyFormulaFunction(FormulaFunction function, const FormulaArguments& arguments, double angleFactor);
 
 }  // namespace zef

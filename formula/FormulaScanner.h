@@ -20,8 +20,8 @@ enum class TokenKind : std::uint8_t {
 
 struct Token {
     TokenKind kind = TokenKind::Invalid;
-    char symbol = 0;        // the character of a punctuation or operator token
-    std::string_view text;  // a name as written (compare with NameEquals), or a number's text
+    char symbol = 0;            // the character of a punctuation or operator token
+    std::string_view text;      // a name as written (compare with NameEquals), or a number's text
     std::uint32_t hexBits = 0;  // a hexadecimal number: its last eight digits
 
     bool Is(TokenKind k, char c) const { return kind == k && symbol == c; }
@@ -54,14 +54,14 @@ public:
 private:
     bool AtEnd() const { return next_ >= text_.size(); }
     // The character at the position (and the one after it, while not at the end); 0 at the end.
-    unsigned char Peek(std::size_t ahead = 0) const {
-        return static_cast<unsigned char>(chars_[next_ + ahead]);
-    }
+    unsigned char Peek(std::size_t ahead = 0) const { return static_cast<unsigned char>(chars_[next_ + ahead]); }
     // Bytes taken by the name character at the current position (a Latin letter, "_", a digit
     // when `digitsToo`, a Cyrillic letter), or 0 when none stands there.
     std::size_t NameCharacterLength(bool digitsToo) const;
-    void SkipBlanks() {
-        while (Peek() == ' ' || Peek() == '\t') ++next_;  // stops at the terminating NUL
+    void SkipBlanks()
+    {
+        while (Peek() == ' ' || Peek() == '\t')
+            ++next_;  // stops at the terminating NUL
     }
     void SkipDigits();
 
@@ -75,12 +75,13 @@ private:
     std::string_view text_;
     const char* chars_;  // text_ with its terminating NUL
     Token token_;
-    std::size_t next_ = 0;     // byte index of the next character to examine
-    std::string numberText_;   // a number written with blanks around its "e", blanks removed
+    std::size_t next_ = 0;    // byte index of the next character to examine
+    std::string numberText_;  // a number written with blanks around its "e", blanks removed
 };
 
 // Inline: it runs once per token, and most tokens are a single character.
-inline void FormulaScanner::Advance() {
+inline void FormulaScanner::Advance()
+{
     token_.kind = TokenKind::Invalid;
     token_.symbol = 0;
     SkipBlanks();
@@ -90,12 +91,21 @@ inline void FormulaScanner::Advance() {
     }
     const char c = static_cast<char>(Peek());
     switch (c) {
-    case '%': case '(': case ')': case ',': case '[': case ']':
+    case '%':
+    case '(':
+    case ')':
+    case ',':
+    case '[':
+    case ']':
         ++next_;
         token_.kind = TokenKind::Punctuation;
         token_.symbol = c;
         return;
-    case '*': case '+': case '-': case '/': case '^':
+    case '*':
+    case '+':
+    case '-':
+    case '/':
+    case '^':
         return ReadSymbolOperator();
     default:
         return ReadOther();

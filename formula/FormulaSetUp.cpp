@@ -2,8 +2,7 @@
 
 namespace zef {
 
-void SetUpFormula(THIMathParse& element, std::initializer_list<ArgumentSource*> arguments,
-                  std::string_view formulaText)
+void SetUpFormula(THIMathParse& element, std::initializer_list<ArgumentSource*> arguments, std::string_view formulaText)
 {
     element.SetArgumentCount(static_cast<int>(arguments.size()));
     int slot = 1;

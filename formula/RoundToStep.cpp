@@ -51,7 +51,7 @@ bool RoundToStep(double value, double step, double& result)
     constexpr double kQuickLimit = 2251799813685248.0;  // 2^51; a NaN is not below it
     const double quick = value / step;
     if (std::fabs(quick) < kQuickLimit) {
-        std::int64_t near = static_cast<std::int64_t>(quick);  // towards zero, exactly
+        std::int64_t near = static_cast<std::int64_t>(quick);   // towards zero, exactly
         const double rest = quick - static_cast<double>(near);  // exact
         if (rest >= 0.5) {
             ++near;

@@ -19,50 +19,49 @@ constexpr std::string_view kErrorBoxLineBreak = "\r\n";
 
 THIMathParse::THIMathParse(MessageService* messages) : messages_(messages) {}
 
-void THIMathParse::SetArgumentCount(int count) {
+void THIMathParse::SetArgumentCount(int count)
+{
     const auto slots = static_cast<std::size_t>(std::max(count, 0));
     sources_.resize(slots, nullptr);
     argumentCache_.resize(slots);
 }
 
-void THIMathParse::ConnectArgument(int slot, ArgumentSource* source) {
-    if (slot >= 1 && slot <= static_cast<int>(sources_.size())) sources_[slot - 1] = source;
+void THIMathParse::ConnectArgument(int slot, ArgumentSource* source)
+{
+    if (slot >= 1 && slot <= static_cast<int>(sources_.size()))
+        sources_[slot - 1] = source;
 }
 
-void THIMathParse::SetFormula(const DataValue& formula) {
-    if (formula.ValueKind() == DataValue::Kind::Text) formula_ = formula.TextPart();
+void THIMathParse::SetFormula(const DataValue& formula)
+{
+    if (formula.ValueKind() == DataValue::Kind::Text)
+        formula_ = formula.TextPart();
 }
 
 void THIMathParse::SetFormulaText(std::string_view formula) { formula_.assign(formula); }
 
 void THIMathParse::SetResultKind(ResultKind kind) { resultKind_ = kind; }
 
-void THIMathParse::SetDefaultValue(double value) {
+void THIMathParse::SetDefaultValue(double value)
+{
     defaultValue_ = value;
     lastResult_ = value;
     outcome_.reset();
     previousFailed_ = false;
 }
 
-void THIMathParse::SetAngleUnit(AngleUnit unit) {
-    angleFactor_ = unit == AngleUnit::Degrees ? kDegree : 1.0;
-}
+void THIMathParse::SetAngleUnit(AngleUnit unit) { angleFactor_ = unit == AngleUnit::Degrees ? kDegree : 1.0; }
 
-void THIMathParse::SetResultHandler(std::function<void(const DataValue&)> handler) {
-    onResult_ = std::move(handler);
-}
+void THIMathParse::SetResultHandler(std::function<void(const DataValue&)> handler) { onResult_ = std::move(handler); }
 
-void THIMathParse::SetErrorHandler(std::function<void(const DataValue&)> handler) {
-    onError_ = std::move(handler);
-}
+void THIMathParse::SetErrorHandler(std::function<void(const DataValue&)> handler) { onError_ = std::move(handler); }
 
 void THIMathParse::Evaluate(const DataValue& incoming) { Run(&incoming, 1); }
 
-void THIMathParse::Evaluate(std::vector<DataValue> incoming) {
-    Run(incoming.data(), incoming.size());
-}
+void THIMathParse::Evaluate(std::vector<DataValue> incoming) { Run(incoming.data(), incoming.size()); }
 
-void THIMathParse::Run(const DataValue* incoming, std::size_t incomingCount) {
+void THIMathParse::Run(const DataValue* incoming, std::size_t incomingCount)
+{
     Evaluation evaluation(*this, incoming, incomingCount);
     double value = 0.0;
     try {
@@ -79,30 +78,35 @@ void THIMathParse::Run(const DataValue* incoming, std::size_t incomingCount) {
     Succeed(value);
 }
 
-void THIMathParse::Succeed(double value) {
+void THIMathParse::Succeed(double value)
+{
     lastResult_ = value;
     outcome_.reset();
     previousFailed_ = false;
-    if (onResult_) onResult_(ResultValue());
+    if (onResult_)
+        onResult_(ResultValue());
 }
 
-void THIMathParse::Fail(Error error) {
+void THIMathParse::Fail(Error error)
+{
     outcome_ = error;
     previousFailed_ = true;
     if (onError_) {
         onError_(DataValue::Integer(static_cast<std::int32_t>(error.kind)));
         return;
     }
-    if (messages_ == nullptr) return;
+    if (messages_ == nullptr)
+        return;
     std::string text(Text(error.kind == ErrorKind::Syntax ? UserText::FormulaSyntaxErrorLine
-                                                           : UserText::FormulaEvaluationErrorLine));
+                                                          : UserText::FormulaEvaluationErrorLine));
     text += kErrorBoxLineBreak;
     text += Text(UserText::FormulaErrorPositionPrefix);
     text += IntegerToText(error.position);
     messages_->ShowMessage(Text(UserText::FormulaErrorCaption), text);
 }
 
-DataValue THIMathParse::ResultValue() const {
+DataValue THIMathParse::ResultValue() const
+{
     if (previousFailed_ && outcome_) {
         return DataValue::FailureMarker(static_cast<int>(outcome_->kind));
     }

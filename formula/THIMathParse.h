@@ -38,7 +38,7 @@ public:
     void SetArgumentCount(int count);
     void ConnectArgument(int slot, ArgumentSource* source);  // slot is 1-based; null disconnects
     void SetFormula(const DataValue& formula);               // only a text value replaces it
-    void SetFormulaText(std::string_view formula);  // keeps the text's storage for the next one
+    void SetFormulaText(std::string_view formula);           // keeps the text's storage for the next one
     void SetResultKind(ResultKind kind);
     void SetDefaultValue(double value);  // also resets the last result and the outcome
     void SetAngleUnit(AngleUnit unit);

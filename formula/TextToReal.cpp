@@ -23,8 +23,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // Beyond the extended range the power becomes infinity (or 0 once inverted).
 Extended PowerOfTen(std::int32_t exponent)
 {
-    std::uint32_t remaining = exponent < 0 ? 0u - static_cast<std::uint32_t>(exponent)
-                                           : static_cast<std::uint32_t>(exponent);
+    std::uint32_t remaining =
+        exponent < 0 ? 0u - static_cast<std::uint32_t>(exponent) : static_cast<std::uint32_t>(exponent);
     Extended power = Extended::FromInteger(1);
     Extended square = Extended::FromInteger(10);
     while (remaining != 0) {

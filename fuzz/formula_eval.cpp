@@ -24,7 +24,9 @@ using zef::THIMathParse;
 class FuzzSource : public ArgumentSource {
 public:
     FuzzSource(std::optional<DataValue> answer, bool list, bool table)
-        : answer_(std::move(answer)), list_(list), table_(table) {}
+        : answer_(std::move(answer)), list_(list), table_(table)
+    {
+    }
     std::optional<DataValue> Value() override { return answer_; }
     std::optional<DataValue> ValueWithParameter(const DataValue&) override { return answer_; }
     bool OffersList() const override { return list_; }
@@ -38,29 +40,40 @@ private:
     bool table_;
 };
 
-std::optional<DataValue> ArbitraryValue(FuzzedDataProvider& data) {
+std::optional<DataValue> ArbitraryValue(FuzzedDataProvider& data)
+{
     switch (data.ConsumeIntegralInRange(0, 5)) {
-    case 0: return DataValue::Real(data.ConsumeFloatingPoint<double>());
-    case 1: return DataValue::Integer(data.ConsumeIntegral<std::int32_t>());
-    case 2: return DataValue::Text(data.ConsumeRandomLengthString(12));
-    case 3: return DataValue::FailureMarker(data.ConsumeIntegralInRange(-1, 2));
-    case 4: return DataValue{};
-    default: return std::nullopt;  // "nothing"
+    case 0:
+        return DataValue::Real(data.ConsumeFloatingPoint<double>());
+    case 1:
+        return DataValue::Integer(data.ConsumeIntegral<std::int32_t>());
+    case 2:
+        return DataValue::Text(data.ConsumeRandomLengthString(12));
+    case 3:
+        return DataValue::FailureMarker(data.ConsumeIntegralInRange(-1, 2));
+    case 4:
+        return DataValue{};
+    default:
+        return std::nullopt;  // "nothing"
     }
 }
 
-std::size_t CharacterCount(const std::string& text) {
+std::size_t CharacterCount(const std::string& text)
+{
     std::size_t count = 0;
-    for (unsigned char c : text) count += (c & 0xC0) != 0x80 ? 1 : 0;
+    for (unsigned char c : text)
+        count += (c & 0xC0) != 0x80 ? 1 : 0;
     return count;
 }
 
-void Check(bool condition) {
-    if (!condition) std::abort();
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
 }
 
-void EvaluateAndCheck(THIMathParse& element, const std::vector<DataValue>& incoming,
-                      const std::string& formula) {
+void EvaluateAndCheck(THIMathParse& element, const std::vector<DataValue>& incoming, const std::string& formula)
+{
     element.Evaluate(incoming);
     if (const auto& error = element.LastError()) {
         Check(error->position >= 0 && static_cast<std::size_t>(error->position) <= formula.size());
@@ -73,7 +86,8 @@ void EvaluateAndCheck(THIMathParse& element, const std::vector<DataValue>& incom
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
+{
     FuzzedDataProvider data(bytes, size);
     const bool integerResult = data.ConsumeBool();
     const bool degrees = data.ConsumeBool();
@@ -85,9 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         const bool connected = data.ConsumeBool();
         const bool list = data.ConsumeBool();
         const bool table = data.ConsumeBool();
-        sources.push_back(connected ? std::make_unique<FuzzSource>(ArbitraryValue(data), list, table)
-                                    : nullptr);
-        if (auto value = ArbitraryValue(data)) incoming.push_back(std::move(*value));
+        sources.push_back(connected ? std::make_unique<FuzzSource>(ArbitraryValue(data), list, table) : nullptr);
+        if (auto value = ArbitraryValue(data))
+            incoming.push_back(std::move(*value));
     }
     const std::string formula = data.ConsumeRemainingBytesAsString();
 
@@ -98,11 +112,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     handled.SetErrorHandler([&](const DataValue&) { ++errorsHandled; });
     for (THIMathParse* element : {&shown, &handled}) {
         element->SetArgumentCount(argumentCount);
-        for (int i = 0; i < argumentCount; ++i) element->ConnectArgument(i + 1, sources[i].get());
-        element->SetResultKind(integerResult ? THIMathParse::ResultKind::Integer
-                                             : THIMathParse::ResultKind::Real);
-        element->SetAngleUnit(degrees ? THIMathParse::AngleUnit::Degrees
-                                      : THIMathParse::AngleUnit::Radians);
+        for (int i = 0; i < argumentCount; ++i)
+            element->ConnectArgument(i + 1, sources[i].get());
+        element->SetResultKind(integerResult ? THIMathParse::ResultKind::Integer : THIMathParse::ResultKind::Real);
+        element->SetAngleUnit(degrees ? THIMathParse::AngleUnit::Degrees : THIMathParse::AngleUnit::Radians);
         element->SetFormula(DataValue::Text(formula));
         // Twice: the second run sees the first one's result or failure through %0.
         EvaluateAndCheck(*element, incoming, formula);

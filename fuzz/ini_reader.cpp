@@ -20,7 +20,8 @@ using Units = std::basic_string_view<Char>;
 
 // The lines of a text, each with its line end (CR LF, LF or CR).
 template <class Char>
-std::vector<Units<Char>> Lines(Units<Char> text) {
+std::vector<Units<Char>> Lines(Units<Char> text)
+{
     std::vector<Units<Char>> lines;
     std::size_t begin = 0;
     const Char lineEnds[] = {Char('\r'), Char('\n')};
@@ -40,12 +41,15 @@ std::vector<Units<Char>> Lines(Units<Char> text) {
 }
 
 template <class Char>
-bool IsUnended(Units<Char> line) {
+bool IsUnended(Units<Char> line)
+{
     return line.empty() || (line.back() != Char('\r') && line.back() != Char('\n'));
 }
 
-void Require(bool condition) {
-    if (!condition) std::abort();
+void Require(bool condition)
+{
+    if (!condition)
+        std::abort();
 }
 
 // `after` must be `before` with one key line written: at most one old line replaced (the key's
@@ -53,13 +57,13 @@ void Require(bool condition) {
 // its section header and that line end.
 // `wasKeyLine` tells whether an old line is the key's line of the section.
 template <class Char, class IsKeyLine>
-void RequireOtherLinesKept(Units<Char> before, Units<Char> after, Units<Char> keyLine,
-                           Units<Char> header, IsKeyLine wasKeyLineOf) {
+void RequireOtherLinesKept(Units<Char> before, Units<Char> after, Units<Char> keyLine, Units<Char> header,
+                           IsKeyLine wasKeyLineOf)
+{
     const auto oldLines = Lines(before);
     const auto newLines = Lines(after);
     std::size_t prefix = 0;
-    while (prefix < oldLines.size() && prefix < newLines.size() &&
-           oldLines[prefix] == newLines[prefix]) {
+    while (prefix < oldLines.size() && prefix < newLines.size() && oldLines[prefix] == newLines[prefix]) {
         ++prefix;
     }
     std::size_t suffix = 0;
@@ -76,7 +80,8 @@ void RequireOtherLinesKept(Units<Char> before, Units<Char> after, Units<Char> ke
         const Units<Char> old = oldLines[prefix];
         const bool wasLastUnended = prefix + 1 == oldLines.size() && IsUnended(old);
         Require(wasKeyLineOf(old) || wasLastUnended);
-        if (wasLastUnended) ended = std::basic_string<Char>(old) + Char('\r') + Char('\n');
+        if (wasLastUnended)
+            ended = std::basic_string<Char>(old) + Char('\r') + Char('\n');
     }
     for (std::size_t i = prefix; i < prefix + newMiddle; ++i) {
         Require(newLines[i] == keyLine || newLines[i] == header || newLines[i] == ended);
@@ -84,24 +89,27 @@ void RequireOtherLinesKept(Units<Char> before, Units<Char> after, Units<Char> ke
 }
 
 // A name of up to seven bytes taken from the input, as the program would pass it (UTF-8).
-std::string TakeName(std::string_view& input, unsigned lengthByte) {
+std::string TakeName(std::string_view& input, unsigned lengthByte)
+{
     const std::size_t length = std::min<std::size_t>(lengthByte % 8, input.size());
     std::string name = zef::DecodeCp1251(input.substr(0, length));
     input.remove_prefix(length);
     return name;
 }
 
-std::string Trimmed(std::string s) {
+std::string Trimmed(std::string s)
+{
     const char* blanks = " \t\v\f\x1A";
     s.erase(s.find_last_not_of(blanks) + 1);
     s.erase(0, s.find_first_not_of(blanks));
     return s;
 }
 
-void WriteAndCheck(std::string_view file, const std::string& section, const std::string& key,
-                   const std::string& value) {
+void WriteAndCheck(std::string_view file, const std::string& section, const std::string& key, const std::string& value)
+{
     zef::IniFile ini{std::string(file)};
-    if (!ini.SetValue(section, key, value)) return;  // a name that could not be read back
+    if (!ini.SetValue(section, key, value))
+        return;  // a name that could not be read back
     Require(ini.Value(section, key) == value);
     const std::string after = ini.Bytes();
     const auto wasKeyLine = [&](std::string_view header, std::string_view line) {
@@ -116,8 +124,7 @@ void WriteAndCheck(std::string_view file, const std::string& section, const std:
         const std::u16string oldUnits = zef::Utf16LeUnits(file.substr(2, unitsBefore));
         const std::u16string newUnits = zef::Utf16LeUnits(std::string_view(after).substr(2, unitsAfter));
         const std::u16string header = u"[" + zef::Utf8ToUtf16(Trimmed(section)) + u"]\r\n";
-        const std::u16string keyLine =
-            zef::Utf8ToUtf16(Trimmed(key)) + u"=" + zef::Utf8ToUtf16(value) + u"\r\n";
+        const std::u16string keyLine = zef::Utf8ToUtf16(Trimmed(key)) + u"=" + zef::Utf8ToUtf16(value) + u"\r\n";
         RequireOtherLinesKept<char16_t>(oldUnits, newUnits, keyLine, header, [&](std::u16string_view line) {
             return wasKeyLine("\xFF\xFE", zef::Utf16LeBytes(header + std::u16string(line)));
         });
@@ -132,14 +139,14 @@ void WriteAndCheck(std::string_view file, const std::string& section, const std:
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     std::string_view input(reinterpret_cast<const char*>(data), size);
     const zef::IniFile ini{std::string(input)};
     for (const std::string_view line : zef::kSavedInputLines) {
         const std::string key(line.substr(0, line.find('=')));
         if (const auto value = ini.Value(zef::kSavedInputsSection, key)) {
-            Require(value->size() <=
-                    3 * zef::IniFile::kMaxValueLength);  // at most 3 UTF-8 bytes each
+            Require(value->size() <= 3 * zef::IniFile::kMaxValueLength);  // at most 3 UTF-8 bytes each
         }
     }
     WriteAndCheck(input, "save", "КПД", "95");

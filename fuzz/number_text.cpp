@@ -72,14 +72,12 @@ void CheckRealToText(double value)
     // The longest: "-0.", 323 zeros and 15 digits.
     Check(text.size() <= 341, "RealToText output stays short");
     if (value != 0.0) {
-        Check(zef::RealToText(-value) == (value < 0 ? text.substr(1) : "-" + text),
-              "the sign only adds a minus");
+        Check(zef::RealToText(-value) == (value < 0 ? text.substr(1) : "-" + text), "the sign only adds a minus");
     }
     const double back = zef::TextToReal(text);
     if (std::isinf(back)) {
         // Fifteen digits of the largest doubles round up to 1.79769313486232e308, beyond the range.
-        Check(std::fabs(value) >= 1.797693134862315e308,
-              "only the largest doubles read back as infinity");
+        Check(std::fabs(value) >= 1.797693134862315e308, "only the largest doubles read back as infinity");
         return;
     }
     // Fifteen digits, then one rounding per digit read: a huge value has many zeros before the

@@ -19,14 +19,16 @@ constexpr int kCannotReplace = -1;
 // As many links as the system itself follows before it gives up with ELOOP.
 constexpr int kMaxLinks = 40;
 
-std::filesystem::path FolderOf(const std::filesystem::path& target) {
+std::filesystem::path FolderOf(const std::filesystem::path& target)
+{
     const std::filesystem::path parent = target.parent_path();
     return parent.empty() ? std::filesystem::path(".") : parent;
 }
 
 // The file that `path` finally names once its symbolic links are followed (it need not exist):
 // 0, or the system's error code.
-int FollowLinks(std::filesystem::path path, std::filesystem::path& file) {
+int FollowLinks(std::filesystem::path path, std::filesystem::path& file)
+{
     for (int hops = 0; hops <= kMaxLinks; ++hops) {
         std::error_code error;
         if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) {
@@ -34,17 +36,20 @@ int FollowLinks(std::filesystem::path path, std::filesystem::path& file) {
             return 0;
         }
         const std::filesystem::path link = std::filesystem::read_symlink(path, error);
-        if (error) return error.value();
+        if (error)
+            return error.value();
         path = link.is_absolute() ? link : FolderOf(path) / link;
     }
     return ELOOP;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
+bool WriteAll(int fd, std::string_view bytes)
+{
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return false;
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -53,28 +58,31 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 // Gives the new file `fd` the old file's owner, group and permission bits.
-int TakeOverAttributes(int fd, const struct stat& old) {
+int TakeOverAttributes(int fd, const struct stat& old)
+{
     struct stat now {};
-    if (::fstat(fd, &now) != 0) return errno;
-    if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
-        ::fchown(fd, old.st_uid, old.st_gid) != 0)
+    if (::fstat(fd, &now) != 0)
+        return errno;
+    if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0)
         return kCannotReplace;
     return ::fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
 }
 
 // Makes the rename itself survive a power loss; a folder that cannot be synced is no failure of
 // the write, which has already happened.
-void SyncFolderOf(const std::filesystem::path& file) {
+void SyncFolderOf(const std::filesystem::path& file)
+{
     const int fd = ::open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
+    if (fd < 0)
+        return;
     ::fsync(fd);
     ::close(fd);
 }
 
 // Writes a new file beside `file` and renames it over `file`; `old` is the file there now, if
 // any. 0, kCannotReplace, or the system's error code.
-int ReplaceWithNewFile(const std::filesystem::path& file, std::string_view bytes,
-                       const struct stat* old) {
+int ReplaceWithNewFile(const std::filesystem::path& file, std::string_view bytes, const struct stat* old)
+{
     RemoveLeftoverTemporaryFiles(file);
     TemporaryFile temporary(file);
     const int fd = temporary.Descriptor();
@@ -82,21 +90,27 @@ int ReplaceWithNewFile(const std::filesystem::path& file, std::string_view bytes
         const bool folderRefused = temporary.Error() == EACCES || temporary.Error() == EPERM;
         return old && folderRefused ? kCannotReplace : temporary.Error();
     }
-    if (!WriteAll(fd, bytes)) return errno;
+    if (!WriteAll(fd, bytes))
+        return errno;
     if (old) {
-        if (const int error = TakeOverAttributes(fd, *old)) return error;
+        if (const int error = TakeOverAttributes(fd, *old))
+            return error;
     }
-    if (::fsync(fd) != 0) return errno;
-    if (const int error = temporary.ReplaceTarget()) return error;
+    if (::fsync(fd) != 0)
+        return errno;
+    if (const int error = temporary.ReplaceTarget())
+        return error;
     SyncFolderOf(file);
     return 0;
 }
 
 // Writes `bytes` over the content of the existing regular file `file`. Not atomic: only for a
 // file this user may write but not replace. The lock keeps two such writers from mixing.
-int WriteInPlace(const std::filesystem::path& file, std::string_view bytes) {
+int WriteInPlace(const std::filesystem::path& file, std::string_view bytes)
+{
     const int fd = ::open(file.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return errno;
+    if (fd < 0)
+        return errno;
     struct stat status {};
     int error = 0;
     if (::fstat(fd, &status) != 0)
@@ -110,35 +124,44 @@ int WriteInPlace(const std::filesystem::path& file, std::string_view bytes) {
     return error;
 }
 
-bool Fail(std::error_code* error, int code) {
-    if (error) *error = std::error_code(code, std::generic_category());
+bool Fail(std::error_code* error, int code)
+{
+    if (error)
+        *error = std::error_code(code, std::generic_category());
     return false;
 }
 
 }  // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
-                         std::error_code* error) {
+bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::error_code* error)
+{
     std::filesystem::path file;
-    if (const int code = FollowLinks(target, file)) return Fail(error, code);
+    if (const int code = FollowLinks(target, file))
+        return Fail(error, code);
 
     struct stat old {};
     const bool exists = ::stat(file.c_str(), &old) == 0;
-    if (!exists && errno != ENOENT) return Fail(error, errno);
+    if (!exists && errno != ENOENT)
+        return Fail(error, errno);
     if (exists) {
-        if (S_ISDIR(old.st_mode)) return Fail(error, EISDIR);
-        if (!S_ISREG(old.st_mode)) return Fail(error, ENXIO);
+        if (S_ISDIR(old.st_mode))
+            return Fail(error, EISDIR);
+        if (!S_ISREG(old.st_mode))
+            return Fail(error, ENXIO);
         // Replacing needs only the right to write the folder; a file this user could not write
         // in place (read-only) must not be replaced either.
-        if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) return Fail(error, errno);
+        if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0)
+            return Fail(error, errno);
     }
 
     int code = ReplaceWithNewFile(file, bytes, exists ? &old : nullptr);
-    if (code == kCannotReplace) code = WriteInPlace(file, bytes);
+    if (code == kCannotReplace)
+        code = WriteInPlace(file, bytes);
     return code == 0 || Fail(error, code);
 }
 
-bool CanCreateFilesIn(const std::filesystem::path& folder) {
+bool CanCreateFilesIn(const std::filesystem::path& folder)
+{
     const TemporaryFile probe(folder / "zef-probe");
     return probe.Descriptor() >= 0;
 }

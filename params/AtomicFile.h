@@ -24,8 +24,7 @@ namespace zef {
 // when `error` is given, it receives the system's error number for the failure: EISDIR for a
 // folder, and for the other special files ENXIO, the system's own answer to a write that may not
 // wait on a FIFO or a socket.
-bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
-                         std::error_code* error = nullptr);
+bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::error_code* error = nullptr);
 
 // Whether a file could be created in `folder`: tried for real (a file is created there and
 // removed again), since permission bits alone do not tell it.

@@ -23,34 +23,43 @@ constexpr std::array<char32_t, 64> kUpperHalf = {
 constexpr char32_t kFirstCyrillic = U'\u0410';  // А, the byte 0xC0
 constexpr char kReplacement = '?';
 
-char32_t CodePointOf(unsigned char byte) {
-    if (byte < 0x80) return byte;
-    if (byte < 0xC0) return kUpperHalf[byte - 0x80];
+char32_t CodePointOf(unsigned char byte)
+{
+    if (byte < 0x80)
+        return byte;
+    if (byte < 0xC0)
+        return kUpperHalf[byte - 0x80];
     return kFirstCyrillic + (byte - 0xC0);
 }
 
 // The byte of a code point, or the replacement character when the code page has none.
-char ByteOf(char32_t codePoint) {
-    if (codePoint < 0x80) return static_cast<char>(codePoint);
+char ByteOf(char32_t codePoint)
+{
+    if (codePoint < 0x80)
+        return static_cast<char>(codePoint);
     if (codePoint >= kFirstCyrillic && codePoint < kFirstCyrillic + 64) {
         return static_cast<char>(0xC0 + (codePoint - kFirstCyrillic));
     }
     for (std::size_t i = 0; i < kUpperHalf.size(); ++i) {
-        if (kUpperHalf[i] == codePoint) return static_cast<char>(0x80 + i);
+        if (kUpperHalf[i] == codePoint)
+            return static_cast<char>(0x80 + i);
     }
     return kReplacement;
 }
 
 }  // namespace
 
-std::string DecodeCp1251(std::string_view bytes) {
+std::string DecodeCp1251(std::string_view bytes)
+{
     std::string out;
     out.reserve(bytes.size() * 2);
-    for (const char byte : bytes) AppendUtf8(out, CodePointOf(static_cast<unsigned char>(byte)));
+    for (const char byte : bytes)
+        AppendUtf8(out, CodePointOf(static_cast<unsigned char>(byte)));
     return out;
 }
 
-std::string EncodeCp1251(std::string_view utf8) {
+std::string EncodeCp1251(std::string_view utf8)
+{
     std::string out;
     out.reserve(utf8.size());
     std::size_t pos = 0;
@@ -68,26 +77,45 @@ std::string EncodeCp1251(std::string_view utf8) {
     return out;
 }
 
-unsigned char FoldCp1251Case(unsigned char byte) {
-    if (byte >= 'A' && byte <= 'Z') return byte + ('a' - 'A');
-    if (byte >= 0xC0 && byte <= 0xDF) return byte + 0x20;  // А-Я
+unsigned char FoldCp1251Case(unsigned char byte)
+{
+    if (byte >= 'A' && byte <= 'Z')
+        return byte + ('a' - 'A');
+    if (byte >= 0xC0 && byte <= 0xDF)
+        return byte + 0x20;  // А-Я
     switch (byte) {
-        case 0x80: return 0x90;  // Ђ
-        case 0x81: return 0x83;  // Ѓ
-        case 0x8A: return 0x9A;  // Љ
-        case 0x8C: return 0x9C;  // Њ
-        case 0x8D: return 0x9D;  // Ќ
-        case 0x8E: return 0x9E;  // Ћ
-        case 0x8F: return 0x9F;  // Џ
-        case 0xA1: return 0xA2;  // Ў
-        case 0xA3: return 0xBC;  // Ј
-        case 0xA5: return 0xB4;  // Ґ
-        case 0xA8: return 0xB8;  // Ё
-        case 0xAA: return 0xBA;  // Є
-        case 0xAF: return 0xBF;  // Ї
-        case 0xB2: return 0xB3;  // І
-        case 0xBD: return 0xBE;  // Ѕ
-        default: return byte;
+    case 0x80:
+        return 0x90;  // Ђ
+    case 0x81:
+        return 0x83;  // Ѓ
+    case 0x8A:
+        return 0x9A;  // Љ
+    case 0x8C:
+        return 0x9C;  // Њ
+    case 0x8D:
+        return 0x9D;  // Ќ
+    case 0x8E:
+        return 0x9E;  // Ћ
+    case 0x8F:
+        return 0x9F;  // Џ
+    case 0xA1:
+        return 0xA2;  // Ў
+    case 0xA3:
+        return 0xBC;  // Ј
+    case 0xA5:
+        return 0xB4;  // Ґ
+    case 0xA8:
+        return 0xB8;  // Ё
+    case 0xAA:
+        return 0xBA;  // Є
+    case 0xAF:
+        return 0xBF;  // Ї
+    case 0xB2:
+        return 0xB3;  // І
+    case 0xBD:
+        return 0xBE;  // Ѕ
+    default:
+        return byte;
     }
 }
 

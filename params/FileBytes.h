@@ -15,8 +15,7 @@ enum class FileRead {
 // read: the file is opened without waiting, so a FIFO, a device or a socket of that name never
 // blocks the caller and counts as Failed. Unless Done, `reason` (when given) receives the
 // system's text for what went wrong.
-FileRead ReadFileBytes(const std::filesystem::path& file, std::string& bytes,
-                       std::string* reason = nullptr);
+FileRead ReadFileBytes(const std::filesystem::path& file, std::string& bytes, std::string* reason = nullptr);
 
 // The text given for something that is there but is not a regular file.
 inline constexpr const char* kNotARegularFileText = "Not a regular file";

@@ -24,7 +24,8 @@ struct Line {
 };
 
 template <class Char>
-Line LineAt(Units<Char> text, std::size_t begin) {
+Line LineAt(Units<Char> text, std::size_t begin)
+{
     const Char lineEnds[] = {Char('\r'), Char('\n')};
     Line line{begin, text.find_first_of(Units<Char>(lineEnds, 2), begin), text.size()};
     if (line.end == Units<Char>::npos) {
@@ -40,14 +41,18 @@ Line LineAt(Units<Char> text, std::size_t begin) {
 
 // Blanks as the profile functions skip them; Ctrl-Z is the end-of-file mark of old editors.
 template <class Char>
-bool IsBlank(Char c) {
+bool IsBlank(Char c)
+{
     return c == Char(' ') || c == Char('\t') || c == Char('\v') || c == Char('\f') || c == Char('\x1A');
 }
 
 template <class Char>
-Units<Char> Trim(Units<Char> text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+Units<Char> Trim(Units<Char> text)
+{
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
     return text;
 }
 
@@ -55,16 +60,22 @@ Units<Char> Trim(Units<Char> text) {
 // the Cyrillic capitals of the code page, in either form of the file.
 char32_t FoldCase(char byte) { return FoldCp1251Case(static_cast<unsigned char>(byte)); }
 
-char32_t FoldCase(char16_t unit) {
-    if (unit >= u'A' && unit <= u'Z') return unit + 0x20;
-    if (unit >= u'\u0410' && unit <= u'\u042F') return unit + 0x20;  // А-Я
-    if (unit >= u'\u0401' && unit <= u'\u040F' && unit != u'\u040D') return unit + 0x50;  // Ё-Џ
-    if (unit == u'\u0490') return u'\u0491';  // Ґ
+char32_t FoldCase(char16_t unit)
+{
+    if (unit >= u'A' && unit <= u'Z')
+        return unit + 0x20;
+    if (unit >= u'\u0410' && unit <= u'\u042F')
+        return unit + 0x20;  // А-Я
+    if (unit >= u'\u0401' && unit <= u'\u040F' && unit != u'\u040D')
+        return unit + 0x50;  // Ё-Џ
+    if (unit == u'\u0490')
+        return u'\u0491';  // Ґ
     return unit;
 }
 
 template <class Char>
-bool SameName(Units<Char> a, Units<Char> b) {
+bool SameName(Units<Char> a, Units<Char> b)
+{
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [](Char x, Char y) { return FoldCase(x) == FoldCase(y); });
 }
@@ -79,9 +90,11 @@ struct ParsedLine {
 };
 
 template <class Char>
-ParsedLine<Char> Parse(Units<Char> content) {
+ParsedLine<Char> Parse(Units<Char> content)
+{
     const Units<Char> text = Trim(content);
-    if (text.empty()) return {LineKind::Blank, {}, {}};
+    if (text.empty())
+        return {LineKind::Blank, {}, {}};
     if (text.front() == Char('[')) {
         const std::size_t close = text.rfind(Char(']'));
         if (close != Units<Char>::npos) {
@@ -89,7 +102,8 @@ ParsedLine<Char> Parse(Units<Char> content) {
         }
     }
     const std::size_t equals = text.find(Char('='));
-    if (equals == Units<Char>::npos) return {LineKind::Other, {}, {}};
+    if (equals == Units<Char>::npos)
+        return {LineKind::Other, {}, {}};
     return {LineKind::Key, Trim(text.substr(0, equals)), Trim(text.substr(equals + 1))};
 }
 
@@ -101,7 +115,8 @@ struct Location {
 };
 
 template <class Char>
-Location Locate(Units<Char> text, Units<Char> section, Units<Char> key) {
+Location Locate(Units<Char> text, Units<Char> section, Units<Char> key)
+{
     Location location;
     bool inside = false;
     for (std::size_t pos = 0; pos < text.size();) {
@@ -109,7 +124,8 @@ Location Locate(Units<Char> text, Units<Char> section, Units<Char> key) {
         pos = line.next;
         const ParsedLine parsed = Parse(text.substr(line.begin, line.end - line.begin));
         if (parsed.kind == LineKind::Header) {
-            if (inside) break;  // only the first section of the name counts
+            if (inside)
+                break;  // only the first section of the name counts
             inside = SameName(parsed.name, section);
             if (inside) {
                 location.sectionFound = true;
@@ -117,7 +133,8 @@ Location Locate(Units<Char> text, Units<Char> section, Units<Char> key) {
             }
             continue;
         }
-        if (!inside || parsed.kind == LineKind::Blank) continue;
+        if (!inside || parsed.kind == LineKind::Blank)
+            continue;
         location.lastNonBlank = line;
         if (parsed.kind == LineKind::Key && !location.keyLine && SameName(parsed.name, key)) {
             location.keyLine = line;
@@ -127,7 +144,8 @@ Location Locate(Units<Char> text, Units<Char> section, Units<Char> key) {
 }
 
 template <class Char>
-Units<Char> WithoutQuotes(Units<Char> value) {
+Units<Char> WithoutQuotes(Units<Char> value)
+{
     const bool quoted = value.size() >= 2 && (value.front() == Char('"') || value.front() == Char('\'')) &&
                         value.back() == value.front();
     return quoted ? value.substr(1, value.size() - 2) : value;
@@ -136,9 +154,11 @@ Units<Char> WithoutQuotes(Units<Char> value) {
 // The value as a caller of the profile functions receives it: without its quotes, ended by a NUL
 // (the functions hand out zero-terminated strings) and cut to the longest value read.
 template <class Char>
-std::optional<Units<Char>> ValueIn(Units<Char> text, Units<Char> section, Units<Char> key) {
+std::optional<Units<Char>> ValueIn(Units<Char> text, Units<Char> section, Units<Char> key)
+{
     const Location location = Locate(text, Trim(section), Trim(key));
-    if (!location.keyLine) return std::nullopt;
+    if (!location.keyLine)
+        return std::nullopt;
     const Line& line = *location.keyLine;
     Units<Char> value = WithoutQuotes(Parse(text.substr(line.begin, line.end - line.begin)).value);
     value = value.substr(0, value.find(Char('\0')));
@@ -146,21 +166,22 @@ std::optional<Units<Char>> ValueIn(Units<Char> text, Units<Char> section, Units<
 }
 
 template <class Char>
-bool HasLineBreak(Units<Char> text) {
+bool HasLineBreak(Units<Char> text)
+{
     return std::any_of(text.begin(), text.end(), [](Char c) { return c == Char('\r') || c == Char('\n'); });
 }
 
 template <class Char>
-bool SetValueIn(std::basic_string<Char>& text, Units<Char> section, Units<Char> key,
-                std::basic_string<Char> value) {
+bool SetValueIn(std::basic_string<Char>& text, Units<Char> section, Units<Char> key, std::basic_string<Char> value)
+{
     section = Trim(section);
     key = Trim(key);
     if (HasLineBreak(section) || HasLineBreak(key) || key.find(Char('=')) != Units<Char>::npos ||
         (!key.empty() && key.front() == Char('['))) {
         return false;
     }
-    std::replace_if(value.begin(), value.end(), [](Char c) { return c == Char('\r') || c == Char('\n'); },
-                    Char(' '));
+    std::replace_if(
+        value.begin(), value.end(), [](Char c) { return c == Char('\r') || c == Char('\n'); }, Char(' '));
     const Char lineEnd[] = {Char('\r'), Char('\n')};
     const std::basic_string<Char> crlf(lineEnd, 2);
     const std::basic_string<Char> keyLine = std::basic_string<Char>(key) + Char('=') + value + crlf;
@@ -175,14 +196,16 @@ bool SetValueIn(std::basic_string<Char>& text, Units<Char> section, Units<Char> 
         location.sectionFound ? keyLine : Char('[') + std::basic_string<Char>(section) + Char(']') + crlf + keyLine;
     const std::size_t at = location.sectionFound ? location.lastNonBlank.next : text.size();
     const bool lineUnended = at > 0 && text[at - 1] != Char('\r') && text[at - 1] != Char('\n');
-    if (lineUnended) addition.insert(0, crlf);
+    if (lineUnended)
+        addition.insert(0, crlf);
     text.insert(at, addition);
     return true;
 }
 
 }  // namespace
 
-IniFile::IniFile(std::string bytes) {
+IniFile::IniFile(std::string bytes)
+{
     if (!bytes.starts_with(kUtf16LeMark)) {
         ansi_ = std::move(bytes);
         return;
@@ -193,7 +216,8 @@ IniFile::IniFile(std::string bytes) {
     oddLastByte_ = content.substr(wide_.size() * 2);
 }
 
-std::optional<std::string> IniFile::Value(std::string_view section, std::string_view key) const {
+std::optional<std::string> IniFile::Value(std::string_view section, std::string_view key) const
+{
     if (utf16_) {
         const auto value = ValueIn<char16_t>(wide_, Utf8ToUtf16(section), Utf8ToUtf16(key));
         return value ? std::optional(Utf16ToUtf8(*value)) : std::nullopt;
@@ -202,15 +226,18 @@ std::optional<std::string> IniFile::Value(std::string_view section, std::string_
     return value ? std::optional(DecodeCp1251(*value)) : std::nullopt;
 }
 
-bool IniFile::SetValue(std::string_view section, std::string_view key, std::string_view value) {
+bool IniFile::SetValue(std::string_view section, std::string_view key, std::string_view value)
+{
     if (utf16_) {
         return SetValueIn<char16_t>(wide_, Utf8ToUtf16(section), Utf8ToUtf16(key), Utf8ToUtf16(value));
     }
     return SetValueIn<char>(ansi_, EncodeCp1251(section), EncodeCp1251(key), EncodeCp1251(value));
 }
 
-std::string IniFile::Bytes() const {
-    if (!utf16_) return ansi_;
+std::string IniFile::Bytes() const
+{
+    if (!utf16_)
+        return ansi_;
     return std::string(kUtf16LeMark) + Utf16LeBytes(wide_) + oddLastByte_;
 }
 

@@ -48,9 +48,9 @@ public:
 
 private:
     bool utf16_ = false;
-    std::string ansi_;          // a Windows-1251 file's bytes
-    std::u16string wide_;       // a UTF-16LE file's code units after its FF FE
-    std::string oddLastByte_;   // of a UTF-16LE file of odd length, kept at its end
+    std::string ansi_;         // a Windows-1251 file's bytes
+    std::u16string wide_;      // a UTF-16LE file's code units after its FF FE
+    std::string oddLastByte_;  // of a UTF-16LE file of odd length, kept at its end
 };
 
 }  // namespace zef

@@ -30,7 +30,9 @@ inline constexpr std::string_view kSavedInputsSection = "save";
 struct SavedInputsLocation {
     // A file alone is a location with no starting values of its own.
     SavedInputsLocation(std::filesystem::path savedFile, std::filesystem::path startingFile = {})
-        : file(std::move(savedFile)), startingValues(std::move(startingFile)) {}
+        : file(std::move(savedFile)), startingValues(std::move(startingFile))
+    {
+    }
 
     bool operator==(const SavedInputsLocation&) const = default;
 

@@ -13,58 +13,58 @@
 namespace zef {
 namespace {
 
-std::filesystem::path FolderOf(const std::filesystem::path& target) {
+std::filesystem::path FolderOf(const std::filesystem::path& target)
+{
     const std::filesystem::path parent = target.parent_path();
     return parent.empty() ? std::filesystem::path(".") : parent;
 }
 
 // ".zef.ft." for the target "zef.ft": every temporary name of that target starts so.
-std::string NamePrefix(const std::filesystem::path& target) {
-    return "." + target.filename().string() + ".";
-}
+std::string NamePrefix(const std::filesystem::path& target) { return "." + target.filename().string() + "."; }
 
 // The next name "<prefix><process id>-<n>.tmp" of this process beside `target`.
-std::filesystem::path NextName(const std::filesystem::path& target) {
+std::filesystem::path NextName(const std::filesystem::path& target)
+{
     static unsigned counter = 0;
-    return FolderOf(target) / (NamePrefix(target) + std::to_string(::getpid()) + "-" +
-                               std::to_string(counter++) + ".tmp");
+    return FolderOf(target) /
+           (NamePrefix(target) + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp");
 }
 
 // An unnamed file can only be given a name through /proc (or with a privilege): without /proc
 // the named way is taken from the start.
-bool CanNameUnnamedFiles() {
-    return ::access("/proc/self/fd", X_OK) == 0;
-}
+bool CanNameUnnamedFiles() { return ::access("/proc/self/fd", X_OK) == 0; }
 
-bool IsDigits(std::string_view text) {
+bool IsDigits(std::string_view text)
+{
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 // The process id in a temporary name "<prefix><pid>-<n>.tmp", or 0 for any other name.
-pid_t ProcessOfTemporaryName(std::string_view name, std::string_view prefix) {
+pid_t ProcessOfTemporaryName(std::string_view name, std::string_view prefix)
+{
     constexpr std::string_view kSuffix = ".tmp";
-    if (!name.starts_with(prefix) || !name.ends_with(kSuffix)) return 0;
+    if (!name.starts_with(prefix) || !name.ends_with(kSuffix))
+        return 0;
     name = name.substr(prefix.size(), name.size() - prefix.size() - kSuffix.size());
     const std::size_t dash = name.find('-');
-    if (dash == std::string_view::npos || !IsDigits(name.substr(0, dash)) ||
-        !IsDigits(name.substr(dash + 1)))
+    if (dash == std::string_view::npos || !IsDigits(name.substr(0, dash)) || !IsDigits(name.substr(dash + 1)))
         return 0;
     pid_t pid = 0;
     const auto [end, error] = std::from_chars(name.data(), name.data() + dash, pid);
     return error == std::errc() ? pid : 0;
 }
 
-bool ProcessIsGone(pid_t pid) {
-    return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
-}
+bool ProcessIsGone(pid_t pid) { return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH; }
 
 }  // namespace
 
-TemporaryFile::TemporaryFile(const std::filesystem::path& target) : target_(target) {
+TemporaryFile::TemporaryFile(const std::filesystem::path& target) : target_(target)
+{
 #ifdef O_TMPFILE
     if (CanNameUnnamedFiles()) {
         fd_ = ::open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-        if (fd_ >= 0) return;
+        if (fd_ >= 0)
+            return;
         // EISDIR or EOPNOTSUPP: the kernel or the file system has no unnamed files; EINVAL: the
         // system does not know the flag at all (WebAssembly's file systems).
         if (errno != EISDIR && errno != EOPNOTSUPP && errno != EINVAL) {
@@ -76,19 +76,25 @@ TemporaryFile::TemporaryFile(const std::filesystem::path& target) : target_(targ
     for (int attempt = 0; attempt < 100; ++attempt) {
         name_ = NextName(target);
         fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd_ >= 0) return;
-        if (errno != EEXIST) break;
+        if (fd_ >= 0)
+            return;
+        if (errno != EEXIST)
+            break;
     }
     error_ = errno;
     name_.clear();
 }
 
-TemporaryFile::~TemporaryFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!name_.empty()) ::unlink(name_.c_str());
+TemporaryFile::~TemporaryFile()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    if (!name_.empty())
+        ::unlink(name_.c_str());
 }
 
-int TemporaryFile::LinkUnnamedFile() {
+int TemporaryFile::LinkUnnamedFile()
+{
     const std::string self = "/proc/self/fd/" + std::to_string(fd_);
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::filesystem::path name = NextName(target_);
@@ -96,33 +102,41 @@ int TemporaryFile::LinkUnnamedFile() {
             name_ = std::move(name);
             return 0;
         }
-        if (errno != EEXIST) return errno;
+        if (errno != EEXIST)
+            return errno;
     }
     return EEXIST;
 }
 
-int TemporaryFile::ReplaceTarget() {
-    if (fd_ < 0) return error_;
+int TemporaryFile::ReplaceTarget()
+{
+    if (fd_ < 0)
+        return error_;
     // A file with no name gets one beside the target first: rename is the one step that swaps
     // a file for another, and it needs a name to move.
     if (name_.empty()) {
-        if (const int error = LinkUnnamedFile()) return error;
+        if (const int error = LinkUnnamedFile())
+            return error;
     }
     const int closed = ::close(fd_);
     fd_ = -1;
-    if (closed != 0) return errno;
-    if (::rename(name_.c_str(), target_.c_str()) != 0) return errno;
+    if (closed != 0)
+        return errno;
+    if (::rename(name_.c_str(), target_.c_str()) != 0)
+        return errno;
     name_.clear();
     return 0;
 }
 
-void RemoveLeftoverTemporaryFiles(const std::filesystem::path& target) {
+void RemoveLeftoverTemporaryFiles(const std::filesystem::path& target)
+{
     const std::string prefix = NamePrefix(target);
     std::error_code error;
-    for (std::filesystem::directory_iterator entry(FolderOf(target), error), end;
-         !error && entry != end; entry.increment(error)) {
+    for (std::filesystem::directory_iterator entry(FolderOf(target), error), end; !error && entry != end;
+         entry.increment(error)) {
         const pid_t pid = ProcessOfTemporaryName(entry->path().filename().string(), prefix);
-        if (pid > 0 && ProcessIsGone(pid)) ::unlink(entry->path().c_str());
+        if (pid > 0 && ProcessIsGone(pid))
+            ::unlink(entry->path().c_str());
     }
 }
 

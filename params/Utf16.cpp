@@ -8,7 +8,8 @@ namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 
 // Reads one well-formed UTF-8 sequence at `at`, moving past it; U+FFFD and one byte otherwise.
-char32_t NextCodePoint(std::string_view utf8, std::size_t& at) {
+char32_t NextCodePoint(std::string_view utf8, std::size_t& at)
+{
     char32_t point = 0;
     const std::size_t length = ReadUtf8(utf8, at, point);
     at += length == 0 ? 1 : length;
@@ -20,7 +21,8 @@ bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 }  // namespace
 
-std::u16string Utf8ToUtf16(std::string_view utf8) {
+std::u16string Utf8ToUtf16(std::string_view utf8)
+{
     std::u16string units;
     units.reserve(utf8.size());
     for (std::size_t at = 0; at < utf8.size();) {
@@ -35,7 +37,8 @@ std::u16string Utf8ToUtf16(std::string_view utf8) {
     return units;
 }
 
-std::string Utf16ToUtf8(std::u16string_view units) {
+std::string Utf16ToUtf8(std::u16string_view units)
+{
     std::string utf8;
     utf8.reserve(units.size() * 2);
     for (std::size_t at = 0; at < units.size(); ++at) {
@@ -52,7 +55,8 @@ std::string Utf16ToUtf8(std::u16string_view units) {
     return utf8;
 }
 
-std::u16string Utf16LeUnits(std::string_view bytes) {
+std::u16string Utf16LeUnits(std::string_view bytes)
+{
     std::u16string units(bytes.size() / 2, u'\0');
     for (std::size_t i = 0; i < units.size(); ++i) {
         units[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
@@ -61,7 +65,8 @@ std::u16string Utf16LeUnits(std::string_view bytes) {
     return units;
 }
 
-std::string Utf16LeBytes(std::u16string_view units) {
+std::string Utf16LeBytes(std::u16string_view units)
+{
     std::string bytes;
     bytes.reserve(units.size() * 2);
     for (const char16_t unit : units) {

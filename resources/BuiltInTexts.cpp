@@ -9,7 +9,8 @@ namespace {
 
 char FoldAsciiCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+bool SameNameIgnoringCase(std::string_view a, std::string_view b)
+{
     // std::equal rather than its ranges form, which the WebAssembly build's library lacks.
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [](char x, char y) { return FoldAsciiCase(x) == FoldAsciiCase(y); });
@@ -17,9 +18,11 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::optional<std::string_view> FindBuiltInText(std::string_view name) {
+std::optional<std::string_view> FindBuiltInText(std::string_view name)
+{
     for (const detail::BuiltInText& text : detail::BuiltInTextTable()) {
-        if (SameNameIgnoringCase(text.name, name)) return text.bytes;
+        if (SameNameIgnoringCase(text.name, name))
+            return text.bytes;
     }
     return std::nullopt;
 }

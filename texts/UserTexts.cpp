@@ -102,9 +102,11 @@ constexpr auto kTexts = std::to_array<Entry>({
     {UserText::DeflectorCountSelectorHint, "Выберите необходимое количество дефлекторов"},
     {UserText::DeflectorCountHint, "Количество дефлекторов."},
     {UserText::RequiredDiameterHint, "диаметр одного дефлектора."},
-    {UserText::SmallRoomsGlazingCaption, "Площадь остекления для теплогенераторных до 200кВт и отдельностоящих котельных, м2"},
+    {UserText::SmallRoomsGlazingCaption,
+     "Площадь остекления для теплогенераторных до 200кВт и отдельностоящих котельных, м2"},
     {UserText::BuiltInRoomsGlazingCaption, "Площадь остекления для котельных встроенных, пристроенных и крышных, м2"},
-    {UserText::SmallRoomsGlazingHint, "площадь остекления для теплогенераторных до 200кВт и отдельностоящих котельных."},
+    {UserText::SmallRoomsGlazingHint,
+     "площадь остекления для теплогенераторных до 200кВт и отдельностоящих котельных."},
     {UserText::BuiltInRoomsGlazingHint, "площадь остекления для для котельных-встороенных, пристроенных и крышных."},
 
     // The room volume window.
@@ -137,9 +139,6 @@ static_assert(EveryKeyInPlaceWithAText(), "the texts stand in the order of UserT
 
 }  // namespace
 
-std::string_view Text(UserText key)
-{
-    return kTexts.at(Index(key)).text;
-}
+std::string_view Text(UserText key) { return kTexts.at(Index(key)).text; }
 
 }  // namespace zef

@@ -7,10 +7,10 @@
 //
 //   bench_batch [--rooms N] [--rounds N]
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -43,12 +43,15 @@ std::string Number(double value, int decimals, bool comma)
 void WriteRooms(const std::filesystem::path& file, int rooms)
 {
     std::mt19937_64 random(20250611);
-    const auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
+    const auto uniform = [&](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
     const auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
     const char* const units[] = {"kW", "MW", "kcal/h", "Gcal/h", "кВт", "МВт", "ккал/час", "Гкал/час"};
     // The heat output range of a boiler room in each unit: 20 kW to 3 MW.
     const double lowest[] = {20, 0.02, 17200, 0.0172}, highest[] = {3000, 3, 2580000, 2.58};
-    std::string text = "power;unit;efficiency;heating-value;volume;air-exchange;velocity;excess-air;chamber;grilles;deflectors\n";
+    std::string text =
+        "power;unit;efficiency;heating-value;volume;air-exchange;velocity;excess-air;chamber;grilles;deflectors\n";
     for (int room = 0; room < rooms; ++room) {
         const int unit = pick(8);
         const bool comma = pick(4) == 0;
@@ -135,7 +138,8 @@ int main(int argc, char** argv)
         startWall.push_back(start.wallSeconds);
         startCpu.push_back(start.cpuSeconds);
     }
-    if (!std::getenv("ZEF_BENCH_KEEP")) std::filesystem::remove_all(folder);
+    if (!std::getenv("ZEF_BENCH_KEEP"))
+        std::filesystem::remove_all(folder);
 
     const double batchWall = Median(wall), batchCpu = Median(cpu);
     std::printf("zef-calc --csv, %d rooms (%ld result rows), one processor, median of %d runs\n", rooms,
@@ -143,7 +147,8 @@ int main(int argc, char** argv)
     std::printf("%-28s %10s %10s\n", "", "wall s", "cpu s");
     std::printf("%-28s %10.3f %10.3f\n", "batch", batchWall, batchCpu);
     std::printf("%-28s %10.3f %10.3f\n", "header alone (start-up)", Median(startWall), Median(startCpu));
-    std::printf("batch / header alone        %9.1fx %9.1fx\n", batchWall / Median(startWall), batchCpu / Median(startCpu));
+    std::printf("batch / header alone        %9.1fx %9.1fx\n", batchWall / Median(startWall),
+                batchCpu / Median(startCpu));
     std::printf("rooms per second            %10.0f %10.0f   (goal >= %.0f)\n", rooms / batchWall, rooms / batchCpu,
                 kGoalRoomsPerSecond);
     return 0;

@@ -34,7 +34,8 @@ constexpr std::array<double, 11> kArguments{102, 92, 8000, 11.9, 56, 135.7, 3, 1
 
 // The same formula in muparser's syntax: %N becomes the variable aN, pi becomes _pi. None of the
 // nine texts chains "^" or puts a sign before a power, so the precedences agree.
-std::string ForMuparser(const std::string& formula) {
+std::string ForMuparser(const std::string& formula)
+{
     const auto isNameCharacter = [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
     };
@@ -65,8 +66,10 @@ private:
 
 // One formula element per step, each with the eleven sources connected.
 struct OurFormulas {
-    OurFormulas() {
-        for (double value : kArguments) sources.push_back(std::make_unique<ConstantSource>(value));
+    OurFormulas()
+    {
+        for (double value : kArguments)
+            sources.push_back(std::make_unique<ConstantSource>(value));
         for (const char* formula : kFormulas) {
             auto element = std::make_unique<zef::THIMathParse>();
             element->SetArgumentCount(static_cast<int>(kArguments.size()));
@@ -84,7 +87,8 @@ struct OurFormulas {
 
 struct MuparserVariables {
     std::array<double, 11> values = kArguments;
-    void DefineIn(mu::Parser& parser) {
+    void DefineIn(mu::Parser& parser)
+    {
         for (std::size_t i = 0; i < values.size(); ++i) {
             std::string name = "a";
             name += std::to_string(i + 1);
@@ -93,7 +97,8 @@ struct MuparserVariables {
     }
 };
 
-void BM_Ours_ParseAndEvaluate(benchmark::State& state) {
+void BM_Ours_ParseAndEvaluate(benchmark::State& state)
+{
     OurFormulas ours;
     for (auto _ : state) {
         for (const auto& element : ours.elements) {
@@ -103,12 +108,14 @@ void BM_Ours_ParseAndEvaluate(benchmark::State& state) {
     }
 }
 
-void BM_Muparser_ParseAndEvaluate(benchmark::State& state) {
+void BM_Muparser_ParseAndEvaluate(benchmark::State& state)
+{
     MuparserVariables variables;
     mu::Parser parser;
     variables.DefineIn(parser);
     std::vector<std::string> texts;
-    for (const char* formula : kFormulas) texts.push_back(ForMuparser(formula));
+    for (const char* formula : kFormulas)
+        texts.push_back(ForMuparser(formula));
     for (auto _ : state) {
         for (const std::string& text : texts) {
             parser.SetExpr(text);
@@ -117,7 +124,8 @@ void BM_Muparser_ParseAndEvaluate(benchmark::State& state) {
     }
 }
 
-void BM_Muparser_EvaluatePreParsed(benchmark::State& state) {
+void BM_Muparser_EvaluatePreParsed(benchmark::State& state)
+{
     MuparserVariables variables;
     std::vector<std::unique_ptr<mu::Parser>> parsers;
     for (const char* formula : kFormulas) {
@@ -128,7 +136,8 @@ void BM_Muparser_EvaluatePreParsed(benchmark::State& state) {
         parsers.push_back(std::move(parser));
     }
     for (auto _ : state) {
-        for (const auto& parser : parsers) benchmark::DoNotOptimize(parser->Eval());
+        for (const auto& parser : parsers)
+            benchmark::DoNotOptimize(parser->Eval());
     }
 }
 
@@ -140,12 +149,14 @@ BENCHMARK(BM_Muparser_EvaluatePreParsed)->Repetitions(9)->ReportAggregatesOnly(t
 // machine) while the console shows the usual table.
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-            nanoseconds[run.run_name.function_name] =
-                run.GetAdjustedCPUTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
-                benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
+                continue;
+            nanoseconds[run.run_name.function_name] = run.GetAdjustedCPUTime() *
+                                                      benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
+                                                      benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -153,7 +164,8 @@ public:
 };
 
 // Both evaluators must agree before their speeds are compared.
-bool ResultsAgree() {
+bool ResultsAgree()
+{
     OurFormulas ours;
     MuparserVariables variables;
     mu::Parser parser;
@@ -165,8 +177,7 @@ bool ResultsAgree() {
         const double theirs = parser.Eval();
         const double mine = ours.elements[i]->LastResult();
         if (ours.elements[i]->LastError() || std::fabs(mine - theirs) > 1e-12 * std::fabs(theirs)) {
-            std::printf("formula %zu disagrees: %.17g (ours) and %.17g (muparser)\n", i + 1, mine,
-                        theirs);
+            std::printf("formula %zu disagrees: %.17g (ours) and %.17g (muparser)\n", i + 1, mine, theirs);
             agree = false;
         }
     }
@@ -175,8 +186,10 @@ bool ResultsAgree() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (!ResultsAgree()) return 1;
+int main(int argc, char** argv)
+{
+    if (!ResultsAgree())
+        return 1;
     // The repetitions of the three benchmarks run interleaved in random order, so that a change
     // of load on a shared machine falls on all three alike.
     std::vector<char*> arguments(argv, argv + argc);
@@ -185,7 +198,8 @@ int main(int argc, char** argv) {
     argc = static_cast<int>(arguments.size());
     argv = arguments.data();
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -15,7 +15,8 @@ namespace {
 // What the user waits for: from the press of "Вывести отчет на печать" in the built main window,
 // after one "Расчитать", to the report written in the current directory and the shell asked to
 // open it, every step ticking through the application's event loop.
-void BM_ReportFromTheMainWindowButton(benchmark::State& state) {
+void BM_ReportFromTheMainWindowButton(benchmark::State& state)
+{
     test::TempFolder directory;
     const std::filesystem::path previousDirectory = std::filesystem::current_path();
     std::filesystem::current_path(directory.path());

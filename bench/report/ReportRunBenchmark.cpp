@@ -14,7 +14,8 @@ namespace zef {
 namespace {
 
 // The run from Start to its last step, writing "Отчетzef.doc" into a temporary directory.
-void BM_ReportRunSteppedInALoop(benchmark::State& state) {
+void BM_ReportRunSteppedInALoop(benchmark::State& state)
+{
     test::ReportSources sources;
     sources.WriteDefaultsAndResults();
     test::RecordingShell shell;
@@ -33,7 +34,8 @@ void BM_ReportRunSteppedInALoop(benchmark::State& state) {
 BENCHMARK(BM_ReportRunSteppedInALoop)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The fill phase's work without the file: join, replace and split for all 40 placeholders.
-void BM_ReportFillWithoutFile(benchmark::State& state) {
+void BM_ReportFillWithoutFile(benchmark::State& state)
+{
     const ReportTemplates templates;
     const DocumentLines& lines = templates.ForChamberType(0);
     for (auto _ : state) {
@@ -48,14 +50,16 @@ void BM_ReportFillWithoutFile(benchmark::State& state) {
 BENCHMARK(BM_ReportFillWithoutFile)->Unit(benchmark::kMillisecond);
 
 // The file write alone (temporary file, flush to the disk, rename): the share of the disk.
-void BM_WriteReportFile(benchmark::State& state) {
+void BM_WriteReportFile(benchmark::State& state)
+{
     const ReportTemplates templates;
     const std::string document = JoinWithLineEnds(templates.ForChamberType(0));
     test::TempFolder directory;
     const std::filesystem::path file = ReportFilePath(directory.path());
     for (auto _ : state) {
         std::error_code error;
-        if (!WriteReportFile(file, document, &error)) state.SkipWithError(error.message().c_str());
+        if (!WriteReportFile(file, document, &error))
+            state.SkipWithError(error.message().c_str());
     }
 }
 BENCHMARK(BM_WriteReportFile)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -63,10 +67,12 @@ BENCHMARK(BM_WriteReportFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 }  // namespace zef
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
 #ifdef ZEF_BENCH_QT
     // The main window variant needs widgets; no display is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     zef::ApplyProgramStyle(application);
 #endif

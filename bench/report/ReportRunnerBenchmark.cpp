@@ -11,7 +11,8 @@ namespace {
 
 // The press of the report button to the end of the run, the timer ticking through an event loop
 // as in the window: what the user waits for.
-void BM_ReportRunnerThroughTheEventLoop(benchmark::State& state) {
+void BM_ReportRunnerThroughTheEventLoop(benchmark::State& state)
+{
     test::ReportSources sources;
     sources.WriteDefaultsAndResults();
     test::RecordingShell shell;

@@ -14,9 +14,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <spawn.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -70,9 +70,8 @@ int RunMainWindow(int argc, char** argv)
     zef::test::RecordingMessages messages;
     zef::test::RecordingShell shell;
     QTemporaryDir folder;  // no saved inputs yet: the built-in defaults, as on a first run
-    const zef::ProgramServices services{store, messages, shell, [&folder] {
-                                            return std::filesystem::path(folder.path().toStdString()) / "zef.ft";
-                                        }};
+    const zef::ProgramServices services{
+        store, messages, shell, [&folder] { return std::filesystem::path(folder.path().toStdString()) / "zef.ft"; }};
     const std::unique_ptr<zef::MainWindow> window = zef::StartProgram(QApplication::arguments().mid(0, 1), services);
     // Painting happens in the event loop, so the watch still sees the first paint.
     FirstPaint watch(*window);
@@ -103,7 +102,8 @@ struct Sample {
 Sample RunChild(const char* self, const char* variant)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    char* childArguments[] = {const_cast<char*>(self), const_cast<char*>("--child"), const_cast<char*>(variant), nullptr};
+    char* childArguments[] = {const_cast<char*>(self), const_cast<char*>("--child"), const_cast<char*>(variant),
+                              nullptr};
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
     if (posix_spawn(&child, self, nullptr, nullptr, childArguments, environ) != 0) {
@@ -167,6 +167,7 @@ int main(int argc, char** argv)
     }
     for (int peer = 0; peer < 2; ++peer)
         std::printf("main / %-20s wall %.2fx (goal <= 1.30x), memory %.2fx (goal <= 1.20x)\n", titles[peer],
-                    medianMs[2] / medianMs[peer], static_cast<double>(medianKiB[2]) / static_cast<double>(medianKiB[peer]));
+                    medianMs[2] / medianMs[peer],
+                    static_cast<double>(medianKiB[2]) / static_cast<double>(medianKiB[peer]));
     return 0;
 }

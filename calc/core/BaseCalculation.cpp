@@ -32,8 +32,7 @@ std::array<FormulaStep, 9> FormulaSteps(int boilerType)
     }};
 }
 
-BaseCalculation::BaseCalculation(NamedValueStore& store, MessageService& messages,
-                                 const SourceFieldArguments& fields)
+BaseCalculation::BaseCalculation(NamedValueStore& store, MessageService& messages, const SourceFieldArguments& fields)
     : messages_(messages),
       usedPower_(store.Bind(names::kPowerInKilowatts)),
       gasConsumption_(store.Bind(names::kGasConsumption)),
@@ -55,15 +54,9 @@ BaseCalculation::BaseCalculation(NamedValueStore& store, MessageService& message
     }
 }
 
-void BaseCalculation::SetConvertedPower(const DataValue& kilowatts)
-{
-    convertedPower_.Set(kilowatts);
-}
+void BaseCalculation::SetConvertedPower(const DataValue& kilowatts) { convertedPower_.Set(kilowatts); }
 
-void BaseCalculation::SetBoilerType(int boilerType)
-{
-    boilerType_ = boilerType;
-}
+void BaseCalculation::SetBoilerType(int boilerType) { boilerType_ = boilerType; }
 
 int CalculationOutcome::FailedStepCount() const
 {

@@ -7,10 +7,10 @@
 #include "calc/core/ValueArguments.h"
 #include "formula/ArgumentSource.h"
 #include "formula/DataValue.h"
-#include "platform/MessageService.h"
 #include "formula/THIMath.h"
 #include "formula/THIMathParse.h"
 #include "params/NamedValueStore.h"
+#include "platform/MessageService.h"
 
 namespace zef {
 

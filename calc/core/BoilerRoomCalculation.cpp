@@ -22,12 +22,10 @@ BoilerRoomCalculation::BoilerRoomCalculation(NamedValueStore& store, MessageServ
     : store_(store),
       chamberType_(store.Bind(names::kChamberType)),
       base_(store, messages,
-            SourceFieldArguments{fields_[Index(SourceField::Efficiency)].value,
-                                 fields_[Index(SourceField::HeatingValue)].value,
-                                 fields_[Index(SourceField::RoomVolume)].value,
-                                 fields_[Index(SourceField::AirExchange)].value,
-                                 fields_[Index(SourceField::AirVelocity)].value,
-                                 fields_[Index(SourceField::ExcessAir)].value}),
+            SourceFieldArguments{
+                fields_[Index(SourceField::Efficiency)].value, fields_[Index(SourceField::HeatingValue)].value,
+                fields_[Index(SourceField::RoomVolume)].value, fields_[Index(SourceField::AirExchange)].value,
+                fields_[Index(SourceField::AirVelocity)].value, fields_[Index(SourceField::ExcessAir)].value}),
       grilles_(store),
       deflectors_(store, messages)
 {

@@ -10,9 +10,9 @@
 #include "calc/core/GrilleSelection.h"
 #include "calc/core/SourceFields.h"
 #include "calc/core/ValueArguments.h"
-#include "platform/MessageService.h"
 #include "formula/NumberText.h"
 #include "params/NamedValueStore.h"
+#include "platform/MessageService.h"
 
 namespace zef {
 

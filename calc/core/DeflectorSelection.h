@@ -3,9 +3,9 @@
 #include <string>
 
 #include "calc/core/ValueArguments.h"
-#include "platform/MessageService.h"
 #include "formula/THIMathParse.h"
 #include "params/NamedValueStore.h"
+#include "platform/MessageService.h"
 
 namespace zef {
 

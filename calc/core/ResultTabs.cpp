@@ -42,10 +42,7 @@ constexpr std::array<ResultTabText, 4> kTabTexts{{
 
 }  // namespace
 
-const ResultTabText& ResultTabTexts(ResultTab tab)
-{
-    return kTabTexts[static_cast<std::size_t>(tab)];
-}
+const ResultTabText& ResultTabTexts(ResultTab tab) { return kTabTexts[static_cast<std::size_t>(tab)]; }
 
 std::string ResultRowText(const BoilerRoomCalculation& calculation, const ResultRow& row)
 {

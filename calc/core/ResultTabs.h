@@ -13,15 +13,15 @@ class BoilerRoomCalculation;
 // The four result pages under the main window's tab strip, in tab order.
 enum class ResultTab { General, Grille, Deflector, Glazing };
 
-inline constexpr std::array<ResultTab, 4> kResultTabs = {ResultTab::General, ResultTab::Grille,
-                                                         ResultTab::Deflector, ResultTab::Glazing};
+inline constexpr std::array<ResultTab, 4> kResultTabs = {ResultTab::General, ResultTab::Grille, ResultTab::Deflector,
+                                                         ResultTab::Glazing};
 
 // What a row of a result page shows: the text of a named value, or a count or proposal of the
 // grille or deflector choice.
 enum class RowContent { NamedValue, GrilleCount, GrilleSize, DeflectorCount, DeflectorDiameter };
 
 struct ResultRow {
-    UserText caption;        // the row's label
+    UserText caption;  // the row's label
     RowContent content;
     const char* namedValue;  // for RowContent::NamedValue
 };

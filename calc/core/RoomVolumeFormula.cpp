@@ -4,9 +4,8 @@
 
 namespace zef {
 
-RoomVolumeFormula::RoomVolumeFormula(MessageService& messages, ArgumentSource& width,
-                                     ArgumentSource& length, ArgumentSource& height,
-                                     ArgumentSource& equipmentVolume)
+RoomVolumeFormula::RoomVolumeFormula(MessageService& messages, ArgumentSource& width, ArgumentSource& length,
+                                     ArgumentSource& height, ArgumentSource& equipmentVolume)
     : formula_(&messages)
 {
     SetUpFormula(formula_, {&width, &length, &height, &equipmentVolume}, "%1*%2*%3-%4");

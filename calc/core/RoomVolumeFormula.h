@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "formula/ArgumentSource.h"
-#include "platform/MessageService.h"
 #include "formula/THIMathParse.h"
+#include "platform/MessageService.h"
 
 namespace zef {
 
@@ -14,8 +14,8 @@ namespace zef {
 // overflow) shows the evaluator's "String-Debug" message through `messages`.
 class RoomVolumeFormula {
 public:
-    RoomVolumeFormula(MessageService& messages, ArgumentSource& width, ArgumentSource& length,
-                      ArgumentSource& height, ArgumentSource& equipmentVolume);
+    RoomVolumeFormula(MessageService& messages, ArgumentSource& width, ArgumentSource& length, ArgumentSource& height,
+                      ArgumentSource& equipmentVolume);
     RoomVolumeFormula(const RoomVolumeFormula&) = delete;
     RoomVolumeFormula& operator=(const RoomVolumeFormula&) = delete;
 

@@ -22,10 +22,7 @@ const FieldRow kRows[] = {
     {{4, 79, 226, 17}, {230, 79, 65, 20}, UserText::RequiredDiameterHint, "requiredDiameterField"},
 };
 
-const ResultRow& RowOf(Row row)
-{
-    return ResultTabTexts(ResultTab::Deflector).rows[row];
-}
+const ResultRow& RowOf(Row row) { return ResultTabTexts(ResultTab::Deflector).rows[row]; }
 
 }  // namespace
 

@@ -20,10 +20,7 @@ const FieldRow kRows[] = {
     {{4, 95, 117, 20}, {230, 95, 65, 20}, UserText::GrilleSizeHint, "sizeField"},
 };
 
-const ResultRow& RowOf(Row row)
-{
-    return ResultTabTexts(ResultTab::Grille).rows[row];
-}
+const ResultRow& RowOf(Row row) { return ResultTabTexts(ResultTab::Grille).rows[row]; }
 
 }  // namespace
 

@@ -9,10 +9,7 @@ NumberField::NumberField(QWidget* parent) : QLineEdit(parent)
     connect(this, &QLineEdit::textChanged, this, &NumberField::OnTextChanged);
 }
 
-DataValue NumberField::Value() const
-{
-    return NumberFieldValue(text().toStdString());
-}
+DataValue NumberField::Value() const { return NumberFieldValue(text().toStdString()); }
 
 void NumberField::OnTextChanged(const QString& text)
 {

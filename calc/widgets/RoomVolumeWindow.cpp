@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 #include "calc/widgets/NumberField.h"
-#include "calc/widgets/PageFrame.h"
 #include "calc/widgets/PageControls.h"
+#include "calc/widgets/PageFrame.h"
 #include "calc/widgets/Palette.h"
 #include "calc/widgets/UiText.h"
 #include "formula/NumberText.h"

@@ -112,8 +112,7 @@ void SourceDataPanel::ConnectControls()
         connect(fields_[Index(field)], &QLineEdit::textChanged, this,
                 [this, field](const QString& text) { calculation_.EnterSourceText(field, text.toStdString()); });
     }
-    connect(powerUnit_, &QComboBox::currentIndexChanged, this,
-            [this](int index) { calculation_.SetPowerUnit(index); });
+    connect(powerUnit_, &QComboBox::currentIndexChanged, this, [this](int index) { calculation_.SetPowerUnit(index); });
     connect(boilerType_, &QComboBox::currentIndexChanged, this,
             [this](int index) { calculation_.SetBoilerType(index); });
 }

@@ -13,7 +13,8 @@ namespace {
 
 std::string PlaceholderText(int step) { return "[" + std::to_string(step + 1) + "]"; }
 
-std::filesystem::path AbsoluteDirectory(const std::filesystem::path& directory) {
+std::filesystem::path AbsoluteDirectory(const std::filesystem::path& directory)
+{
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(directory, error);
     return error ? directory : absolute.lexically_normal();
@@ -21,23 +22,21 @@ std::filesystem::path AbsoluteDirectory(const std::filesystem::path& directory) 
 
 }  // namespace
 
-ReportRun::ReportRun(std::vector<NamedValueStore::Binding> sourceValues,
-                     NamedValueStore::Binding chamberType, ShellService& shell,
-                     MessageService& messages)
-    : sourceValues_(std::move(sourceValues)),
-      chamberType_(chamberType),
-      shell_(shell),
-      messages_(messages) {}
-
-void ReportRun::SetProgressHandler(std::function<void(int step)> handler) {
-    progress_ = std::move(handler);
+ReportRun::ReportRun(std::vector<NamedValueStore::Binding> sourceValues, NamedValueStore::Binding chamberType,
+                     ShellService& shell, MessageService& messages)
+    : sourceValues_(std::move(sourceValues)), chamberType_(chamberType), shell_(shell), messages_(messages)
+{
 }
 
-void ReportRun::Start(const std::filesystem::path& outputDirectory) {
+void ReportRun::SetProgressHandler(std::function<void(int step)> handler) { progress_ = std::move(handler); }
+
+void ReportRun::Start(const std::filesystem::path& outputDirectory)
+{
     StartWritingTo(ReportFilePath(AbsoluteDirectory(outputDirectory)));
 }
 
-void ReportRun::StartWritingTo(const std::filesystem::path& reportFile) {
+void ReportRun::StartWritingTo(const std::filesystem::path& reportFile)
+{
     ++runNumber_;
     const DocumentLines& chosen = templates_.ForChamberType(AsInteger(chamberType_.Read()));
     valueTexts_.clear();
@@ -50,8 +49,10 @@ void ReportRun::StartWritingTo(const std::filesystem::path& reportFile) {
     running_ = true;
 }
 
-bool ReportRun::Step() {
-    if (!running_) return false;
+bool ReportRun::Step()
+{
+    if (!running_)
+        return false;
     const unsigned run = runNumber_;
     switch (phase_) {
     case Phase::CollectValues:
@@ -68,39 +69,48 @@ bool ReportRun::Step() {
     }
     // The progress handler, the message box or the shell may have started a new run meanwhile:
     // that run keeps its own fresh state.
-    if (run == runNumber_) Advance();
+    if (run == runNumber_)
+        Advance();
     return running_;
 }
 
-std::string ReportRun::SourceValueText(int index) const {
+std::string ReportRun::SourceValueText(int index) const
+{
     const auto at = static_cast<std::size_t>(index);
-    if (at >= sourceValues_.size() || !sourceValues_[at].IsBound()) return {};
+    if (at >= sourceValues_.size() || !sourceValues_[at].IsBound())
+        return {};
     return AsText(sourceValues_[at].Read());
 }
 
-void ReportRun::Fill(int step) {
+void ReportRun::Fill(int step)
+{
     const auto at = static_cast<std::size_t>(step);
-    document_ = SplitIntoLines(ReplaceEveryOccurrence(JoinWithLineEnds(document_),
-                                                      placeholderTexts_[at], valueTexts_[at]));
+    document_ =
+        SplitIntoLines(ReplaceEveryOccurrence(JoinWithLineEnds(document_), placeholderTexts_[at], valueTexts_[at]));
     const unsigned run = runNumber_;
-    if (progress_) progress_(step);
-    if (run == runNumber_ && step == kStepsPerPhase - 1) WriteAndOpen();
+    if (progress_)
+        progress_(step);
+    if (run == runNumber_ && step == kStepsPerPhase - 1)
+        WriteAndOpen();
 }
 
-void ReportRun::WriteAndOpen() {
+void ReportRun::WriteAndOpen()
+{
     std::error_code error;
     if (!WriteReportFile(reportFile_, JoinWithLineEnds(document_), &error)) {
-        messages_.ShowMessage(Text(UserText::InputErrorCaption),
-                              std::string(Text(UserText::ReportWriteFailedPrefix)) +
-                                  PathText(reportFile_) + ":\n" + WriteFailureReason(error.value()));
+        messages_.ShowMessage(Text(UserText::InputErrorCaption), std::string(Text(UserText::ReportWriteFailedPrefix)) +
+                                                                     PathText(reportFile_) + ":\n" +
+                                                                     WriteFailureReason(error.value()));
         return;
     }
     written_ = true;
     shell_.Open(PathText(reportFile_));
 }
 
-void ReportRun::Advance() {
-    if (++step_ < kStepsPerPhase) return;
+void ReportRun::Advance()
+{
+    if (++step_ < kStepsPerPhase)
+        return;
     step_ = 0;
     switch (phase_) {
     case Phase::CollectValues:

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/MessageService.h"
 #include "params/NamedValueStore.h"
-#include "report/core/ReportTemplates.h"
+#include "platform/MessageService.h"
 #include "platform/ShellService.h"
+#include "report/core/ReportTemplates.h"
 
 namespace zef {
 
@@ -31,8 +31,8 @@ public:
     // Source value i fills placeholder [i+1]; a missing or unbound entry (a value that is not
     // connected) gives the empty text. `chamberType` is "камеры сгорания". The templates are read
     // here, once.
-    ReportRun(std::vector<NamedValueStore::Binding> sourceValues,
-              NamedValueStore::Binding chamberType, ShellService& shell, MessageService& messages);
+    ReportRun(std::vector<NamedValueStore::Binding> sourceValues, NamedValueStore::Binding chamberType,
+              ShellService& shell, MessageService& messages);
 
     // Called with the step index 0 to 39 after each replacement.
     void SetProgressHandler(std::function<void(int step)> handler);

@@ -9,18 +9,20 @@
 namespace zef {
 namespace {
 
-DocumentLines LoadTemplate(std::string_view name) {
+DocumentLines LoadTemplate(std::string_view name)
+{
     const std::optional<std::string_view> bytes = FindBuiltInText(name);
-    if (!bytes) throw std::logic_error("the built-in text " + std::string(name) + " is missing");
+    if (!bytes)
+        throw std::logic_error("the built-in text " + std::string(name) + " is missing");
     return SplitIntoLines(DecodeCp1251(*bytes));
 }
 
 }  // namespace
 
-ReportTemplates::ReportTemplates()
-    : openChamber_(LoadTemplate("STR3")), closedChamber_(LoadTemplate("STR4")) {}
+ReportTemplates::ReportTemplates() : openChamber_(LoadTemplate("STR3")), closedChamber_(LoadTemplate("STR4")) {}
 
-const DocumentLines& ReportTemplates::ForChamberType(std::int32_t chamberType) const {
+const DocumentLines& ReportTemplates::ForChamberType(std::int32_t chamberType) const
+{
     return chamberType == 1 ? closedChamber_ : openChamber_;
 }
 

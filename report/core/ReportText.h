@@ -18,7 +18,6 @@ std::string JoinWithLineEnds(const DocumentLines& lines);
 
 // Replaces every occurrence of `pattern` (not empty) by `replacement`, scanning from left to
 // right; the search goes on behind each inserted replacement, which is never searched again.
-std::string ReplaceEveryOccurrence(std::string_view text, std::string_view pattern,
-                                   std::string_view replacement);
+std::string ReplaceEveryOccurrence(std::string_view text, std::string_view pattern, std::string_view replacement);
 
 }  // namespace zef

@@ -9,7 +9,8 @@ namespace zef {
 namespace {
 
 // The phrase of an error number that has one of its own.
-std::optional<UserText> PhraseOf(int errorNumber) {
+std::optional<UserText> PhraseOf(int errorNumber)
+{
     switch (errorNumber) {
     case EACCES:
     case EPERM:
@@ -37,8 +38,10 @@ std::optional<UserText> PhraseOf(int errorNumber) {
 
 }  // namespace
 
-std::string WriteFailureReason(int errorNumber) {
-    if (const std::optional<UserText> phrase = PhraseOf(errorNumber)) return std::string(Text(*phrase));
+std::string WriteFailureReason(int errorNumber)
+{
+    if (const std::optional<UserText> phrase = PhraseOf(errorNumber))
+        return std::string(Text(*phrase));
     return std::string(Text(UserText::SystemErrorPrefix)) + std::to_string(errorNumber);
 }
 

@@ -4,10 +4,10 @@
 
 namespace zef {
 
-ReportRunner::ReportRunner(std::vector<NamedValueStore::Binding> sourceValues,
-                           NamedValueStore::Binding chamberType, ShellService& shell,
-                           MessageService& messages, QObject* parent)
-    : QObject(parent), run_(std::move(sourceValues), chamberType, shell, messages) {
+ReportRunner::ReportRunner(std::vector<NamedValueStore::Binding> sourceValues, NamedValueStore::Binding chamberType,
+                           ShellService& shell, MessageService& messages, QObject* parent)
+    : QObject(parent), run_(std::move(sourceValues), chamberType, shell, messages)
+{
     run_.SetProgressHandler([this](int step) { emit Progress(step); });
     timer_.setInterval(0);
     connect(&timer_, &QTimer::timeout, this, &ReportRunner::Tick);
@@ -15,14 +15,16 @@ ReportRunner::ReportRunner(std::vector<NamedValueStore::Binding> sourceValues,
 
 void ReportRunner::SetOutputDirectory(const std::filesystem::path& dir) { outputDirectory_ = dir; }
 
-void ReportRunner::StartReport() {
+void ReportRunner::StartReport()
+{
     run_.Start(outputDirectory_.value_or("."));
     timer_.start();
 }
 
 bool ReportRunner::IsRunning() const { return run_.IsRunning(); }
 
-void ReportRunner::Tick() {
+void ReportRunner::Tick()
+{
     // A step may show a modal message box, whose event loop must not deliver the next tick.
     timer_.stop();
     if (run_.Step()) {

@@ -7,10 +7,10 @@
 #include <optional>
 #include <vector>
 
-#include "platform/MessageService.h"
 #include "params/NamedValueStore.h"
-#include "report/core/ReportRun.h"
+#include "platform/MessageService.h"
 #include "platform/ShellService.h"
+#include "report/core/ReportRun.h"
 
 namespace zef {
 
@@ -20,9 +20,8 @@ class ReportRunner : public QObject {
     Q_OBJECT
 
 public:
-    ReportRunner(std::vector<NamedValueStore::Binding> sourceValues,
-                 NamedValueStore::Binding chamberType, ShellService& shell,
-                 MessageService& messages, QObject* parent = nullptr);
+    ReportRunner(std::vector<NamedValueStore::Binding> sourceValues, NamedValueStore::Binding chamberType,
+                 ShellService& shell, MessageService& messages, QObject* parent = nullptr);
 
     // Where "Отчетzef.doc" goes; by default the current directory as it is when a run starts.
     void SetOutputDirectory(const std::filesystem::path& dir);

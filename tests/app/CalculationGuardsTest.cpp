@@ -20,9 +20,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/ProgramRig.h"
-#include "tests/support/TempFolder.h"
-#include "tests/support/WidgetSupport.h"
 #include "app/HelpWindow.h"
 #include "app/MainWindow.h"
 #include "app/ProgramStart.h"
@@ -33,6 +30,9 @@
 #include "params/Cp1251.h"
 #include "params/ParameterNames.h"
 #include "report/qt/ReportRunner.h"
+#include "tests/app/ProgramRig.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WidgetSupport.h"
 
 namespace zef {
 namespace {
@@ -73,10 +73,8 @@ TEST_F(CalculationGuardsTest, ReportButtonFollowsTheLastCalculation)
         const char* efficiency;
         bool reportable;
     } presses[] = {
-        {"without a unit", kNoPowerUnit, "92", false},
-        {"with a unit", 0, "92", true},
-        {"with an efficiency of 0", 0, "0", false},
-        {"corrected", 0, "92", true},
+        {"without a unit", kNoPowerUnit, "92", false},        {"with a unit", 0, "92", true},
+        {"with an efficiency of 0", 0, "0", false},           {"corrected", 0, "92", true},
         {"unit taken away again", kNoPowerUnit, "92", false},
     };
     for (const auto& press : presses) {

@@ -18,20 +18,20 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "tests/support/ZefCalcProcess.h"
-#include "tests/app/ProgramRig.h"
-#include "tests/support/TempFolder.h"
-#include "tests/support/WidgetSupport.h"
 #include "app/MainWindow.h"
 #include "app/ProgramStart.h"
 #include "params/Cp1251.h"
 #include "report/qt/ReportRunner.h"
+#include "tests/app/ProgramRig.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WidgetSupport.h"
+#include "tests/support/ZefCalcProcess.h"
 
 namespace zef {
 namespace {
@@ -47,7 +47,7 @@ struct Room {
     int chamber = 0;          // 0 open, 1 closed
     int grilles = 1;
     int deflectors = 1;
-    bool report = false;      // also compared report byte for byte
+    bool report = false;  // also compared report byte for byte
 };
 
 const char* const kUnitOptions[] = {"kW", "MW", "kcal/h", "Gcal/h"};
@@ -70,8 +70,13 @@ std::vector<Room> FrontEndRooms()
                 break;
             start = tab + 1;
         }
-        Room room{fields.at(0), "", std::stoi(fields.at(1)), std::stoi(fields.at(2)), std::stoi(fields.at(3)),
-                  std::stoi(fields.at(4)), fields.at(5) == "report"};
+        Room room{fields.at(0),
+                  "",
+                  std::stoi(fields.at(1)),
+                  std::stoi(fields.at(2)),
+                  std::stoi(fields.at(3)),
+                  std::stoi(fields.at(4)),
+                  fields.at(5) == "report"};
         for (std::size_t i = 6; i < fields.size(); ++i)
             room.savedInputs += fields[i] + "\r\n";
         rooms.push_back(room);
@@ -86,15 +91,9 @@ std::vector<Room> ReportRooms()
     return rooms;
 }
 
-void PrintTo(const Room& room, std::ostream* out)
-{
-    *out << room.name;
-}
+void PrintTo(const Room& room, std::ostream* out) { *out << room.name; }
 
-std::string Trimmed(const QString& text)
-{
-    return text.trimmed().toStdString();
-}
+std::string Trimmed(const QString& text) { return text.trimmed().toStdString(); }
 
 class FrontEndAgreement : public testing::TestWithParam<Room>, protected test::ProgramRig {
 protected:
@@ -115,8 +114,8 @@ protected:
         const std::pair<const char*, int> counts[] = {{"grillePage", GetParam().grilles},
                                                       {"deflectorPage", GetParam().deflectors}};
         for (const auto& [page, count] : counts) {
-            auto* raise = window->findChild<QWidget*>(QString::fromUtf8(page))->findChild<QToolButton*>(
-                QStringLiteral("raiseArrow"));
+            auto* raise = window->findChild<QWidget*>(QString::fromUtf8(page))
+                              ->findChild<QToolButton*>(QStringLiteral("raiseArrow"));
             for (int click = 1; click < count; ++click)
                 QTest::mouseClick(raise, Qt::LeftButton);
         }
@@ -127,9 +126,10 @@ protected:
     test::ZefCalcRun CalculateWithZefCalc(std::vector<std::string> more = {})
     {
         const Room& room = GetParam();
-        std::vector<std::string> arguments = {"--inputs", savedInputs.string(), "--unit", kUnitOptions[room.unit],
-                                              "--chamber", room.chamber == 1 ? "closed" : "open",
-                                              "--grilles", std::to_string(room.grilles),
+        std::vector<std::string> arguments = {"--inputs",     savedInputs.string(),
+                                              "--unit",       kUnitOptions[room.unit],
+                                              "--chamber",    room.chamber == 1 ? "closed" : "open",
+                                              "--grilles",    std::to_string(room.grilles),
                                               "--deflectors", std::to_string(room.deflectors)};
         arguments.insert(arguments.end(), more.begin(), more.end());
         test::ZefCalcRun run = test::RunZefCalc(ZEF_CALC, arguments, savedInputs.parent_path());
@@ -205,10 +205,7 @@ TEST_P(FrontEndAgreement, EveryResultTextAndMessageIsTheSame)
     EXPECT_EQ(run.exitCode, boxes.empty() ? 0 : 1);
 }
 
-std::string RoomName(const testing::TestParamInfo<Room>& info)
-{
-    return info.param.name;
-}
+std::string RoomName(const testing::TestParamInfo<Room>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, FrontEndAgreement, testing::ValuesIn(FrontEndRooms()), RoomName);
 

@@ -21,9 +21,6 @@
 #include <memory>
 #include <set>
 
-#include "tests/app/ProgramRig.h"
-#include "tests/support/TempFolder.h"
-#include "tests/support/WidgetSupport.h"
 #include "app/HelpWindow.h"
 #include "app/MainWindow.h"
 #include "app/ProgramStart.h"
@@ -37,6 +34,9 @@
 #include "params/Cp1251.h"
 #include "params/ParameterNames.h"
 #include "report/qt/ReportRunner.h"
+#include "tests/app/ProgramRig.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WidgetSupport.h"
 
 namespace zef {
 namespace {
@@ -60,8 +60,12 @@ TEST(InfoRequest, IsExactlySlashIhAsFirstArgument)
         QStringList arguments;
         bool info;
     } cases[] = {
-        {{"zef"}, false},           {{"zef", "/ih"}, true},   {{"zef", "/IH"}, false},
-        {{"zef", "/ih", "x"}, true}, {{"zef", "x", "/ih"}, false}, {{"zef", "/ih "}, false},
+        {{"zef"}, false},
+        {{"zef", "/ih"}, true},
+        {{"zef", "/IH"}, false},
+        {{"zef", "/ih", "x"}, true},
+        {{"zef", "x", "/ih"}, false},
+        {{"zef", "/ih "}, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsInfoRequest(c.arguments), c.info) << c.arguments.join(' ').toStdString();
@@ -85,9 +89,9 @@ TEST_F(MainWindowTest, InfoRequestShowsOnlyItsMessageAndNeverTouchesTheSavedInpu
 TEST_F(MainWindowTest, BuildingPublishesNothing)
 {
     MainWindow window(store, messages, shell, savedInputs);
-    for (const char* name : {names::kPower, names::kEfficiency, names::kHeatingValue, names::kRoomVolume,
-                             names::kAirExchange, names::kAirVelocity, names::kExcessAir, names::kChamberType,
-                             names::kGasConsumption})
+    for (const char* name :
+         {names::kPower, names::kEfficiency, names::kHeatingValue, names::kRoomVolume, names::kAirExchange,
+          names::kAirVelocity, names::kExcessAir, names::kChamberType, names::kGasConsumption})
         EXPECT_TRUE(store.Bind(name).Read().IsEmpty()) << name;
     EXPECT_FALSE(std::filesystem::exists(savedInputs));
 }
@@ -99,7 +103,7 @@ TEST_F(MainWindowTest, StartUpFillsTheFieldsFromTheSavedInputsAndShowsTheFirstTa
     ASSERT_NE(window, nullptr);
 
     const std::map<const char*, const char*> shown = {
-        {"efficiency", "85"}, {"roomVolume", "70"}, {"power", "102"}, {"heatingValue", "8000"},
+        {"efficiency", "85"}, {"roomVolume", "70"}, {"power", "102"},  {"heatingValue", "8000"},
         {"airExchange", "3"}, {"airVelocity", "1"}, {"excessAir", ""},  // "9,5" is not a number
     };
     for (const auto& [field, text] : shown)
@@ -236,8 +240,8 @@ TEST_F(MainWindowTest, HintsShowAfterTheirDelayForTheirTime)
         int delayMs;
         int shownMs;
     } cases[] = {
-        {"boilerType", 1000, 6000},         {"roomVolumeButton", 1000, 6000}, {"efficiency", 1000, 6000},
-        {"excessAir", 1000, 6000},          {"siteButton", 500, 5000},        {"gasConsumptionField", 500, 5000},
+        {"boilerType", 1000, 6000}, {"roomVolumeButton", 1000, 6000}, {"efficiency", 1000, 6000},
+        {"excessAir", 1000, 6000},  {"siteButton", 500, 5000},        {"gasConsumptionField", 500, 5000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control);
@@ -366,8 +370,8 @@ TEST_F(MainWindowTest, SiteButtonAndProgressBarAreDrawnInTheProgramsColours)
 {
     const std::unique_ptr<MainWindow> window = Start();
     const QImage site = Part(*window, "siteButton")->grab().toImage();
-    EXPECT_EQ(site.pixelColor(0, 0), QColor(166, 202, 240));    // light blue outline at rest
-    EXPECT_EQ(site.pixelColor(4, 4), QColor(255, 251, 240));    // light cream face
+    EXPECT_EQ(site.pixelColor(0, 0), QColor(166, 202, 240));  // light blue outline at rest
+    EXPECT_EQ(site.pixelColor(4, 4), QColor(255, 251, 240));  // light cream face
     test::SaveScreenshot(*Part(*window, "siteButton"), QStringLiteral("site-button"));
 
     auto* bar = static_cast<ReportProgressBar*>(Part(*window, "progressBar"));

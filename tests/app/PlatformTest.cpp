@@ -2,19 +2,19 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QProxyStyle>
 #include <QDir>
 #include <QFile>
+#include <QProxyStyle>
 
 #include <map>
 #include <string>
 
-#include "tests/support/WidgetSupport.h"
 #include "app/ProgramLookStyle.h"
 #include "app/SiteButtonTarget.h"
 #include "app/platform/DisplayCheck.h"
 #include "app/platform/QtMessageService.h"
 #include "app/platform/QtShellService.h"
+#include "tests/support/WidgetSupport.h"
 
 namespace zef {
 namespace {

@@ -52,10 +52,7 @@ public:
         EXPECT_NE(part, nullptr) << name;
         return part;
     }
-    static void Click(QWidget& window, const char* button)
-    {
-        QTest::mouseClick(Part(window, button), Qt::LeftButton);
-    }
+    static void Click(QWidget& window, const char* button) { QTest::mouseClick(Part(window, button), Qt::LeftButton); }
     static void Choose(QWidget& window, const char* list, int index)
     {
         Part<QComboBox>(window, list)->setCurrentIndex(index);

@@ -56,33 +56,36 @@ TEST_F(CsvBatch, BadRowsAreReportedAndTheOthersStillCalculated)
                                                               "102;kW;0;open;1\r\n";
     const ZefCalcRun run = Run({"--csv", "rooms.csv"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(LinesOf(run.out),
+    EXPECT_EQ(
+        LinesOf(run.out),
+        (std::vector<std::string>{
+            kHeader,
+            "102;kW;92;8000;56;3;1;1.2;open;1;1;11.9;135.7;303.7;168;0.0844;0.1206;600х200;243.7578;250;1.68;2.8;",
+            "102;MW;92;8000;56;3;1;1.2;closed;2;1;11915.7;135839;168;168;0.0467;0.0667;300х100;243.7578;250;1.68;2.8;",
+            "102;kW;92;8000;56;3;1.0;1.2;open;4;1;11.9;135.7;303.7;168;0.0844;0.1206;300х100;243.7578;250;1.68;2.8;",
+            "abc;kW;92;8000;56;3;1;1.2;open;1;1;;;;;;;;;;;;\"column \"\"power\"\": \"\"abc\"\" is not a number\"",
+            "102;;92;8000;56;3;1;1.2;open;1;1;;;;;;;;;;;;\"column \"\"unit\"\": no value\"",
+            "102;kW;92;8000;56;3;1;1.2;open;1;1;;;;;;;;;;;;4 values for 5 columns",
+            "102;kW;92;8000;56;3;0;1.2;open;1;1;11.9;135.7;303.7;168;;0;200х100;;16;1.68;2.8;"
+            "\"not calculated: Необходимая площадь решетки; диаметр дефлектора\"",
+        }));
+    EXPECT_EQ(LinesOf(run.err),
               (std::vector<std::string>{
-                  kHeader,
-                  "102;kW;92;8000;56;3;1;1.2;open;1;1;11.9;135.7;303.7;168;0.0844;0.1206;600х200;243.7578;250;1.68;2.8;",
-                  "102;MW;92;8000;56;3;1;1.2;closed;2;1;11915.7;135839;168;168;0.0467;0.0667;300х100;243.7578;250;1.68;2.8;",
-                  "102;kW;92;8000;56;3;1.0;1.2;open;4;1;11.9;135.7;303.7;168;0.0844;0.1206;300х100;243.7578;250;1.68;2.8;",
-                  "abc;kW;92;8000;56;3;1;1.2;open;1;1;;;;;;;;;;;;\"column \"\"power\"\": \"\"abc\"\" is not a number\"",
-                  "102;;92;8000;56;3;1;1.2;open;1;1;;;;;;;;;;;;\"column \"\"unit\"\": no value\"",
-                  "102;kW;92;8000;56;3;1;1.2;open;1;1;;;;;;;;;;;;4 values for 5 columns",
-                  "102;kW;92;8000;56;3;0;1.2;open;1;1;11.9;135.7;303.7;168;;0;200х100;;16;1.68;2.8;"
-                  "\"not calculated: Необходимая площадь решетки; диаметр дефлектора\"",
+                  "zef-calc: rooms.csv:5: column \"power\": \"abc\" is not a number",
+                  "zef-calc: rooms.csv:6: column \"unit\": no value",
+                  "zef-calc: rooms.csv:7: 4 values for 5 columns",
+                  "zef-calc: rooms.csv:9: ОШИБКА!!!: Проверьте правильность исходных данных!",
+                  "zef-calc: rooms.csv:9: ОШИБКА!!!: Проверьте правильность исходных данных!",
+                  "zef-calc: rooms.csv:9: not calculated: Необходимая площадь решетки; диаметр дефлектора",
               }));
-    EXPECT_EQ(LinesOf(run.err), (std::vector<std::string>{
-                                    "zef-calc: rooms.csv:5: column \"power\": \"abc\" is not a number",
-                                    "zef-calc: rooms.csv:6: column \"unit\": no value",
-                                    "zef-calc: rooms.csv:7: 4 values for 5 columns",
-                                    "zef-calc: rooms.csv:9: ОШИБКА!!!: Проверьте правильность исходных данных!",
-                                    "zef-calc: rooms.csv:9: ОШИБКА!!!: Проверьте правильность исходных данных!",
-                                    "zef-calc: rooms.csv:9: not calculated: Необходимая площадь решетки; диаметр дефлектора",
-                                }));
 }
 
 // Comma separators from standard input; a decimal comma stands in quotes; the power unit and the
 // grille count come from the options, everything else from the saved inputs.
 TEST_F(CsvBatch, CommaSeparatedRowsFromStandardInputTakeTheOptionsForTheirOtherValues)
 {
-    const ZefCalcRun run = Run({"--csv", "-", "--unit", "MW", "--grilles", "3"}, "volume,excess-air\n\"70,5\",1.1\n80,1.2\n");
+    const ZefCalcRun run =
+        Run({"--csv", "-", "--unit", "MW", "--grilles", "3"}, "volume,excess-air\n\"70,5\",1.1\n80,1.2\n");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
     std::string header = kHeader;
@@ -91,7 +94,8 @@ TEST_F(CsvBatch, CommaSeparatedRowsFromStandardInputTakeTheOptionsForTheirOtherV
     EXPECT_EQ(LinesOf(run.out),
               (std::vector<std::string>{
                   header,
-                  "102,MW,92,8000,70.5,3,1,1.1,open,3,1,11915.7,124519.1,124730.6,211.5,34.6474,49.4963,0,273.501,300,2.115,3.525,",
+                  "102,MW,92,8000,70.5,3,1,1.1,open,3,1,11915.7,124519.1,124730.6,211.5,34.6474,49.4963,0,273.501,300,"
+                  "2.115,3.525,",
                   "102,MW,92,8000,80,3,1,1.2,open,3,1,11915.7,135839,136079,240,37.7997,53.9996,0,291.3462,300,2.4,4,",
               }));
 }

@@ -20,14 +20,16 @@ namespace {
 class InputsOption : public testing::Test {
 protected:
     // Runs zef-calc with `inputs` as `account`.
-    ZefCalcRun RunWithInputs(const std::filesystem::path& inputs, Account account = Account::Same) {
+    ZefCalcRun RunWithInputs(const std::filesystem::path& inputs, Account account = Account::Same)
+    {
         return RunZefCalc(ZEF_CALC, {"--unit", "kW", "--inputs", inputs.string()}, folder_.path(), {}, account);
     }
 
     TempFolder folder_;
 };
 
-TEST_F(InputsOption, FileThatCannotBeLoadedStopsWithOneLine) {
+TEST_F(InputsOption, FileThatCannotBeLoadedStopsWithOneLine)
+{
     std::ofstream(folder_ / "zef.ft") << "[save]\r\n";
     ASSERT_EQ(::mkfifo((folder_ / "fifo.ft").c_str(), 0666), 0);
     std::filesystem::create_directory(folder_ / "folder.ft");
@@ -44,27 +46,29 @@ TEST_F(InputsOption, FileThatCannotBeLoadedStopsWithOneLine) {
         SCOPED_TRACE(c.file);
         const ZefCalcRun run = RunWithInputs(c.file);
         EXPECT_FALSE(run.hung);
-        if (run.hung) continue;
+        if (run.hung)
+            continue;
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "zef-calc: cannot read the inputs file \"" + c.file.string() +
-                               "\": " + c.reason + "\n");
+        EXPECT_EQ(run.err, "zef-calc: cannot read the inputs file \"" + c.file.string() + "\": " + c.reason + "\n");
     }
 }
 
-TEST_F(InputsOption, FileWithoutTheRightToReadStopsWithOneLine) {
-    if (!CanActAsNobody()) GTEST_SKIP() << kNeedsNobody;
+TEST_F(InputsOption, FileWithoutTheRightToReadStopsWithOneLine)
+{
+    if (!CanActAsNobody())
+        GTEST_SKIP() << kNeedsNobody;
     const auto file = folder_ / "zef.ft";
     std::ofstream(file) << "[save]\r\n";
     ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
     const ZefCalcRun run = RunWithInputs(file, Account::Nobody);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err,
-              "zef-calc: cannot read the inputs file \"" + file.string() + "\": Permission denied\n");
+    EXPECT_EQ(run.err, "zef-calc: cannot read the inputs file \"" + file.string() + "\": Permission denied\n");
 }
 
-TEST_F(InputsOption, ReadableFileIsCalculated) {
+TEST_F(InputsOption, ReadableFileIsCalculated)
+{
     std::ofstream(folder_ / "zef.ft") << "[save]\r\n";
     const ZefCalcRun run = RunWithInputs(folder_ / "zef.ft");
     EXPECT_EQ(run.exitCode, 0) << run.err;

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ZefCalcProcess.h"
 #include "params/Cp1251.h"
+#include "tests/support/ZefCalcProcess.h"
 
 namespace zef::test {
 namespace {
@@ -36,7 +36,10 @@ protected:
     }
     ~ZefCalc() override { std::filesystem::remove_all(folder_); }
 
-    void WriteInputs(const std::string& text) { std::ofstream(folder_ / "zef.ft", std::ios::binary) << EncodeCp1251(text); }
+    void WriteInputs(const std::string& text)
+    {
+        std::ofstream(folder_ / "zef.ft", std::ios::binary) << EncodeCp1251(text);
+    }
 
     // zef-calc on the test's saved inputs, with `arguments` after them.
     ZefCalcRun Run(std::vector<std::string> arguments, const std::optional<std::string>& input = {})
@@ -85,8 +88,8 @@ TEST_F(ZefCalc, JsonHoldsEveryNamedValueAndTheProposals)
 {
     // 102 MW in a room with closed chambers; two grilles share 0.0667 m2, three deflectors
     // share 243.7578 mm (140.73 mm each). The efficiency is typed with a capital exponent.
-    const ZefCalcRun run =
-        Run({"--json", "--unit", "МВт", "--chamber", "closed", "--grilles", "2", "--deflectors", "3", "--efficiency", "9.2E1"});
+    const ZefCalcRun run = Run({"--json", "--unit", "МВт", "--chamber", "closed", "--grilles", "2", "--deflectors", "3",
+                                "--efficiency", "9.2E1"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out,
@@ -136,7 +139,8 @@ TEST_F(ZefCalc, RoomVolumeFromTheRoomsDimensions)
     EXPECT_EQ(run.exitCode, 0) << run.err;
     const std::vector<std::string> lines = LinesOf(run.out);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "  Объем котельной, V (м3): 74"), lines.end());
-    EXPECT_EQ(lines.end()[-2], "  Площадь остекления для теплогенераторных до 200кВт и отдельностоящих котельных, м2: 2.22");
+    EXPECT_EQ(lines.end()[-2],
+              "  Площадь остекления для теплогенераторных до 200кВт и отдельностоящих котельных, м2: 2.22");
     EXPECT_EQ(lines.end()[-1], "  Площадь остекления для котельных встроенных, пристроенных и крышных, м2: 3.7");
 }
 
@@ -192,10 +196,13 @@ TEST_F(ZefCalc, AWrongCommandLineGetsOneLineAndStatusTwo)
         {{"--grilles", "5"}, "zef-calc: --grilles: \"5\" is not a count from 1 to 4"},
         {{"--deflectors", "1.0"}, "zef-calc: --deflectors: \"1.0\" is not a count from 1 to 4"},
         {{"--grilles", "2", "--grilles", "3"}, "zef-calc: --grilles is given twice"},
-        {{"--volume-from", "1", "2", "3"}, "zef-calc: --volume-from needs four values: width, length, height and equipment volume"},
+        {{"--volume-from", "1", "2", "3"},
+         "zef-calc: --volume-from needs four values: width, length, height and equipment volume"},
         {{"--volume-from", "1", "2", "x", "4"}, "zef-calc: --volume-from: \"x\" is not a number"},
-        {{"--volume", "5", "--volume-from", "1", "2", "3", "4"}, "zef-calc: --volume and --volume-from exclude each other"},
-        {{"--csv", "rooms.csv", "--json"}, "zef-calc: --csv writes CSV rows: it cannot be combined with --json or --report"},
+        {{"--volume", "5", "--volume-from", "1", "2", "3", "4"},
+         "zef-calc: --volume and --volume-from exclude each other"},
+        {{"--csv", "rooms.csv", "--json"},
+         "zef-calc: --csv writes CSV rows: it cannot be combined with --json or --report"},
         {{"--csv", "missing.csv"}, "zef-calc: cannot read the CSV file \"missing.csv\": No such file or directory"},
         {{"--csv", "."}, "zef-calc: cannot read the CSV file \".\": Is a directory"},
     };
@@ -222,8 +229,8 @@ TEST_F(ZefCalc, HelpListsEveryOptionWithAnExample)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
     for (const char* option : {"--power", "--unit", "--efficiency", "--heating-value", "--volume ", "--volume-from",
-                               "--air-exchange", "--velocity", "--excess-air", "--chamber", "--grilles",
-                               "--deflectors", "--inputs", "--json", "--csv", "--report", "--help", "Examples:"})
+                               "--air-exchange", "--velocity", "--excess-air", "--chamber", "--grilles", "--deflectors",
+                               "--inputs", "--json", "--csv", "--report", "--help", "Examples:"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string_view>
@@ -13,7 +13,10 @@
 namespace zef {
 namespace {
 
-std::string_view Digits(const DecimalDigits& decimal) { return {decimal.digits, static_cast<std::size_t>(decimal.count)}; }
+std::string_view Digits(const DecimalDigits& decimal)
+{
+    return {decimal.digits, static_cast<std::size_t>(decimal.count)};
+}
 
 #if defined(__cpp_lib_to_chars)
 // The doubles where digit rounding goes wrong first: the ends of the range, denormals, powers of
@@ -22,9 +25,18 @@ std::string_view Digits(const DecimalDigits& decimal) { return {decimal.digits, 
 std::vector<double> AwkwardDoubles()
 {
     std::vector<double> values = {
-        std::numeric_limits<double>::max(),  std::numeric_limits<double>::min(),
-        std::numeric_limits<double>::denorm_min(), 0.1, 0.5, 1.0, 9.5, 1000000000000005.0,
-        1000000000000015.0, 999999999999999.5, 0.99999999999999994, 243.75775971438173,
+        std::numeric_limits<double>::max(),
+        std::numeric_limits<double>::min(),
+        std::numeric_limits<double>::denorm_min(),
+        0.1,
+        0.5,
+        1.0,
+        9.5,
+        1000000000000005.0,
+        1000000000000015.0,
+        999999999999999.5,
+        0.99999999999999994,
+        243.75775971438173,
     };
     for (int exponent = -323; exponent <= 308; ++exponent) {
         const double power = std::pow(10.0, exponent);

@@ -44,8 +44,10 @@ TEST(Extended, EdgesOfTheRanges)
     const double largest = std::numeric_limits<double>::max();
     const double tiniest = std::numeric_limits<double>::denorm_min();
     EXPECT_TRUE(SameDouble(Product(largest, 2.0), kInfinity)) << "beyond the double range";
-    EXPECT_TRUE(SameDouble((Extended::FromDouble(largest) * Extended::FromDouble(4.0) / Extended::FromDouble(8.0)).ToDouble(),
-                           largest / 2.0)) << "the extended range holds what a double cannot";
+    EXPECT_TRUE(
+        SameDouble((Extended::FromDouble(largest) * Extended::FromDouble(4.0) / Extended::FromDouble(8.0)).ToDouble(),
+                   largest / 2.0))
+        << "the extended range holds what a double cannot";
     EXPECT_TRUE(SameDouble(Quotient(tiniest, 2.0), 0.0)) << "half the smallest denormal ties to even 0";
     EXPECT_TRUE(SameDouble(Quotient(3 * tiniest, 2.0), 2 * tiniest)) << "1.5 denormals tie to 2";
     EXPECT_TRUE(SameDouble(Product(-tiniest, 0.25), -0.0));
@@ -91,8 +93,18 @@ static_assert(std::numeric_limits<long double>::digits == 64);
 
 std::vector<double> VariedDoubles()
 {
-    std::vector<double> values = {0.0, -0.0, 1.0, -1.0, 0.1, 10.0, 0.0001, 3.0, 1e300, -1e-300,
-                                  std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  1.0,
+                                  -1.0,
+                                  0.1,
+                                  10.0,
+                                  0.0001,
+                                  3.0,
+                                  1e300,
+                                  -1e-300,
+                                  std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::min(),
                                   std::numeric_limits<double>::denorm_min()};
     std::mt19937_64 random(1184);
     std::uniform_int_distribution<int> exponent(-1080, 1030);

@@ -15,16 +15,19 @@ using Error = THIMathParse::Error;
 // An element whose error handler records the error value; its sources are set up per test.
 class ArgumentTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         element.SetErrorHandler([this](const DataValue& v) { errorValue = v; });
         element.SetResultHandler([this](const DataValue& v) { handedOn = v; });
     }
 
-    std::optional<double> Run(const std::string& formula, std::vector<DataValue> incoming = {}) {
+    std::optional<double> Run(const std::string& formula, std::vector<DataValue> incoming = {})
+    {
         handedOn.reset();
         element.SetFormulaText(formula);
         element.Evaluate(std::move(incoming));
-        if (!handedOn) return std::nullopt;
+        if (!handedOn)
+            return std::nullopt;
         return AsReal(*handedOn);
     }
 
@@ -33,7 +36,8 @@ protected:
     std::optional<DataValue> errorValue;
 };
 
-TEST_F(ArgumentTest, ReadsEachArgumentOnceInOrderOfFirstMention) {
+TEST_F(ArgumentTest, ReadsEachArgumentOnceInOrderOfFirstMention)
+{
     std::vector<int> log;
     FixedSource one(DataValue::Real(3), 1, &log);
     FixedSource two(DataValue::Real(5), 2, &log);
@@ -49,7 +53,8 @@ TEST_F(ArgumentTest, ReadsEachArgumentOnceInOrderOfFirstMention) {
     EXPECT_EQ(two.reads, 1);
 }
 
-TEST_F(ArgumentTest, IncomingValuesSupplyUnconnectedArgumentsInOrderOfFirstMention) {
+TEST_F(ArgumentTest, IncomingValuesSupplyUnconnectedArgumentsInOrderOfFirstMention)
+{
     element.SetArgumentCount(3);
     FixedSource nothing(std::nullopt);  // answers "nothing": the incoming value is used instead
     element.ConnectArgument(3, &nothing);
@@ -66,7 +71,8 @@ TEST_F(ArgumentTest, IncomingValuesSupplyUnconnectedArgumentsInOrderOfFirstMenti
     EXPECT_EQ(AsReal(*handedOn), 5);
 }
 
-TEST_F(ArgumentTest, ValuesOfEveryKindReadAsNumbers) {
+TEST_F(ArgumentTest, ValuesOfEveryKindReadAsNumbers)
+{
     FixedSource text(DataValue::Text("12.5"));
     FixedSource integer(DataValue::Integer(-3));
     FixedSource empty(DataValue{});
@@ -80,7 +86,8 @@ TEST_F(ArgumentTest, ValuesOfEveryKindReadAsNumbers) {
     EXPECT_EQ(element.LastError(), (Error{Kind::Evaluation, 5}));
 }
 
-TEST_F(ArgumentTest, ValuesBeyondTheDoubleRangeAreEvaluationErrors) {
+TEST_F(ArgumentTest, ValuesBeyondTheDoubleRangeAreEvaluationErrors)
+{
     FixedSource infinite(DataValue::Real(std::numeric_limits<double>::infinity()));
     FixedSource notANumber(DataValue::Real(std::numeric_limits<double>::quiet_NaN()));
     element.SetArgumentCount(2);
@@ -92,7 +99,8 @@ TEST_F(ArgumentTest, ValuesBeyondTheDoubleRangeAreEvaluationErrors) {
     EXPECT_EQ(element.LastError(), (Error{Kind::Evaluation, 4}));
 }
 
-TEST_F(ArgumentTest, FailureMarkerReadThroughAnArgumentFailsInTurn) {
+TEST_F(ArgumentTest, FailureMarkerReadThroughAnArgumentFailsInTurn)
+{
     struct Row {
         const char* name;
         int markerKind;
@@ -116,7 +124,8 @@ TEST_F(ArgumentTest, FailureMarkerReadThroughAnArgumentFailsInTurn) {
     }
 }
 
-TEST_F(ArgumentTest, ReadsTheOutputOfAnotherFormulaElement) {
+TEST_F(ArgumentTest, ReadsTheOutputOfAnotherFormulaElement)
+{
     THIMathParse first;
     first.SetErrorHandler([](const DataValue&) {});
     first.SetFormulaText("1/0");
@@ -141,7 +150,8 @@ TEST_F(ArgumentTest, ReadsTheOutputOfAnotherFormulaElement) {
     EXPECT_EQ(Run("%1*2"), 42);
 }
 
-TEST_F(ArgumentTest, ASourceThatThrowsIsAnEvaluationError) {
+TEST_F(ArgumentTest, ASourceThatThrowsIsAnEvaluationError)
+{
     class Throwing : public ArgumentSource {
     public:
         std::optional<DataValue> Value() override { throw std::runtime_error("broken"); }
@@ -156,21 +166,27 @@ TEST_F(ArgumentTest, ASourceThatThrowsIsAnEvaluationError) {
 class StructuredSource : public ArgumentSource {
 public:
     std::optional<DataValue> Value() override { return DataValue::Real(1); }
-    std::optional<DataValue> ValueWithParameter(const DataValue& parameter) override {
+    std::optional<DataValue> ValueWithParameter(const DataValue& parameter) override
+    {
         parameters.push_back(parameter);
-        if (AsReal(parameter) < 0) return DataValue{};
+        if (AsReal(parameter) < 0)
+            return DataValue{};
         return DataValue::Real(AsReal(parameter) * 10);
     }
     bool OffersList() const override { return offersList; }
-    std::optional<DataValue> ListElement(const DataValue& index) override {
+    std::optional<DataValue> ListElement(const DataValue& index) override
+    {
         listIndexes.push_back(index);
-        if (AsReal(index) < 0) return std::nullopt;
+        if (AsReal(index) < 0)
+            return std::nullopt;
         return DataValue::Text(std::to_string(static_cast<int>(AsReal(index)) + 100));
     }
     bool OffersTable() const override { return offersTable; }
-    std::optional<DataValue> TableCell(std::int64_t column, std::int64_t row) override {
+    std::optional<DataValue> TableCell(std::int64_t column, std::int64_t row) override
+    {
         cells.push_back({column, row});
-        if (column < 0) return std::nullopt;
+        if (column < 0)
+            return std::nullopt;
         return DataValue::Real(static_cast<double>(column * 100 + row));
     }
 
@@ -183,7 +199,8 @@ public:
 
 class StructuredArgumentTest : public ArgumentTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ArgumentTest::SetUp();
         element.SetArgumentCount(2);
         element.ConnectArgument(1, &source);  // slot 2 stays unconnected
@@ -191,7 +208,8 @@ protected:
     StructuredSource source;
 };
 
-TEST_F(StructuredArgumentTest, ParameterReadsPassARealAndAreNotCached) {
+TEST_F(StructuredArgumentTest, ParameterReadsPassARealAndAreNotCached)
+{
     EXPECT_EQ(Run("%1(2+1) + %1(3) + %1"), 30 + 30 + 1);
     ASSERT_EQ(source.parameters.size(), 2u);
     EXPECT_EQ(source.parameters[0], DataValue::Real(3));
@@ -203,7 +221,8 @@ TEST_F(StructuredArgumentTest, ParameterReadsPassARealAndAreNotCached) {
     EXPECT_EQ(element.LastError(), (Error{Kind::Syntax, 4}));
 }
 
-TEST_F(StructuredArgumentTest, ListReads) {
+TEST_F(StructuredArgumentTest, ListReads)
+{
     EXPECT_EQ(Run("%1[2.5]+%1[2.5]"), 204);  // the element text read as a number, each time
     ASSERT_EQ(source.listIndexes.size(), 2u);
     EXPECT_EQ(source.listIndexes[0], DataValue::Real(2.5));  // the index is passed as it is
@@ -219,7 +238,8 @@ TEST_F(StructuredArgumentTest, ListReads) {
     EXPECT_EQ(element.LastError(), (Error{Kind::Evaluation, 5}));
 }
 
-TEST_F(StructuredArgumentTest, TableReadsRoundColumnAndRowToEven) {
+TEST_F(StructuredArgumentTest, TableReadsRoundColumnAndRowToEven)
+{
     EXPECT_EQ(Run("%1[2.5, 3.5]"), 204);
     ASSERT_EQ(source.cells.size(), 1u);
     EXPECT_EQ(source.cells[0], (std::pair<std::int64_t, std::int64_t>{2, 4}));

@@ -124,21 +124,24 @@ const ErrorCase kErrorCases[] = {
     {"an argument of 0 as divisor", "%1/%2", E, 5, {1, 0}},
 };
 
-TEST(FormulaError, ReportsKindAndPosition) {
+TEST(FormulaError, ReportsKindAndPosition)
+{
     for (const ErrorCase& row : kErrorCases) {
         SCOPED_TRACE(row.name);
         FormulaRig rig(row.arguments);
         const Outcome outcome = rig.Run(row.formula);
         EXPECT_FALSE(outcome.value);
         EXPECT_TRUE(outcome.error);
-        if (!outcome.error) continue;
+        if (!outcome.error)
+            continue;
         EXPECT_EQ(outcome.error->kind, row.kind);
         EXPECT_EQ(outcome.error->position, row.position);
     }
 }
 
 // Brackets nested beyond what the evaluator descends into fail instead of exhausting the stack.
-TEST(FormulaError, DeepNestingFailsWithoutCrashing) {
+TEST(FormulaError, DeepNestingFailsWithoutCrashing)
+{
     const std::string formula = std::string(100000, '(') + "1" + std::string(100000, ')');
     FormulaRig rig;
     const Outcome outcome = rig.Run(formula);

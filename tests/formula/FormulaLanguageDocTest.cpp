@@ -27,34 +27,42 @@ struct Line {
     std::string text;
 };
 
-std::vector<Line> ReadGuide() {
+std::vector<Line> ReadGuide()
+{
     std::ifstream file(ZEF_FORMULA_LANGUAGE_GUIDE);
     std::vector<Line> lines;
     std::string text;
-    for (int number = 1; std::getline(file, text); ++number) lines.push_back({number, text});
+    for (int number = 1; std::getline(file, text); ++number)
+        lines.push_back({number, text});
     return lines;
 }
 
-std::string Trimmed(const std::string& text) {
+std::string Trimmed(const std::string& text)
+{
     const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
+    if (first == std::string::npos)
+        return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // The cells of a table row "| a | b | c |", trimmed. No formula of the guide contains a "|".
-std::vector<std::string> Cells(const std::string& row) {
+std::vector<std::string> Cells(const std::string& row)
+{
     std::vector<std::string> cells;
     std::string cell;
     std::istringstream stream(row.substr(1));
-    while (std::getline(stream, cell, '|')) cells.push_back(Trimmed(cell));
+    while (std::getline(stream, cell, '|'))
+        cells.push_back(Trimmed(cell));
     return cells;
 }
 
 bool IsTableRow(const std::string& text) { return !text.empty() && text[0] == '|'; }
 
 // The text between the backquotes of a cell written `...`; nullopt for any other cell.
-std::optional<std::string> Quoted(const std::string& cell) {
-    if (cell.size() < 2 || cell.front() != '`' || cell.back() != '`') return std::nullopt;
+std::optional<std::string> Quoted(const std::string& cell)
+{
+    if (cell.size() < 2 || cell.front() != '`' || cell.back() != '`')
+        return std::nullopt;
     return cell.substr(1, cell.size() - 2);
 }
 
@@ -64,10 +72,12 @@ struct Table {
     std::vector<Line> rows;
 };
 
-std::vector<Table> Tables(const std::vector<Line>& lines) {
+std::vector<Table> Tables(const std::vector<Line>& lines)
+{
     std::vector<Table> tables;
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-        if (!IsTableRow(lines[i].text) || (i > 0 && IsTableRow(lines[i - 1].text))) continue;
+        if (!IsTableRow(lines[i].text) || (i > 0 && IsTableRow(lines[i - 1].text)))
+            continue;
         Table table{Cells(lines[i].text), {}};
         for (std::size_t j = i + 2; j < lines.size() && IsTableRow(lines[j].text); ++j) {
             table.rows.push_back(lines[j]);
@@ -77,15 +87,18 @@ std::vector<Table> Tables(const std::vector<Line>& lines) {
     return tables;
 }
 
-bool IsExampleTable(const Table& table) {
-    return table.header.size() == 3 && table.header[0].starts_with("Formula") &&
-           table.header[1] == "Arguments" && table.header[2] == "Result";
+bool IsExampleTable(const Table& table)
+{
+    return table.header.size() == 3 && table.header[0].starts_with("Formula") && table.header[1] == "Arguments" &&
+           table.header[2] == "Result";
 }
 
 // The arguments cell: "—" for none, else values separated by commas, "empty" for an empty value.
-std::optional<std::vector<DataValue>> Arguments(const std::string& cell) {
+std::optional<std::vector<DataValue>> Arguments(const std::string& cell)
+{
     std::vector<DataValue> values;
-    if (cell == "—") return values;
+    if (cell == "—")
+        return values;
     std::istringstream stream(cell);
     std::string item;
     while (std::getline(stream, item, ',')) {
@@ -107,11 +120,14 @@ struct Expected {
     std::optional<THIMathParse::Error> error;
 };
 
-std::optional<Expected> ExpectedResult(const std::string& cell) {
-    if (const auto text = Quoted(cell)) return Expected{*text, std::nullopt};
+std::optional<Expected> ExpectedResult(const std::string& cell)
+{
+    if (const auto text = Quoted(cell))
+        return Expected{*text, std::nullopt};
     for (const auto& [name, kind] : {std::pair{"syntax", Kind::Syntax}, std::pair{"evaluation", Kind::Evaluation}}) {
         const std::string lead = std::string(name) + " error at ";
-        if (!cell.starts_with(lead)) continue;
+        if (!cell.starts_with(lead))
+            continue;
         const std::string digits = cell.substr(lead.size());
         if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos)
             return std::nullopt;
@@ -124,7 +140,8 @@ std::string KindName(Kind kind) { return kind == Kind::Syntax ? "syntax" : "eval
 
 // Runs the rows of one example table one after another on one element, as the guide says, and
 // returns how many rows it checked.
-int CheckExampleTable(const Table& table) {
+int CheckExampleTable(const Table& table)
+{
     THIMathParse element;
     std::optional<DataValue> handedOn;
     element.SetResultHandler([&](const DataValue& value) { handedOn = value; });
@@ -135,8 +152,7 @@ int CheckExampleTable(const Table& table) {
     std::vector<std::unique_ptr<FixedSource>> sources;  // alive for the whole table
     int checked = 0;
     for (const Line& row : table.rows) {
-        SCOPED_TRACE("docs/formula-language.md line " + std::to_string(row.number) + ": " +
-                     row.text);
+        SCOPED_TRACE("docs/formula-language.md line " + std::to_string(row.number) + ": " + row.text);
         const std::vector<std::string> cells = Cells(row.text);
         const std::optional<std::string> formula =
             cells.size() == 3 && cells[0] == "*empty*" ? std::string() : Quoted(cells.at(0));
@@ -174,42 +190,54 @@ int CheckExampleTable(const Table& table) {
     return checked;
 }
 
-TEST(FormulaLanguageGuide, EveryExampleGivesItsDocumentedResult) {
+TEST(FormulaLanguageGuide, EveryExampleGivesItsDocumentedResult)
+{
     const std::vector<Line> lines = ReadGuide();
     ASSERT_FALSE(lines.empty()) << "cannot read " << ZEF_FORMULA_LANGUAGE_GUIDE;
     int examples = 0;
     for (const Table& table : Tables(lines)) {
-        if (IsExampleTable(table)) examples += CheckExampleTable(table);
+        if (IsExampleTable(table))
+            examples += CheckExampleTable(table);
     }
     EXPECT_GT(examples, 0) << "no example table found in " << ZEF_FORMULA_LANGUAGE_GUIDE;
 }
 
 // "none", "1", "2", "1 or 2", "1 or more": the argument counts of the table of functions.
-std::optional<std::pair<int, int>> ArgumentCounts(const std::string& cell) {
-    if (cell == "none") return std::pair{0, 0};
-    if (cell == "1") return std::pair{1, 1};
-    if (cell == "2") return std::pair{2, 2};
-    if (cell == "1 or 2") return std::pair{1, 2};
-    if (cell == "1 or more") return std::pair{1, kUnlimitedArguments};
+std::optional<std::pair<int, int>> ArgumentCounts(const std::string& cell)
+{
+    if (cell == "none")
+        return std::pair{0, 0};
+    if (cell == "1")
+        return std::pair{1, 1};
+    if (cell == "2")
+        return std::pair{2, 2};
+    if (cell == "1 or 2")
+        return std::pair{1, 2};
+    if (cell == "1 or more")
+        return std::pair{1, kUnlimitedArguments};
     return std::nullopt;
 }
 
-TEST(FormulaLanguageGuide, ListsEveryConstantAndFunctionWithItsArgumentCount) {
+TEST(FormulaLanguageGuide, ListsEveryConstantAndFunctionWithItsArgumentCount)
+{
     const std::vector<Line> lines = ReadGuide();
     ASSERT_FALSE(lines.empty()) << "cannot read " << ZEF_FORMULA_LANGUAGE_GUIDE;
     std::set<FormulaFunction> listed;
     for (const Table& table : Tables(lines)) {
-        if (table.header != std::vector<std::string>{"Name", "Arguments", "Value"}) continue;
+        if (table.header != std::vector<std::string>{"Name", "Arguments", "Value"})
+            continue;
         for (const Line& row : table.rows) {
             SCOPED_TRACE("docs/formula-language.md line " + std::to_string(row.number));
             const std::vector<std::string> cells = Cells(row.text);
             const auto name = Quoted(cells.at(0));
             const auto counts = ArgumentCounts(cells.at(1));
             EXPECT_TRUE(name && counts) << row.text;
-            if (!name || !counts) continue;
+            if (!name || !counts)
+                continue;
             const FormulaFunctionEntry* entry = FindFormulaFunction(*name);
             EXPECT_NE(entry, nullptr) << *name << " is no name the evaluator knows";
-            if (entry == nullptr) continue;
+            if (entry == nullptr)
+                continue;
             EXPECT_EQ(entry->name, *name);
             EXPECT_EQ(std::pair(entry->minArguments, entry->maxArguments), *counts) << *name;
             listed.insert(entry->function);

@@ -16,13 +16,16 @@ namespace zef::test {
 // When `log` is set, every read appends the source's slot number to it.
 class FixedSource : public ArgumentSource {
 public:
-    explicit FixedSource(std::optional<DataValue> answer, int slot = 0,
-                         std::vector<int>* log = nullptr)
-        : answer_(std::move(answer)), slot_(slot), log_(log) {}
+    explicit FixedSource(std::optional<DataValue> answer, int slot = 0, std::vector<int>* log = nullptr)
+        : answer_(std::move(answer)), slot_(slot), log_(log)
+    {
+    }
 
-    std::optional<DataValue> Value() override {
+    std::optional<DataValue> Value() override
+    {
         ++reads;
-        if (log_ != nullptr) log_->push_back(slot_);
+        if (log_ != nullptr)
+            log_->push_back(slot_);
         return answer_;
     }
 
@@ -45,7 +48,8 @@ struct Outcome {
 class FormulaRig {
 public:
     explicit FormulaRig(std::vector<double> arguments = {},
-                          THIMathParse::AngleUnit unit = THIMathParse::AngleUnit::Radians) {
+                        THIMathParse::AngleUnit unit = THIMathParse::AngleUnit::Radians)
+    {
         element.SetArgumentCount(static_cast<int>(arguments.size()));
         for (std::size_t i = 0; i < arguments.size(); ++i) {
             sources.push_back(std::make_unique<FixedSource>(DataValue::Real(arguments[i])));
@@ -56,13 +60,15 @@ public:
         element.SetErrorHandler([this](const DataValue& v) { errorValue = v; });
     }
 
-    Outcome Run(std::string formula) {
+    Outcome Run(std::string formula)
+    {
         handedOn.reset();
         errorValue.reset();
         element.SetFormulaText(std::move(formula));
         element.Evaluate();
         Outcome outcome;
-        if (handedOn) outcome.value = AsReal(*handedOn);
+        if (handedOn)
+            outcome.value = AsReal(*handedOn);
         outcome.error = element.LastError();
         return outcome;
     }

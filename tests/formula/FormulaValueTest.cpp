@@ -25,8 +25,7 @@ constexpr double kPi = std::numbers::pi;
 const ValueCase kValueCases[] = {
     {"room volume", "%1*%2*%3-%4", 29, {4, 3, 2.5, 1}},
     {"deflector speed", "%1 / %2^0.5", 200, {400, 4}},
-    {"deflector diameter", "(4*(%5*%7)/(3600*%8)/pi)^0.5*1000", 243.75775971438173,
-     {0, 0, 0, 0, 56, 0, 3, 1}},
+    {"deflector diameter", "(4*(%5*%7)/(3600*%8)/pi)^0.5*1000", 243.75775971438173, {0, 0, 0, 0, 56, 0, 3, 1}},
     {"precedence of * over +", "2+3*4", 14},
     {"precedence of ^ over *", "2*3^2", 18},
     {"brackets", "(2+3)*4", 20},
@@ -122,21 +121,24 @@ const ValueCase kValueCases[] = {
     {"argument number after blanks", "% 1", 7, {7}},
 };
 
-TEST(FormulaValue, EvaluatesEveryOperatorFunctionAndNumberForm) {
+TEST(FormulaValue, EvaluatesEveryOperatorFunctionAndNumberForm)
+{
     for (const ValueCase& row : kValueCases) {
         SCOPED_TRACE(row.name);
         FormulaRig rig(row.arguments, row.unit);
         const Outcome outcome = rig.Run(row.formula);
         EXPECT_FALSE(outcome.error) << "error at " << outcome.error->position;
         EXPECT_TRUE(outcome.value);
-        if (!outcome.value) continue;
+        if (!outcome.value)
+            continue;
         EXPECT_DOUBLE_EQ(*outcome.value, row.expected);
         EXPECT_EQ(rig.element.LastResult(), *outcome.value);
     }
 }
 
 // Results through the number text: what the user sees.
-TEST(FormulaValue, ProgramFormulasGiveTheirExactText) {
+TEST(FormulaValue, ProgramFormulasGiveTheirExactText)
+{
     struct Row {
         const char* name;
         const char* formula;
@@ -147,8 +149,10 @@ TEST(FormulaValue, ProgramFormulasGiveTheirExactText) {
         {"room volume", "%1*%2*%3-%4", {4, 3, 2.5, 1}, "29"},
         {"deflector speed", "%1 / %2^0.5", {400, 4}, "200"},
         {"gas consumption", "%1*859.8/(%2/100*%3)", {102, 92, 8000}, "11.9157065217391"},
-        {"deflector diameter", "(4*(%5*%7)/(3600*%8)/pi)^0.5*1000",
-         {102, 92, 8000, 11.9, 56, 135.7, 3, 1}, "243.757759714382"},
+        {"deflector diameter",
+         "(4*(%5*%7)/(3600*%8)/pi)^0.5*1000",
+         {102, 92, 8000, 11.9, 56, 135.7, 3, 1},
+         "243.757759714382"},
         {"glazing", "%5*0.05", {102, 92, 8000, 11.9, 56}, "2.8"},
         // The step 0.01 is read digit by digit, one unit in the last place above 0.01.
         {"round to a step", "round(1234.5678, 0.01)", {}, "1234.57"},
@@ -158,13 +162,15 @@ TEST(FormulaValue, ProgramFormulasGiveTheirExactText) {
         FormulaRig rig(row.arguments);
         const Outcome outcome = rig.Run(row.formula);
         EXPECT_TRUE(outcome.value);
-        if (!outcome.value) continue;
+        if (!outcome.value)
+            continue;
         EXPECT_EQ(RealToText(*outcome.value), row.text);
     }
 }
 
 // Values that must be bit for bit: whole powers, rounding steps and exact constants.
-TEST(FormulaValue, ExactResults) {
+TEST(FormulaValue, ExactResults)
+{
     struct Row {
         const char* name;
         const char* formula;
@@ -184,14 +190,16 @@ TEST(FormulaValue, ExactResults) {
         FormulaRig rig({}, row.unit);
         const Outcome outcome = rig.Run(row.formula);
         EXPECT_TRUE(outcome.value);
-        if (!outcome.value) continue;
+        if (!outcome.value)
+            continue;
         EXPECT_EQ(*outcome.value, row.expected);
     }
 }
 
 // A number token has the value that the number text rules give its text, bit for bit, whether it
 // is a short integer, a long one, a fraction or has an exponent written with blanks.
-TEST(FormulaValue, NumbersFollowTheNumberTextRules) {
+TEST(FormulaValue, NumbersFollowTheNumberTextRules)
+{
     struct Row {
         const char* formula;
         const char* text;
@@ -213,7 +221,8 @@ TEST(FormulaValue, NumbersFollowTheNumberTextRules) {
         FormulaRig rig;
         const Outcome outcome = rig.Run(row.formula);
         EXPECT_TRUE(outcome.value);
-        if (!outcome.value) continue;
+        if (!outcome.value)
+            continue;
         EXPECT_EQ(*outcome.value, TextToReal(row.text));
     }
 }

@@ -110,7 +110,10 @@ TEST(NumberFieldValue, ReadsNumberTextsAndLeavesTheRestEmpty)
         {"lone minus", "-", DataValue()},
         {"empty", "", DataValue()},
         {"comma", "1,5", DataValue()},
-        {"Cyrillic capital is not lower-cased to e", "1\xD0\x95" "5", DataValue()},
+        {"Cyrillic capital is not lower-cased to e",
+         "1\xD0\x95"
+         "5",
+         DataValue()},
         {"number beyond the double range", "1e309", DataValue()},
         {"digits beyond the double range", std::string_view(kFourHundredDigits), DataValue()},
         {"number near the top of the double range", "1e308", DataValue::Real(TextToReal("1e308"))},

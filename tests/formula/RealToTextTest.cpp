@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -62,14 +62,10 @@ TEST(RealToText, WritesFifteenRoundedDigitsWithoutExponent)
 
 TEST(RealToText, ExtremeDoublesWriteAllTheirZeros)
 {
-    EXPECT_EQ(RealToText(std::numeric_limits<double>::max()),
-              "179769313486232" + std::string(294, '0'));
-    EXPECT_EQ(RealToText(-std::numeric_limits<double>::max()),
-              "-179769313486232" + std::string(294, '0'));
-    EXPECT_EQ(RealToText(std::numeric_limits<double>::min()),
-              "0." + std::string(307, '0') + "22250738585072");
-    EXPECT_EQ(RealToText(std::numeric_limits<double>::denorm_min()),
-              "0." + std::string(323, '0') + "494065645841247");
+    EXPECT_EQ(RealToText(std::numeric_limits<double>::max()), "179769313486232" + std::string(294, '0'));
+    EXPECT_EQ(RealToText(-std::numeric_limits<double>::max()), "-179769313486232" + std::string(294, '0'));
+    EXPECT_EQ(RealToText(std::numeric_limits<double>::min()), "0." + std::string(307, '0') + "22250738585072");
+    EXPECT_EQ(RealToText(std::numeric_limits<double>::denorm_min()), "0." + std::string(323, '0') + "494065645841247");
 }
 
 TEST(IntegerToText, WritesDecimalDigits)
@@ -104,8 +100,7 @@ TEST(RealToText, RoundTripsThroughTextToReal)
     std::uniform_int_distribution<int> exponent(-30, 30);
     std::bernoulli_distribution negative(0.3);
     for (int i = 0; i < 20000; ++i) {
-        const double value =
-            (negative(random) ? -1 : 1) * mantissa(random) * std::pow(10.0, exponent(random));
+        const double value = (negative(random) ? -1 : 1) * mantissa(random) * std::pow(10.0, exponent(random));
         const std::string text = RealToText(value);
         SCOPED_TRACE(text);
         ExpectCanonicalNumberText(text);
@@ -133,8 +128,8 @@ TEST(RealToText, RoundedValuesKeepTheirTextThroughARoundTrip)
 }
 
 // The fifteen digits are the correctly rounded ones, for doubles with short decimal forms (as
-// calculations give, multiples of 0.0001 among them) and for arbitrary ones: compared with the C library's own rounding to as
-// many decimals as fifteen significant digits leave, with its trailing zeros removed.
+// calculations give, multiples of 0.0001 among them) and for arbitrary ones: compared with the C library's own rounding
+// to as many decimals as fifteen significant digits leave, with its trailing zeros removed.
 TEST(RealToText, DigitsAreTheFifteenCorrectlyRoundedOnes)
 {
     const auto expected = [](double value) {
@@ -171,8 +166,8 @@ TEST(RealToText, DigitsAreTheFifteenCorrectlyRoundedOnes)
         const double anyForm = std::pow(10.0, magnitude(random)) * (i % 2 ? 1 : -1);
         // A multiple of 0.0001 as the calculation rounds its results.
         const double rounded = static_cast<double>(whole(random)) * 0.0001;
-        for (const double value : {shortForm, anyForm, std::nextafter(shortForm, 0.0), rounded,
-                                   std::nextafter(rounded, 1e300)}) {
+        for (const double value :
+             {shortForm, anyForm, std::nextafter(shortForm, 0.0), rounded, std::nextafter(rounded, 1e300)}) {
             if (std::fabs(value) >= 1e15)
                 continue;
             ASSERT_EQ(RealToText(value), expected(value)) << std::hexfloat << value;

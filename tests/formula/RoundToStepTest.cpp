@@ -60,10 +60,8 @@ TEST(RoundToStep, RoundsTheProductOnce)
         std::string byTenThousandth;  // the double, to 17 significant digits
         std::string thenByTenth;
     } cases[] = {
-        {"177.85", "177.84999999999999", "177.8"},
-        {"711.15", "711.14999999999998", "711.1"},
-        {"711.65", "711.64999999999998", "711.6"},
-        {"5690.95", "5690.9499999999998", "5690.9"},
+        {"177.85", "177.84999999999999", "177.8"}, {"711.15", "711.14999999999998", "711.1"},
+        {"711.65", "711.64999999999998", "711.6"}, {"5690.95", "5690.9499999999998", "5690.9"},
         {"11378.15", "11378.15", "11378.1"},
     };
     for (const auto& c : cases) {
@@ -146,7 +144,7 @@ TEST(RoundToStep, AgreesWithTheExactMultipleForGeneratedTies)
     for (int hundredths = 5; hundredths < 2000000; hundredths += 10) {
         for (int sign : {1, -1}) {
             const std::string text = (sign < 0 ? "-" : "") + std::to_string(hundredths / 100) + "." +
-                                      std::to_string(hundredths / 10 % 10) + "5";
+                                     std::to_string(hundredths / 10 % 10) + "5";
             const double value = std::strtod(text.c_str(), nullptr);
             double first = 0.0;
             double second = 0.0;

@@ -9,20 +9,18 @@ namespace {
 using Kind = THIMathParse::ErrorKind;
 using Error = THIMathParse::Error;
 
-TEST(THIMathParseReporting, WithoutAnErrorHandlerShowsTheBoxWithKindAndPosition) {
+TEST(THIMathParseReporting, WithoutAnErrorHandlerShowsTheBoxWithKindAndPosition)
+{
     struct Row {
         const char* name;
         const char* formula;
         const char* text;
     };
     const Row rows[] = {
-        {"syntax error", "2*-3",
-         "Ошибка синтаксиса в элементе MathParser\r\nОбнаружена в позиции 2"},
-        {"evaluation error", "sqrt(-1)",
-         "Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции 8"},
+        {"syntax error", "2*-3", "Ошибка синтаксиса в элементе MathParser\r\nОбнаружена в позиции 2"},
+        {"evaluation error", "sqrt(-1)", "Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции 8"},
         {"empty formula", "", "Ошибка синтаксиса в элементе MathParser\r\nОбнаружена в позиции 0"},
-        {"position in characters", "ширина*2",
-         "Ошибка синтаксиса в элементе MathParser\r\nОбнаружена в позиции 6"},
+        {"position in characters", "ширина*2", "Ошибка синтаксиса в элементе MathParser\r\nОбнаружена в позиции 6"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -34,13 +32,15 @@ TEST(THIMathParseReporting, WithoutAnErrorHandlerShowsTheBoxWithKindAndPosition)
         element.Evaluate();
         EXPECT_FALSE(resultRaised);
         EXPECT_EQ(messages.shown.size(), 1u);
-        if (messages.shown.empty()) continue;
+        if (messages.shown.empty())
+            continue;
         EXPECT_EQ(messages.shown[0].caption, "String-Debug");
         EXPECT_EQ(messages.shown[0].text, row.text);
     }
 }
 
-TEST(THIMathParseReporting, AnErrorHandlerGetsTheKindAndNothingIsShown) {
+TEST(THIMathParseReporting, AnErrorHandlerGetsTheKindAndNothingIsShown)
+{
     RecordingMessages messages;
     THIMathParse element(&messages);
     std::vector<DataValue> errors;
@@ -56,14 +56,16 @@ TEST(THIMathParseReporting, AnErrorHandlerGetsTheKindAndNothingIsShown) {
     EXPECT_EQ(element.LastError(), (Error{Kind::Evaluation, 3}));
 }
 
-TEST(THIMathParseReporting, NoHandlerAndNoMessageServiceFailsQuietly) {
+TEST(THIMathParseReporting, NoHandlerAndNoMessageServiceFailsQuietly)
+{
     THIMathParse element;
     element.SetFormulaText("1/0");
     element.Evaluate();
     EXPECT_EQ(element.LastError(), (Error{Kind::Evaluation, 3}));
 }
 
-TEST(THIMathParseResult, IntegerKindRoundsTiesToEven) {
+TEST(THIMathParseResult, IntegerKindRoundsTiesToEven)
+{
     struct Row {
         const char* name;
         const char* formula;
@@ -88,7 +90,8 @@ TEST(THIMathParseResult, IntegerKindRoundsTiesToEven) {
     }
 }
 
-TEST(THIMathParseResult, RealKindHandsOnTheDouble) {
+TEST(THIMathParseResult, RealKindHandsOnTheDouble)
+{
     FormulaRig rig;
     rig.Run("1/3");
     ASSERT_TRUE(rig.handedOn);
@@ -96,7 +99,8 @@ TEST(THIMathParseResult, RealKindHandsOnTheDouble) {
     EXPECT_EQ(rig.element.ResultValue(), DataValue::Real(1.0 / 3.0));
 }
 
-TEST(THIMathParseResult, DefaultValueBeforeAnyEvaluation) {
+TEST(THIMathParseResult, DefaultValueBeforeAnyEvaluation)
+{
     THIMathParse element;
     element.SetDefaultValue(7.5);
     EXPECT_EQ(element.ResultValue(), DataValue::Real(7.5));
@@ -104,7 +108,8 @@ TEST(THIMathParseResult, DefaultValueBeforeAnyEvaluation) {
     EXPECT_FALSE(element.LastError());
 }
 
-TEST(THIMathParseResult, AFailureLeavesTheMarkerUntilASuccess) {
+TEST(THIMathParseResult, AFailureLeavesTheMarkerUntilASuccess)
+{
     FormulaRig rig;
     rig.element.SetDefaultValue(-1);
     ASSERT_EQ(rig.Run("40+2").value, 42.0);
@@ -123,7 +128,8 @@ TEST(THIMathParseResult, AFailureLeavesTheMarkerUntilASuccess) {
     EXPECT_EQ(rig.Run("%0*10").value, -100.0);
 }
 
-TEST(THIMathParseResult, SettingTheDefaultValueClearsAFailure) {
+TEST(THIMathParseResult, SettingTheDefaultValueClearsAFailure)
+{
     FormulaRig rig;
     rig.Run("1/0");
     rig.element.SetDefaultValue(3);
@@ -131,7 +137,8 @@ TEST(THIMathParseResult, SettingTheDefaultValueClearsAFailure) {
     EXPECT_FALSE(rig.element.LastError());
 }
 
-TEST(THIMathParseFormula, OnlyATextValueReplacesTheFormula) {
+TEST(THIMathParseFormula, OnlyATextValueReplacesTheFormula)
+{
     THIMathParse element;
     element.SetFormula(DataValue::Text("%1*2"));
     element.SetFormula(DataValue::Integer(5));
@@ -142,7 +149,8 @@ TEST(THIMathParseFormula, OnlyATextValueReplacesTheFormula) {
     EXPECT_EQ(element.Formula(), "");
 }
 
-TEST(THIMathParseFormula, ArgumentCountBoundsTheReferences) {
+TEST(THIMathParseFormula, ArgumentCountBoundsTheReferences)
+{
     FormulaRig rig({1, 2, 3});
     EXPECT_EQ(rig.Run("%3").value, 3.0);
     rig.element.SetArgumentCount(2);

@@ -23,10 +23,7 @@ struct RecordingSource {
     }
 };
 
-std::string TextOf(const std::optional<DataValue>& value)
-{
-    return value ? AsText(*value) : std::string("(nothing)");
-}
+std::string TextOf(const std::optional<DataValue>& value) { return value ? AsText(*value) : std::string("(nothing)"); }
 
 TEST(THIMath, ReadsEachOperandFromSourceDefaultIncomingOrZero)
 {
@@ -42,24 +39,63 @@ TEST(THIMath, ReadsEachOperandFromSourceDefaultIncomingOrZero)
         std::vector<DataValue> incoming;
         std::string expected;  // the product a * b
     } cases[] = {
-        {"sources give values, defaults ignored", 3, DataValue::Text("2.5"), true, 7,
-         DataValue::Integer(4), true, {DataValue::Real(100)}, "10"},
-        {"source gives nothing: the default", 3, nothing, true, 7, nothing, true,
-         {DataValue::Real(100)}, "21"},
-        {"source gives an empty value: 0, not the default", 3, DataValue(), true, 7, nothing,
-         true, {DataValue::Real(100)}, "0"},
-        {"unit factor times the power field", 1.163, nothing, false, 0, DataValue::Real(100),
-         true, {}, "116.3"},
-        {"zero default takes the incoming value", 0, nothing, false, 4, nothing, false,
-         {DataValue::Real(2.5)}, "10"},
-        {"incoming is consumed by the first operand", 0, nothing, false, 0, nothing, false,
-         {DataValue::Real(2.5)}, "0"},
-        {"a further incoming value goes to the second operand", 0, nothing, false, 0, nothing,
-         false, {DataValue::Real(2.5), DataValue::Text("4")}, "10"},
-        {"source with nothing falls back on the incoming value", 0, nothing, true, 2, nothing,
-         true, {DataValue::Real(6)}, "12"},
-        {"second operand takes the incoming value after a default", 5, nothing, false, 0,
-         nothing, false, {DataValue::Real(3)}, "15"},
+        {"sources give values, defaults ignored",
+         3,
+         DataValue::Text("2.5"),
+         true,
+         7,
+         DataValue::Integer(4),
+         true,
+         {DataValue::Real(100)},
+         "10"},
+        {"source gives nothing: the default", 3, nothing, true, 7, nothing, true, {DataValue::Real(100)}, "21"},
+        {"source gives an empty value: 0, not the default",
+         3,
+         DataValue(),
+         true,
+         7,
+         nothing,
+         true,
+         {DataValue::Real(100)},
+         "0"},
+        {"unit factor times the power field", 1.163, nothing, false, 0, DataValue::Real(100), true, {}, "116.3"},
+        {"zero default takes the incoming value", 0, nothing, false, 4, nothing, false, {DataValue::Real(2.5)}, "10"},
+        {"incoming is consumed by the first operand",
+         0,
+         nothing,
+         false,
+         0,
+         nothing,
+         false,
+         {DataValue::Real(2.5)},
+         "0"},
+        {"a further incoming value goes to the second operand",
+         0,
+         nothing,
+         false,
+         0,
+         nothing,
+         false,
+         {DataValue::Real(2.5), DataValue::Text("4")},
+         "10"},
+        {"source with nothing falls back on the incoming value",
+         0,
+         nothing,
+         true,
+         2,
+         nothing,
+         true,
+         {DataValue::Real(6)},
+         "12"},
+        {"second operand takes the incoming value after a default",
+         5,
+         nothing,
+         false,
+         0,
+         nothing,
+         false,
+         {DataValue::Real(3)},
+         "15"},
         {"no incoming value reads 0", 0, nothing, false, 9, nothing, false, {}, "0"},
     };
     for (const auto& c : cases) {
@@ -67,12 +103,10 @@ TEST(THIMath, ReadsEachOperandFromSourceDefaultIncomingOrZero)
         std::vector<std::string> log;
         THIMath math(THIMath::Operation::Multiply);
         math.SetFirstOperand(c.firstDefault, c.firstConnected
-                                                 ? THIMath::OperandSource(
-                                                       RecordingSource{c.firstAnswer, "a", &log})
+                                                 ? THIMath::OperandSource(RecordingSource{c.firstAnswer, "a", &log})
                                                  : THIMath::OperandSource());
         math.SetSecondOperand(c.secondDefault, c.secondConnected
-                                                   ? THIMath::OperandSource(
-                                                         RecordingSource{c.secondAnswer, "b", &log})
+                                                   ? THIMath::OperandSource(RecordingSource{c.secondAnswer, "b", &log})
                                                    : THIMath::OperandSource());
         EXPECT_EQ(TextOf(math.Compute(c.incoming)), c.expected);
         std::vector<std::string> expectedLog;
@@ -99,12 +133,13 @@ TEST(THIMath, RoundsToStepAsTheRoundingInstancesDo)
 {
     THIMath rounding(THIMath::Operation::RoundToStep);
     rounding.SetSecondOperand(0.1);
-    for (const auto& [value, expected] : std::vector<std::pair<double, std::string>>{
-             {0.25, "0.2"}, {135.66, "135.7"}, {11.95, "11.9"}, {-0.05, "0"}}) {
+    for (const auto& [value, expected] :
+         std::vector<std::pair<double, std::string>>{{0.25, "0.2"}, {135.66, "135.7"}, {11.95, "11.9"}, {-0.05, "0"}}) {
         SCOPED_TRACE(value);
         const std::optional<DataValue> result = rounding.Compute(DataValue::Real(value));
         EXPECT_TRUE(result);
-        if (!result) continue;
+        if (!result)
+            continue;
         EXPECT_EQ(result->ValueKind(), DataValue::Kind::Real);
         EXPECT_EQ(AsText(*result), expected);
     }
@@ -155,8 +190,8 @@ TEST(THIMath, IntegerResultKindRoundsTiesToEven)
     THIMath math(THIMath::Operation::Multiply);
     math.SetSecondOperand(1);
     math.SetResultKind(THIMath::ResultKind::Integer);
-    for (const auto& [value, expected] : std::vector<std::pair<double, int>>{
-             {2.5, 2}, {3.5, 4}, {-2.5, -2}, {2.6, 3}, {7, 7}}) {
+    for (const auto& [value, expected] :
+         std::vector<std::pair<double, int>>{{2.5, 2}, {3.5, 4}, {-2.5, -2}, {2.6, 3}, {7, 7}}) {
         SCOPED_TRACE(value);
         EXPECT_EQ(math.Compute(DataValue::Real(value)), DataValue::Integer(expected));
         EXPECT_EQ(math.ResultValue(), DataValue::Integer(expected));

@@ -35,7 +35,10 @@ TEST(TextToReal, ReadsDigitByDigit)
         {"letters only", "abc", 0.0},
         {"empty text", "", 0.0},
         {"lone minus", "-", 0.0},
-        {"Cyrillic letters are skipped", "1\xD0\xB0" "2", 12.0},
+        {"Cyrillic letters are skipped",
+         "1\xD0\xB0"
+         "2",
+         12.0},
         {"exponent stops at its first non-digit", "1e2x5", 100.0},
         {"exponent after a blank reads as 0", "3e 5", 3.0},
         {"exponent sign plus", "7e+2", 700.0},
@@ -61,8 +64,8 @@ TEST(TextToReal, ReadsDigitByDigit)
 // The last bits that the reading adds stay below the fifteen digits that are shown.
 TEST(TextToReal, ReadValuesShowAsTheirText)
 {
-    for (const char* text : {"12.5", "-0.75", "0.3", "0.0001", "0.0844", "1.15", "243.7577",
-                             "135.66", "0.002", "1500", "83000000000000000000000000"}) {
+    for (const char* text : {"12.5", "-0.75", "0.3", "0.0001", "0.0844", "1.15", "243.7577", "135.66", "0.002", "1500",
+                             "83000000000000000000000000"}) {
         EXPECT_EQ(RealToText(TextToReal(text)), text);
     }
 }

@@ -32,8 +32,8 @@ std::string Title(Display* display, Window window, const Atoms& atoms)
     unsigned long remaining = 0;
     unsigned char* data = nullptr;
     std::string title;
-    if (XGetWindowProperty(display, window, atoms.netWmName, 0, 1024, False, atoms.utf8String, &type, &format,
-                           &count, &remaining, &data) == Success &&
+    if (XGetWindowProperty(display, window, atoms.netWmName, 0, 1024, False, atoms.utf8String, &type, &format, &count,
+                           &remaining, &data) == Success &&
         data != nullptr) {
         if (type == atoms.utf8String && format == 8)
             title.assign(reinterpret_cast<const char*>(data), count);

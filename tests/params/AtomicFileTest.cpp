@@ -10,9 +10,9 @@
 #include <string>
 #include <system_error>
 
-#include "tests/support/TempFolder.h"
 #include "params/AtomicFile.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/TempFolder.h"
 
 namespace zef {
 namespace {
@@ -24,13 +24,15 @@ using test::ReadBytes;
 using test::TempFolder;
 using test::WriteBytes;
 
-struct stat StatusOf(const std::filesystem::path& path) {
+struct stat StatusOf(const std::filesystem::path& path)
+{
     struct stat status {};
     ::lstat(path.c_str(), &status);
     return status;
 }
 
-TEST(WriteFileAtomically, CreatesTheFileWithExactlyTheBytes) {
+TEST(WriteFileAtomically, CreatesTheFileWithExactlyTheBytes)
+{
     const TempFolder folder;
     const std::string bytes = "[save]\r\n\xCA\xCF\xC4=92\r\n\0\x98"s;
     std::error_code error = std::make_error_code(std::errc::interrupted);
@@ -40,7 +42,8 @@ TEST(WriteFileAtomically, CreatesTheFileWithExactlyTheBytes) {
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zef.ft"});
 }
 
-TEST(WriteFileAtomically, ReplacesAnOldFileAndKeepsItsPermissionBits) {
+TEST(WriteFileAtomically, ReplacesAnOldFileAndKeepsItsPermissionBits)
+{
     const TempFolder folder;
     const auto target = folder / "zef.ft";
     WriteBytes(target, "old content that is longer than the new one");
@@ -53,7 +56,8 @@ TEST(WriteFileAtomically, ReplacesAnOldFileAndKeepsItsPermissionBits) {
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zef.ft"});
 }
 
-TEST(WriteFileAtomically, WritesAnEmptyFile) {
+TEST(WriteFileAtomically, WritesAnEmptyFile)
+{
     const TempFolder folder;
     WriteBytes(folder / "zef.ft", "old");
     ASSERT_TRUE(WriteFileAtomically(folder / "zef.ft", ""));
@@ -68,7 +72,8 @@ struct UnwritableCase {
 
 // Places that even root cannot write to: the target is a folder, its parent is a regular file,
 // its parent does not exist.
-TEST(WriteFileAtomically, FailureLeavesEverythingAsItWasAndSaysWhy) {
+TEST(WriteFileAtomically, FailureLeavesEverythingAsItWasAndSaysWhy)
+{
     const UnwritableCase cases[] = {
         {"target is a folder", "zef.ft", "Is a directory"},
         {"parent is a regular file", "plain/zef.ft", "Not a directory"},
@@ -93,14 +98,16 @@ TEST(WriteFileAtomically, FailureLeavesEverythingAsItWasAndSaysWhy) {
 // disk fills up: the old file must stay whole and the half-written temporary file must go.
 class FileSizeLimit {
 public:
-    explicit FileSizeLimit(rlim_t bytes) {
+    explicit FileSizeLimit(rlim_t bytes)
+    {
         ::getrlimit(RLIMIT_FSIZE, &saved_);
         savedHandler_ = ::signal(SIGXFSZ, SIG_IGN);
         rlimit limited = saved_;
         limited.rlim_cur = bytes;
         ::setrlimit(RLIMIT_FSIZE, &limited);
     }
-    ~FileSizeLimit() {
+    ~FileSizeLimit()
+    {
         ::setrlimit(RLIMIT_FSIZE, &saved_);
         ::signal(SIGXFSZ, savedHandler_);
     }
@@ -110,7 +117,8 @@ private:
     sighandler_t savedHandler_{};
 };
 
-TEST(WriteFileAtomically, WriteStoppedHalfWayLeavesTheOldFileWhole) {
+TEST(WriteFileAtomically, WriteStoppedHalfWayLeavesTheOldFileWhole)
+{
     const TempFolder folder;
     const auto target = folder / "zef.ft";
     WriteBytes(target, "[save]\r\nold=1\r\n");
@@ -124,7 +132,8 @@ TEST(WriteFileAtomically, WriteStoppedHalfWayLeavesTheOldFileWhole) {
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zef.ft"});
 }
 
-TEST(WriteFileAtomically, SymbolicLinkIsFollowedAndStaysALink) {
+TEST(WriteFileAtomically, SymbolicLinkIsFollowedAndStaysALink)
+{
     const TempFolder folder;
     std::filesystem::create_directories(folder / "data");
     WriteBytes(folder / "data" / "real.ft", "old");
@@ -141,10 +150,8 @@ TEST(WriteFileAtomically, SymbolicLinkIsFollowedAndStaysALink) {
         SCOPED_TRACE(link);
         EXPECT_TRUE(S_ISLNK(StatusOf(folder / link).st_mode));
     }
-    EXPECT_EQ(folder.Entries(),
-              (std::vector<std::string>{"dangling.ft", "data", "link-to-link.ft", "zef.ft"}));
-    EXPECT_EQ(TempFolder::EntriesOf(folder / "data"),
-              (std::vector<std::string>{"later.ft", "real.ft"}));
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"dangling.ft", "data", "link-to-link.ft", "zef.ft"}));
+    EXPECT_EQ(TempFolder::EntriesOf(folder / "data"), (std::vector<std::string>{"later.ft", "real.ft"}));
 
     std::filesystem::create_symlink("loop.ft", folder / "loop.ft");
     std::error_code error;
@@ -154,7 +161,8 @@ TEST(WriteFileAtomically, SymbolicLinkIsFollowedAndStaysALink) {
 
 // A FIFO, a socket, a device or a folder in the file's place is never written, replaced or
 // waited on.
-TEST(WriteFileAtomically, SpecialFileIsLeftAsItIs) {
+TEST(WriteFileAtomically, SpecialFileIsLeftAsItIs)
+{
     const TempFolder folder;
     ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0666), 0);
     const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -181,30 +189,35 @@ TEST(WriteFileAtomically, SpecialFileIsLeftAsItIs) {
         SCOPED_TRACE(c.name);
         const test::ChildEnd end = test::RunInChild([&] {
             std::error_code error;
-            if (WriteFileAtomically(folder / c.name, "new", &error)) return 1;
-            if (error.value() == c.error) return 0;
+            if (WriteFileAtomically(folder / c.name, "new", &error))
+                return 1;
+            if (error.value() == c.error)
+                return 0;
             std::fprintf(stderr, "reason: %s\n", error.message().c_str());
             return 2;
         });
         EXPECT_FALSE(end.hung);
-        if (end.hung) continue;
+        if (end.hung)
+            continue;
         EXPECT_EQ(end.exitCode, 0) << "1: written, 2: another reason";
         struct stat status {};
         const int statResult = ::stat((folder / c.name).c_str(), &status);
         EXPECT_EQ(statResult, 0);
-        if (statResult != 0) continue;
+        if (statResult != 0)
+            continue;
         EXPECT_EQ(status.st_mode & S_IFMT, c.type);
     }
     ::close(listening);
-    EXPECT_EQ(folder.Entries(),
-              (std::vector<std::string>{"device", "fifo", "folder", "socket"}));
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"device", "fifo", "folder", "socket"}));
 }
 
 // Who may replace what: a file is replaced only where the writer could have written it in place,
 // and keeps its permission bits, owner and group; a writable file in a folder the writer may not
 // create files in is written in place.
-TEST(WriteFileAtomically, ReplacesOnlyWhatTheWriterCouldWriteAndKeepsItsOwner) {
-    if (!test::CanActAsNobody()) GTEST_SKIP() << test::kNeedsNobody;
+TEST(WriteFileAtomically, ReplacesOnlyWhatTheWriterCouldWriteAndKeepsItsOwner)
+{
+    if (!test::CanActAsNobody())
+        GTEST_SKIP() << test::kNeedsNobody;
     const struct {
         const char* name;
         Account writer;
@@ -231,10 +244,11 @@ TEST(WriteFileAtomically, ReplacesOnlyWhatTheWriterCouldWriteAndKeepsItsOwner) {
         test::GiveTo(target, c.fileOwner);
         test::GiveTo(folder.path(), c.folderOwner);
 
-        const test::ChildEnd end = test::RunInChild(
-            [&] { return WriteFileAtomically(target, "new") ? 0 : 1; }, c.writer);
+        const test::ChildEnd end =
+            test::RunInChild([&] { return WriteFileAtomically(target, "new") ? 0 : 1; }, c.writer);
         EXPECT_NE(end.exitCode, test::kCouldNotSwitchAccount);
-        if (end.exitCode == test::kCouldNotSwitchAccount) continue;
+        if (end.exitCode == test::kCouldNotSwitchAccount)
+            continue;
         EXPECT_EQ(end.exitCode, c.written ? 0 : 1);
         EXPECT_EQ(ReadBytes(target), c.written ? "new" : "old content");
         const struct stat status = StatusOf(target);
@@ -245,19 +259,21 @@ TEST(WriteFileAtomically, ReplacesOnlyWhatTheWriterCouldWriteAndKeepsItsOwner) {
     }
 }
 
-TEST(WriteFileAtomically, RemovesTemporaryFilesOfProcessesThatAreGone) {
+TEST(WriteFileAtomically, RemovesTemporaryFilesOfProcessesThatAreGone)
+{
     const TempFolder folder;
     const pid_t gone = test::StartChild([] { return 0; });
     ASSERT_EQ(test::WaitForChild(gone).exitCode, 0);
     const std::string mine = std::to_string(::getpid());
     const std::vector<std::string> kept = {
-        ".zef.ft." + mine + "-3.tmp",              // this process's: it runs
-        ".zef.ft.1-0.tmp",                          // a process that runs
+        ".zef.ft." + mine + "-3.tmp",                    // this process's: it runs
+        ".zef.ft.1-0.tmp",                               // a process that runs
         ".other.ft." + std::to_string(gone) + "-0.tmp",  // another file's
         ".zef.ft." + std::to_string(gone) + ".tmp",      // not a name of ours
         "zef.ft",
     };
-    for (const std::string& name : kept) WriteBytes(folder / name, "x");
+    for (const std::string& name : kept)
+        WriteBytes(folder / name, "x");
     WriteBytes(folder / (".zef.ft." + std::to_string(gone) + "-0.tmp"), "left by a killed save");
     WriteBytes(folder / (".zef.ft." + std::to_string(gone) + "-17.tmp"), "left by a killed save");
 
@@ -268,7 +284,8 @@ TEST(WriteFileAtomically, RemovesTemporaryFilesOfProcessesThatAreGone) {
     EXPECT_EQ(folder.Entries(), expected);
 }
 
-TEST(CanCreateFilesIn, TriesForRealAndLeavesNothingBehind) {
+TEST(CanCreateFilesIn, TriesForRealAndLeavesNothingBehind)
+{
     const TempFolder folder;
     WriteBytes(folder / "plain", "x");
     EXPECT_TRUE(CanCreateFilesIn(folder.path()));

@@ -12,15 +12,15 @@
 namespace zef {
 namespace {
 
-std::string Byte(int value) {
-    return std::string(1, static_cast<char>(value));
-}
+std::string Byte(int value) { return std::string(1, static_cast<char>(value)); }
 
 // The C library's own Windows-1251 table, as an independent reference: the byte's text in UTF-8,
 // or nothing where the library leaves the byte undefined.
-std::optional<std::string> ReferenceDecode(int byte) {
+std::optional<std::string> ReferenceDecode(int byte)
+{
     const iconv_t converter = iconv_open("UTF-8", "CP1251");
-    if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        return std::nullopt;
     char in = static_cast<char>(byte);
     char out[8] = {};
     char* inPtr = &in;
@@ -29,11 +29,13 @@ std::optional<std::string> ReferenceDecode(int byte) {
     std::size_t outLeft = sizeof out;
     const std::size_t result = iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft);
     iconv_close(converter);
-    if (result == static_cast<std::size_t>(-1)) return std::nullopt;
+    if (result == static_cast<std::size_t>(-1))
+        return std::nullopt;
     return std::string(out, sizeof out - outLeft);
 }
 
-TEST(Cp1251, EveryByteDecodesAsTheReferenceTableSays) {
+TEST(Cp1251, EveryByteDecodesAsTheReferenceTableSays)
+{
     int undefined = 0;
     for (int byte = 0; byte < 256; ++byte) {
         SCOPED_TRACE(byte);
@@ -50,7 +52,8 @@ TEST(Cp1251, EveryByteDecodesAsTheReferenceTableSays) {
     EXPECT_EQ(DecodeCp1251("\x98"), "\xC2\x98");
 }
 
-TEST(Cp1251, EveryByteSurvivesDecodeAndEncode) {
+TEST(Cp1251, EveryByteSurvivesDecodeAndEncode)
+{
     std::string all;
     for (int byte = 0; byte < 256; ++byte) {
         SCOPED_TRACE(byte);
@@ -60,7 +63,8 @@ TEST(Cp1251, EveryByteSurvivesDecodeAndEncode) {
     EXPECT_EQ(EncodeCp1251(DecodeCp1251(all)), all);
 }
 
-TEST(Cp1251, EncodesTheProgramsTexts) {
+TEST(Cp1251, EncodesTheProgramsTexts)
+{
     EXPECT_EQ(EncodeCp1251("КПД=92"), "\xCA\xCF\xC4=92");
     EXPECT_EQ(EncodeCp1251("Ёё№€"), "\xA8\xB8\xB9\x88");
     EXPECT_EQ(DecodeCp1251("\xCA\xCF\xC4=92"), "КПД=92");
@@ -72,7 +76,8 @@ struct EncodeCase {
     std::string bytes;
 };
 
-TEST(Cp1251, CharactersOutsideTheCodePageAndBadUtf8BecomeQuestionMarks) {
+TEST(Cp1251, CharactersOutsideTheCodePageAndBadUtf8BecomeQuestionMarks)
+{
     const EncodeCase cases[] = {
         {"latin letter with diaeresis",
          "a\xC3\xA4"
@@ -104,7 +109,8 @@ TEST(Cp1251, CharactersOutsideTheCodePageAndBadUtf8BecomeQuestionMarks) {
 }
 
 // Independent reference for the case folding: the C library's Unicode lower case.
-TEST(Cp1251, CaseFoldingAgreesWithUnicodeLowerCase) {
+TEST(Cp1251, CaseFoldingAgreesWithUnicodeLowerCase)
+{
     const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
     ASSERT_NE(utf8, static_cast<locale_t>(0));
     const iconv_t toWide = iconv_open("WCHAR_T", "UTF-8");
@@ -125,7 +131,8 @@ TEST(Cp1251, CaseFoldingAgreesWithUnicodeLowerCase) {
         const auto folded = FoldCp1251Case(static_cast<unsigned char>(byte));
         const wchar_t lower = towlower_l(static_cast<wint_t>(codePointOf(byte)), utf8);
         EXPECT_EQ(codePointOf(folded), lower);
-        if (folded != byte) ++letterPairs;
+        if (folded != byte)
+            ++letterPairs;
     }
     EXPECT_EQ(letterPairs, 26 + 32 + 15);  // Latin, А-Я, and the other capitals (Ё, Ђ, Ѓ, ...)
     iconv_close(toWide);

@@ -13,18 +13,19 @@ namespace {
 using namespace std::string_literals;
 
 // Test files are written here in UTF-8 and turned into the file's Windows-1251 bytes.
-std::string Cp(std::string_view utf8) {
-    return EncodeCp1251(utf8);
-}
+std::string Cp(std::string_view utf8) { return EncodeCp1251(utf8); }
 
-std::string Repeated(std::string_view text, int times) {
+std::string Repeated(std::string_view text, int times)
+{
     std::string repeated;
-    for (int i = 0; i < times; ++i) repeated += text;
+    for (int i = 0; i < times; ++i)
+        repeated += text;
     return repeated;
 }
 
 // A file saved as "Unicode" by a text editor: FF FE, then UTF-16LE units.
-std::string U16(std::u16string_view text) {
+std::string U16(std::u16string_view text)
+{
     std::string bytes = "\xFF\xFE";
     for (const char16_t unit : text) {
         bytes += static_cast<char>(unit & 0xFF);
@@ -41,12 +42,12 @@ struct ReadCase {
     std::optional<std::string> value;
 };
 
-TEST(IniFileValue, ReadsAsTheProfileFunctionsDo) {
+TEST(IniFileValue, ReadsAsTheProfileFunctionsDo)
+{
     const std::string longValue(3000, '7');
     const ReadCase cases[] = {
         {"key in its section", Cp("[save]\r\nКПД=85\r\n"), "save", "КПД", "85"},
-        {"blanks around key and value", Cp("[save]\r\n  КПД \t=  8 5 \t\r\n"), "save", "КПД",
-         "8 5"},
+        {"blanks around key and value", Cp("[save]\r\n  КПД \t=  8 5 \t\r\n"), "save", "КПД", "8 5"},
         {"blanks around the section", Cp("  [ save ]  \r\nКПД=85"), "save", "КПД", "85"},
         {"blanks around the asked names", Cp("[save]\r\nКПД=85"), " save ", " КПД\t", "85"},
         {"latin case of the section", Cp("[SaVe]\r\nКПД=85"), "save", "КПД", "85"},
@@ -57,10 +58,8 @@ TEST(IniFileValue, ReadsAsTheProfileFunctionsDo) {
         {"lone cr line ends", Cp("[a]\rКПД=1\r[save]\rКПД=85\r"), "save", "КПД", "85"},
         {"mixed line ends", Cp("[save]\r\rx=1\n\r\nКПД=85"), "save", "КПД", "85"},
         {"first of duplicate keys", Cp("[save]\r\nКПД=1\r\nКПД=2\r\n"), "save", "КПД", "1"},
-        {"only the first section of a name", Cp("[save]\r\nx=1\r\n[SAVE]\r\nКПД=2"), "save", "КПД",
-         std::nullopt},
-        {"key of another section", Cp("[other]\r\nКПД=1\r\n[save]\r\n"), "save", "КПД",
-         std::nullopt},
+        {"only the first section of a name", Cp("[save]\r\nx=1\r\n[SAVE]\r\nКПД=2"), "save", "КПД", std::nullopt},
+        {"key of another section", Cp("[other]\r\nКПД=1\r\n[save]\r\n"), "save", "КПД", std::nullopt},
         {"key before any section", Cp("КПД=1\r\n[save]\r\nx=2"), "save", "КПД", std::nullopt},
         {"missing section", Cp("[other]\r\nКПД=1"), "save", "КПД", std::nullopt},
         {"empty file", "", "save", "КПД", std::nullopt},
@@ -81,24 +80,19 @@ TEST(IniFileValue, ReadsAsTheProfileFunctionsDo) {
         {"a nul ends the value", "[save]\r\nx=6"s + '\0' + " 0\r\n", "save", "x", "6"},
         {"a nul ends a quoted value", "[save]\r\nx=\"6"s + '\0' + "0\"\r\n", "save", "x", "6"},
         {"a nul first leaves it empty", "[save]\r\nx="s + '\0' + "6\r\n", "save", "x", ""},
-        {"utf-8 byte-order mark hides the first header", "\xEF\xBB\xBF" + Cp("[save]\r\nКПД=85"),
-         "save", "КПД", std::nullopt},
-        {"utf-16 key in its section", U16(u"[a]\r\nКПД=1\r\n[save]\r\nКПД=85\r\n"), "save", "КПД",
-         "85"},
-        {"utf-16 names compare as in windows-1251", U16(u"[SAVE]\nкпд = \"8 5\" \n"), "save", "КПД",
-         "8 5"},
+        {"utf-8 byte-order mark hides the first header", "\xEF\xBB\xBF" + Cp("[save]\r\nКПД=85"), "save", "КПД",
+         std::nullopt},
+        {"utf-16 key in its section", U16(u"[a]\r\nКПД=1\r\n[save]\r\nКПД=85\r\n"), "save", "КПД", "85"},
+        {"utf-16 names compare as in windows-1251", U16(u"[SAVE]\nкпд = \"8 5\" \n"), "save", "КПД", "8 5"},
         {"utf-16 value outside the code page", U16(u"[save]\r\nx=€ ä ✓ 𝛑"), "save", "x", "€ ä ✓ 𝛑"},
-        {"utf-16 nul ends the value", U16(std::u16string(u"[save]\r\nx=6") + u'\0' + u" 0"), "save", "x",
-         "6"},
-        {"utf-16 value cut at 2047 units", U16(u"[save]\r\nx=" + std::u16string(3000, u'я')), "save",
-         "x", Repeated("я", 2047)},
+        {"utf-16 nul ends the value", U16(std::u16string(u"[save]\r\nx=6") + u'\0' + u" 0"), "save", "x", "6"},
+        {"utf-16 value cut at 2047 units", U16(u"[save]\r\nx=" + std::u16string(3000, u'я')), "save", "x",
+         Repeated("я", 2047)},
         {"utf-16 file of odd length", U16(u"[save]\r\nКПД=85\r\n") + "\x41", "save", "КПД", "85"},
         {"utf-16 missing key", U16(u"[save]\r\nx=1"), "save", "КПД", std::nullopt},
         {"ctrl-z at the end", Cp("[save]\r\nКПД=85\x1A"), "save", "КПД", "85"},
-        {"value cut at 2047 characters", Cp("[save]\r\nКПД=" + longValue), "save", "КПД",
-         longValue.substr(0, 2047)},
-        {"cut counts characters, not utf-8 bytes",
-         Cp("[save]\r\nx=" + std::string(2046, '1') + "яя"), "save", "x",
+        {"value cut at 2047 characters", Cp("[save]\r\nКПД=" + longValue), "save", "КПД", longValue.substr(0, 2047)},
+        {"cut counts characters, not utf-8 bytes", Cp("[save]\r\nx=" + std::string(2046, '1') + "яя"), "save", "x",
          std::string(2046, '1') + "я"},
     };
     for (const ReadCase& c : cases) {
@@ -115,26 +109,22 @@ struct WriteCase {
     std::string after;
 };
 
-TEST(IniFileSetValue, ChangesOnlyTheKeysLine) {
+TEST(IniFileSetValue, ChangesOnlyTheKeysLine)
+{
     const WriteCase cases[] = {
         {"replaced in place", Cp("[a]\r\nКПД=1\r\n[save]\r\nx=1\r\nКПД=92\r\ny=2\r\n"), "КПД", "95",
          Cp("[a]\r\nКПД=1\r\n[save]\r\nx=1\r\nКПД=95\r\ny=2\r\n")},
         {"replaced line takes the written spelling", Cp("[save]\r\n  кпд = 92  \r\n"), "КПД", "95",
          Cp("[save]\r\nКПД=95\r\n")},
-        {"other lf line ends stay", Cp("[save]\nx=1\nКПД=92\ny=2\n"), "КПД", "95",
-         Cp("[save]\nx=1\nКПД=95\r\ny=2\n")},
-        {"other lone cr line ends stay", Cp("[save]\rКПД=92\ry=2\r"), "КПД", "95",
-         Cp("[save]\rКПД=95\r\ny=2\r")},
+        {"other lf line ends stay", Cp("[save]\nx=1\nКПД=92\ny=2\n"), "КПД", "95", Cp("[save]\nx=1\nКПД=95\r\ny=2\n")},
+        {"other lone cr line ends stay", Cp("[save]\rКПД=92\ry=2\r"), "КПД", "95", Cp("[save]\rКПД=95\r\ny=2\r")},
         {"first of duplicate keys replaced", Cp("[save]\r\nКПД=1\r\nКПД=2\r\n"), "КПД", "95",
          Cp("[save]\r\nКПД=95\r\nКПД=2\r\n")},
-        {"last line without an end", Cp("[save]\r\nКПД=92"), "КПД", "95",
-         Cp("[save]\r\nКПД=95\r\n")},
-        {"added after the last non-blank line", Cp("[save]\r\nx=1\r\n;note\r\n\r\n  \r\n[b]\r\n"),
-         "КПД", "95", Cp("[save]\r\nx=1\r\n;note\r\nКПД=95\r\n\r\n  \r\n[b]\r\n")},
-        {"added to an empty section", Cp("[save]\r\n[b]"), "КПД", "95",
-         Cp("[save]\r\nКПД=95\r\n[b]")},
-        {"added after a header without an end", Cp("[save]"), "КПД", "95",
-         Cp("[save]\r\nКПД=95\r\n")},
+        {"last line without an end", Cp("[save]\r\nКПД=92"), "КПД", "95", Cp("[save]\r\nКПД=95\r\n")},
+        {"added after the last non-blank line", Cp("[save]\r\nx=1\r\n;note\r\n\r\n  \r\n[b]\r\n"), "КПД", "95",
+         Cp("[save]\r\nx=1\r\n;note\r\nКПД=95\r\n\r\n  \r\n[b]\r\n")},
+        {"added to an empty section", Cp("[save]\r\n[b]"), "КПД", "95", Cp("[save]\r\nКПД=95\r\n[b]")},
+        {"added after a header without an end", Cp("[save]"), "КПД", "95", Cp("[save]\r\nКПД=95\r\n")},
         {"added to the first of two sections", Cp("[save]\nx=1\n[save]\ny=1\n"), "КПД", "95",
          Cp("[save]\nx=1\nКПД=95\r\n[save]\ny=1\n")},
         {"section added at the end", Cp("[a]\r\nx=1\r\n\r\n"), "КПД", "95",
@@ -145,11 +135,10 @@ TEST(IniFileSetValue, ChangesOnlyTheKeysLine) {
          Cp("КПД=1\r\n[a]\r\nКПД=2\r\n[save]\r\nКПД=95\r\n")},
         {"empty file", "", "КПД", "95", Cp("[save]\r\nКПД=95\r\n")},
         {"empty value", Cp("[save]\r\nКПД=92\r\n"), "КПД", "", Cp("[save]\r\nКПД=\r\n")},
-        {"line breaks in the value become blanks", "", "КПД", "9\r\n[x]\n5",
-         Cp("[save]\r\nКПД=9  [x] 5\r\n")},
+        {"line breaks in the value become blanks", "", "КПД", "9\r\n[x]\n5", Cp("[save]\r\nКПД=9  [x] 5\r\n")},
         {"characters outside the code page", "", "КПД", "5€ä", Cp("[save]\r\nКПД=5€?\r\n")},
-        {"utf-16 replaced in place, neighbours kept", U16(u"[a]\nКПД=1\n[save]\nкпд=92\nз=✓\n"), "КПД",
-         "95", U16(u"[a]\nКПД=1\n[save]\nКПД=95\r\nз=✓\n")},
+        {"utf-16 replaced in place, neighbours kept", U16(u"[a]\nКПД=1\n[save]\nкпд=92\nз=✓\n"), "КПД", "95",
+         U16(u"[a]\nКПД=1\n[save]\nКПД=95\r\nз=✓\n")},
         {"utf-16 added to its section", U16(u"[save]\r\nx=1\r\n\r\n[b]\r\n"), "КПД", "9 ä",
          U16(u"[save]\r\nx=1\r\nКПД=9 ä\r\n\r\n[b]\r\n")},
         {"utf-16 section added at the end", U16(u"[a]\r\nx=1"), "КПД", "95",
@@ -168,7 +157,8 @@ TEST(IniFileSetValue, ChangesOnlyTheKeysLine) {
     }
 }
 
-TEST(IniFileSetValue, WrittenValuesReadBack) {
+TEST(IniFileSetValue, WrittenValuesReadBack)
+{
     IniFile ini(Cp("[other]\r\nКПД=1\r\n"));
     const char* values[] = {"95", "", "1.2", "девяносто", "a=b", "[save]", ";x"};
     for (const char* value : values) {
@@ -179,7 +169,8 @@ TEST(IniFileSetValue, WrittenValuesReadBack) {
     }
 }
 
-TEST(IniFileSetValue, RefusesNamesThatCouldNotBeReadBack) {
+TEST(IniFileSetValue, RefusesNamesThatCouldNotBeReadBack)
+{
     const struct {
         const char* name;
         const char* section;
@@ -199,12 +190,14 @@ TEST(IniFileSetValue, RefusesNamesThatCouldNotBeReadBack) {
     }
 }
 
-TEST(IniFileBadInput, BinaryJunkNeitherCrashesNorLosesBytes) {
+TEST(IniFileBadInput, BinaryJunkNeitherCrashesNorLosesBytes)
+{
     std::mt19937 random(20240611);
     for (int round = 0; round < 50; ++round) {
         SCOPED_TRACE(round);
         std::string junk(4096, '\0');
-        for (char& c : junk) c = static_cast<char>(random() % 256);
+        for (char& c : junk)
+            c = static_cast<char>(random() % 256);
         IniFile ini(junk);
         (void)ini.Value("save", "КПД");
         ASSERT_TRUE(ini.SetValue("save", "КПД", "95"));
@@ -214,7 +207,8 @@ TEST(IniFileBadInput, BinaryJunkNeitherCrashesNorLosesBytes) {
     }
 }
 
-TEST(IniFileBadInput, TenMegabyteLineIsCutWhenReadAndKeptWhenWriting) {
+TEST(IniFileBadInput, TenMegabyteLineIsCutWhenReadAndKeptWhenWriting)
+{
     const std::string huge(10 * 1024 * 1024, 'x');
     const std::string before = Cp("[save]\r\nbig=") + huge + Cp("\r\nКПД=85\r\n");
     IniFile ini(before);

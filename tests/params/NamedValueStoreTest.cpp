@@ -8,7 +8,8 @@
 namespace zef {
 namespace {
 
-TEST(NamedValueStore, NameNothingWroteReadsEmpty) {
+TEST(NamedValueStore, NameNothingWroteReadsEmpty)
+{
     NamedValueStore store;
     const auto binding = store.Bind(names::kGasConsumption);
     EXPECT_TRUE(binding.IsBound());
@@ -16,7 +17,8 @@ TEST(NamedValueStore, NameNothingWroteReadsEmpty) {
     EXPECT_EQ(binding.Name(), names::kGasConsumption);
 }
 
-TEST(NamedValueStore, WriteThroughOneBindingIsSeenThroughEveryOther) {
+TEST(NamedValueStore, WriteThroughOneBindingIsSeenThroughEveryOther)
+{
     NamedValueStore store;
     const auto writer = store.Bind(names::kGasConsumption);
     const auto reader = store.Bind(names::kGasConsumption);
@@ -26,13 +28,15 @@ TEST(NamedValueStore, WriteThroughOneBindingIsSeenThroughEveryOther) {
     EXPECT_EQ(writer.Read(), DataValue::Real(7));
 }
 
-TEST(NamedValueStore, BindingAgainNeverChangesTheValue) {
+TEST(NamedValueStore, BindingAgainNeverChangesTheValue)
+{
     NamedValueStore store;
     store.Bind(names::kEfficiency).Write(DataValue::Text("92"));
     EXPECT_EQ(store.Bind(names::kEfficiency).Read(), DataValue::Text("92"));
 }
 
-TEST(NamedValueStore, WritesKeepTheKindAndAnEmptyWriteEmptiesTheName) {
+TEST(NamedValueStore, WritesKeepTheKindAndAnEmptyWriteEmptiesTheName)
+{
     NamedValueStore store;
     const auto binding = store.Bind(names::kEfficiency);
     const DataValue values[] = {DataValue::Text("92"), DataValue::Real(92), DataValue::Integer(92),
@@ -52,7 +56,8 @@ struct NamePair {
     bool same;
 };
 
-TEST(NamedValueStore, OnlyLatinCapitalsFold) {
+TEST(NamedValueStore, OnlyLatinCapitalsFold)
+{
     const NamePair pairs[] = {
         {"latin case folds", "Area, M2", "area, m2", true},
         {"mixed latin and cyrillic", "КПД-X", "КПД-x", true},
@@ -71,24 +76,28 @@ TEST(NamedValueStore, OnlyLatinCapitalsFold) {
     }
 }
 
-TEST(NamedValueStore, NameKeepsTheSpellingOfTheFirstBind) {
+TEST(NamedValueStore, NameKeepsTheSpellingOfTheFirstBind)
+{
     NamedValueStore store;
     store.Bind("Area");
     EXPECT_EQ(store.Bind("AREA").Name(), "Area");
 }
 
-TEST(NamedValueStore, BindingsStayValidWhileManyNamesAreAdded) {
+TEST(NamedValueStore, BindingsStayValidWhileManyNamesAreAdded)
+{
     NamedValueStore store;
     const auto first = store.Bind(names::kPower);
     first.Write(DataValue::Real(102));
-    for (int i = 0; i < 5000; ++i) store.Bind("name " + std::to_string(i));
+    for (int i = 0; i < 5000; ++i)
+        store.Bind("name " + std::to_string(i));
     EXPECT_EQ(first.Read(), DataValue::Real(102));
     first.Write(DataValue::Real(5));
     EXPECT_EQ(store.Bind(names::kPower).Read(), DataValue::Real(5));
     EXPECT_EQ(store.Bind("NAME 4999").Name(), "name 4999");
 }
 
-TEST(NamedValueStore, UnboundBindingReadsEmptyAndIgnoresWrites) {
+TEST(NamedValueStore, UnboundBindingReadsEmptyAndIgnoresWrites)
+{
     const NamedValueStore::Binding unbound;
     EXPECT_FALSE(unbound.IsBound());
     unbound.Write(DataValue::Integer(3));

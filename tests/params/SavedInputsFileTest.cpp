@@ -9,11 +9,11 @@
 #include <optional>
 #include <string>
 
-#include "tests/support/TempFolder.h"
 #include "params/Cp1251.h"
 #include "params/ParameterNames.h"
 #include "params/SavedInputsFile.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/TempFolder.h"
 
 namespace zef {
 namespace {
@@ -24,13 +24,9 @@ using test::ReadBytes;
 using test::TempFolder;
 using test::WriteBytes;
 
-std::string Cp(std::string_view utf8) {
-    return EncodeCp1251(utf8);
-}
+std::string Cp(std::string_view utf8) { return EncodeCp1251(utf8); }
 
-std::string Golden() {
-    return ReadBytes(std::filesystem::path(ZEF_TEST_DATA_DIR) / "defaults.ft");
-}
+std::string Golden() { return ReadBytes(std::filesystem::path(ZEF_TEST_DATA_DIR) / "defaults.ft"); }
 
 // The seven source values, in the file's order, with their built-in defaults.
 struct Source {
@@ -39,21 +35,21 @@ struct Source {
     double number;
 };
 const Source kSources[] = {
-    {names::kRoomVolume, "56", 56},  {names::kHeatingValue, "8000", 8000},
-    {names::kEfficiency, "92", 92},  {names::kPower, "102", 102},
-    {names::kAirExchange, "3", 3},   {names::kAirVelocity, "1", 1},
+    {names::kRoomVolume, "56", 56},  {names::kHeatingValue, "8000", 8000}, {names::kEfficiency, "92", 92},
+    {names::kPower, "102", 102},     {names::kAirExchange, "3", 3},        {names::kAirVelocity, "1", 1},
     {names::kExcessAir, "1.2", 1.2},
 };
 
-TEST(SavedInputsFile, KeysAreTheNamedValuesInTheirOrder) {
+TEST(SavedInputsFile, KeysAreTheNamedValuesInTheirOrder)
+{
     ASSERT_EQ(kSavedInputLines.size(), std::size(kSources));
     for (std::size_t i = 0; i < kSavedInputLines.size(); ++i) {
-        EXPECT_EQ(kSavedInputLines[i],
-                  std::string(kSources[i].name) + "=" + kSources[i].defaultText);
+        EXPECT_EQ(kSavedInputLines[i], std::string(kSources[i].name) + "=" + kSources[i].defaultText);
     }
 }
 
-TEST(SavedInputsFile, MissingFileLoadsTheDefaultsAsTexts) {
+TEST(SavedInputsFile, MissingFileLoadsTheDefaultsAsTexts)
+{
     const TempFolder folder;
     NamedValueStore store;
     SavedInputsFile(store, folder / "zef.ft").Load();
@@ -64,7 +60,8 @@ TEST(SavedInputsFile, MissingFileLoadsTheDefaultsAsTexts) {
     EXPECT_TRUE(folder.Entries().empty()) << "loading creates nothing";
 }
 
-TEST(SavedInputsFile, DefaultsAreWrittenAsTheGoldenFile) {
+TEST(SavedInputsFile, DefaultsAreWrittenAsTheGoldenFile)
+{
     // Straight after loading the values are texts; once the source panel has filled its fields
     // they are numbers. Both give the same bytes.
     const TempFolder folder;
@@ -84,23 +81,23 @@ TEST(SavedInputsFile, DefaultsAreWrittenAsTheGoldenFile) {
     EXPECT_EQ(ReadBytes(folder / "numbers.ft"), Golden());
 }
 
-TEST(SavedInputsFile, OneKeyInTheFileAndSixDefaults) {
+TEST(SavedInputsFile, OneKeyInTheFileAndSixDefaults)
+{
     const TempFolder folder;
     WriteBytes(folder / "zef.ft", Cp("[save]\r\nКПД=85\r\n"));
     NamedValueStore store;
     SavedInputsFile(store, folder / "zef.ft").Load();
     for (const Source& source : kSources) {
         SCOPED_TRACE(source.name);
-        const char* expected =
-            std::string(source.name) == names::kEfficiency ? "85" : source.defaultText;
+        const char* expected = std::string(source.name) == names::kEfficiency ? "85" : source.defaultText;
         EXPECT_EQ(store.Bind(source.name).Read(), DataValue::Text(expected));
     }
 }
 
-TEST(SavedInputsFile, FileTextsAreLoadedAsTheyAre) {
+TEST(SavedInputsFile, FileTextsAreLoadedAsTheyAre)
+{
     const TempFolder folder;
-    WriteBytes(folder / "zef.ft",
-               Cp("[SAVE]\nкпд=\n объем котельной = 1,5 \nмощность котельной=abc\n"));
+    WriteBytes(folder / "zef.ft", Cp("[SAVE]\nкпд=\n объем котельной = 1,5 \nмощность котельной=abc\n"));
     NamedValueStore store;
     SavedInputsFile(store, folder / "zef.ft").Load();
     EXPECT_EQ(store.Bind(names::kEfficiency).Read(),
@@ -109,7 +106,8 @@ TEST(SavedInputsFile, FileTextsAreLoadedAsTheyAre) {
     EXPECT_EQ(store.Bind(names::kPower).Read(), DataValue::Text("abc"));
 }
 
-TEST(SavedInputsFile, Utf16FileLoadsAndIsSavedBackAsUtf16) {
+TEST(SavedInputsFile, Utf16FileLoadsAndIsSavedBackAsUtf16)
+{
     const std::filesystem::path data(ZEF_TEST_DATA_DIR);
     const TempFolder folder;
     WriteBytes(folder / "zef.ft", ReadBytes(data / "unicode.ft"));
@@ -117,11 +115,12 @@ TEST(SavedInputsFile, Utf16FileLoadsAndIsSavedBackAsUtf16) {
     SavedInputsFile file(store, folder / "zef.ft");
     file.Load();
     const std::map<std::string, std::string> loaded = {
-        {names::kEfficiency, "85"}, {names::kRoomVolume, "70"}, {names::kPower, "0,5"},
+        {names::kEfficiency, "85"},     {names::kRoomVolume, "70"}, {names::kPower, "0,5"},
         {names::kHeatingValue, "8000"}, {names::kAirExchange, "3"}, {names::kAirVelocity, "1"},
         {names::kExcessAir, "1.2"},
     };
-    for (const auto& [name, text] : loaded) EXPECT_EQ(store.Bind(name).Read(), DataValue::Text(text)) << name;
+    for (const auto& [name, text] : loaded)
+        EXPECT_EQ(store.Bind(name).Read(), DataValue::Text(text)) << name;
 
     store.Bind(names::kEfficiency).Write(DataValue::Real(95));
     ASSERT_TRUE(file.Save());
@@ -136,26 +135,22 @@ struct KindCase {
     DataValue loaded;
 };
 
-TEST(SavedInputsFile, KindOfTheNamedValueDecidesTheReading) {
+TEST(SavedInputsFile, KindOfTheNamedValueDecidesTheReading)
+{
     const KindCase cases[] = {
         {"text stays text", DataValue::Text("x"), "КПД=85.5", DataValue::Text("85.5")},
         {"integer reads a whole number", DataValue::Integer(1), "КПД=85.9", DataValue::Integer(85)},
-        {"integer of an empty text takes the default", DataValue::Integer(1),
-         "КПД=", DataValue::Integer(92)},
-        {"integer of a missing key takes the default", DataValue::Integer(1), nullptr,
-         DataValue::Integer(92)},
+        {"integer of an empty text takes the default", DataValue::Integer(1), "КПД=", DataValue::Integer(92)},
+        {"integer of a missing key takes the default", DataValue::Integer(1), nullptr, DataValue::Integer(92)},
         {"integer of a word is 0", DataValue::Integer(1), "КПД=abc", DataValue::Integer(0)},
         {"real reads a number", DataValue::Real(1), "КПД=85.5", DataValue::Real(85.5)},
-        {"real of a decimal comma skips the comma", DataValue::Real(1), "КПД=1,5",
-         DataValue::Real(15)},
-        {"real of a missing key takes the default", DataValue::Real(1), nullptr,
-         DataValue::Real(92)},
+        {"real of a decimal comma skips the comma", DataValue::Real(1), "КПД=1,5", DataValue::Real(15)},
+        {"real of a missing key takes the default", DataValue::Real(1), nullptr, DataValue::Real(92)},
     };
     for (const KindCase& c : cases) {
         SCOPED_TRACE(c.name);
         const TempFolder folder;
-        WriteBytes(folder / "zef.ft",
-                   Cp(std::string("[save]\r\n") + (c.fileLine ? c.fileLine : "")));
+        WriteBytes(folder / "zef.ft", Cp(std::string("[save]\r\n") + (c.fileLine ? c.fileLine : "")));
         NamedValueStore store;
         store.Bind(names::kEfficiency).Write(c.before);
         SavedInputsFile(store, folder / "zef.ft").Load();
@@ -163,7 +158,8 @@ TEST(SavedInputsFile, KindOfTheNamedValueDecidesTheReading) {
     }
 }
 
-TEST(SavedInputsFile, SaveKeepsForeignSectionsAndKeysByteForByte) {
+TEST(SavedInputsFile, SaveKeepsForeignSectionsAndKeysByteForByte)
+{
     const TempFolder folder;
     const std::string before =
         "; written by hand\n"
@@ -199,7 +195,8 @@ TEST(SavedInputsFile, SaveKeepsForeignSectionsAndKeysByteForByte) {
     EXPECT_EQ(ReadBytes(folder / "zef.ft"), Cp(after));
 }
 
-TEST(SavedInputsFile, TextThatIsNoNumberIsWrittenBackUnchanged) {
+TEST(SavedInputsFile, TextThatIsNoNumberIsWrittenBackUnchanged)
+{
     const TempFolder folder;
     const std::string file = Cp("[save]\r\nобъем котельной=1,5\r\nКПД=девяносто\r\n");
     WriteBytes(folder / "zef.ft", file);
@@ -215,12 +212,12 @@ TEST(SavedInputsFile, TextThatIsNoNumberIsWrittenBackUnchanged) {
     EXPECT_EQ(again.Bind(names::kEfficiency).Read(), DataValue::Text("девяносто"));
 }
 
-TEST(SavedInputsFile, SavedValuesComeBackOnTheNextRun) {
+TEST(SavedInputsFile, SavedValuesComeBackOnTheNextRun)
+{
     const TempFolder folder;
     NamedValueStore store;
-    const DataValue values[] = {DataValue::Real(120.25), DataValue::Real(7900),
-                                DataValue::Real(95),     DataValue::Real(0.1 + 0.2),
-                                DataValue::Integer(-4),  DataValue(),
+    const DataValue values[] = {DataValue::Real(120.25),    DataValue::Real(7900),  DataValue::Real(95),
+                                DataValue::Real(0.1 + 0.2), DataValue::Integer(-4), DataValue(),
                                 DataValue::Text("1.20")};
     for (std::size_t i = 0; i < std::size(kSources); ++i)
         store.Bind(kSources[i].name).Write(values[i]);
@@ -234,7 +231,8 @@ TEST(SavedInputsFile, SavedValuesComeBackOnTheNextRun) {
     }
 }
 
-TEST(SavedInputsFile, UnwritablePlaceFailsQuietlyAndKeepsWhatIsThere) {
+TEST(SavedInputsFile, UnwritablePlaceFailsQuietlyAndKeepsWhatIsThere)
+{
     const TempFolder folder;
     NamedValueStore store;
     store.Bind(names::kEfficiency).Write(DataValue::Real(95));
@@ -257,7 +255,8 @@ TEST(SavedInputsFile, UnwritablePlaceFailsQuietlyAndKeepsWhatIsThere) {
     EXPECT_EQ((folder.Entries()), (std::vector<std::string>{"plain", "zef.ft"}));
 }
 
-TEST(SavedInputsFile, SaveStoppedHalfWayLeavesTheOldFileWhole) {
+TEST(SavedInputsFile, SaveStoppedHalfWayLeavesTheOldFileWhole)
+{
     const TempFolder folder;
     WriteBytes(folder / "zef.ft", Golden());
     NamedValueStore store;
@@ -279,8 +278,10 @@ TEST(SavedInputsFile, SaveStoppedHalfWayLeavesTheOldFileWhole) {
 // Sets or clears an environment variable for one test.
 class ScopedEnv {
 public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
+    ScopedEnv(const char* name, const char* value) : name_(name)
+    {
+        if (const char* old = std::getenv(name))
+            old_ = old;
         value ? ::setenv(name, value, 1) : ::unsetenv(name);
     }
     ~ScopedEnv() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
@@ -290,13 +291,15 @@ private:
     std::optional<std::string> old_;
 };
 
-TEST(SavedInputsFileLocation, BesideTheProgramWhereItCanBeWritten) {
+TEST(SavedInputsFileLocation, BesideTheProgramWhereItCanBeWritten)
+{
     const TempFolder folder;
     EXPECT_EQ(SavedInputsFile::LocationFor(folder.path()), SavedInputsLocation(folder / "zef.ft"));
     EXPECT_TRUE(folder.Entries().empty()) << "the probe file is removed";
 }
 
-TEST(SavedInputsFileLocation, UserConfigFolderWhereTheProgramsFolderIsReadOnly) {
+TEST(SavedInputsFileLocation, UserConfigFolderWhereTheProgramsFolderIsReadOnly)
+{
     // Nobody creates files in /proc, root included.
     const struct {
         const char* name;
@@ -313,8 +316,7 @@ TEST(SavedInputsFileLocation, UserConfigFolderWhereTheProgramsFolderIsReadOnly) 
         SCOPED_TRACE(c.name);
         const ScopedEnv xdg("XDG_CONFIG_HOME", c.xdgConfigHome);
         const ScopedEnv home("HOME", c.home);
-        EXPECT_EQ(SavedInputsFile::LocationFor("/proc"),
-                  SavedInputsLocation(c.expected, "/proc/zef.ft"));
+        EXPECT_EQ(SavedInputsFile::LocationFor("/proc"), SavedInputsLocation(c.expected, "/proc/zef.ft"));
     }
     const ScopedEnv xdg("XDG_CONFIG_HOME", nullptr);
     const ScopedEnv home("HOME", nullptr);
@@ -322,7 +324,8 @@ TEST(SavedInputsFileLocation, UserConfigFolderWhereTheProgramsFolderIsReadOnly) 
         << "no home at all: the program's folder, where saving fails quietly";
 }
 
-TEST(SavedInputsFileLocation, SaveCreatesTheConfigFolder) {
+TEST(SavedInputsFileLocation, SaveCreatesTheConfigFolder)
+{
     const TempFolder folder;
     const ScopedEnv xdg("XDG_CONFIG_HOME", (folder / "config").c_str());
     const auto location = SavedInputsFile::LocationFor("/proc");
@@ -337,8 +340,10 @@ TEST(SavedInputsFileLocation, SaveCreatesTheConfigFolder) {
 // An installed program: root has saved a zef.ft into the program's folder, which a second
 // account may read but not write. That account starts from root's values and keeps its own in
 // its config folder; root's file stays as it was.
-TEST(SavedInputsFileLocation, SecondAccountKeepsItsOwnFileAndStartsFromTheProgramsFile) {
-    if (!test::CanActAsNobody()) GTEST_SKIP() << test::kNeedsNobody;
+TEST(SavedInputsFileLocation, SecondAccountKeepsItsOwnFileAndStartsFromTheProgramsFile)
+{
+    if (!test::CanActAsNobody())
+        GTEST_SKIP() << test::kNeedsNobody;
     const TempFolder folder;
     const auto program = folder / "program";
     const auto home = folder / "home";
@@ -358,8 +363,7 @@ TEST(SavedInputsFileLocation, SecondAccountKeepsItsOwnFileAndStartsFromTheProgra
             [&] {
                 ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
                 const SavedInputsLocation location = SavedInputsFile::LocationFor(program);
-                if (location != SavedInputsLocation(home / "config" / "zef" / "zef.ft",
-                                                    program / "zef.ft"))
+                if (location != SavedInputsLocation(home / "config" / "zef" / "zef.ft", program / "zef.ft"))
                     return 2;
                 NamedValueStore store;
                 SavedInputsFile file(store, location);
@@ -381,8 +385,10 @@ TEST(SavedInputsFileLocation, SecondAccountKeepsItsOwnFileAndStartsFromTheProgra
 
 // A zef.ft that the account may write keeps its place beside the program even where the folder
 // is read-only for it, and is saved in place there.
-TEST(SavedInputsFileLocation, WritableFileInAReadOnlyProgramFolderIsUsed) {
-    if (!test::CanActAsNobody()) GTEST_SKIP() << test::kNeedsNobody;
+TEST(SavedInputsFileLocation, WritableFileInAReadOnlyProgramFolderIsUsed)
+{
+    if (!test::CanActAsNobody())
+        GTEST_SKIP() << test::kNeedsNobody;
     const TempFolder folder;
     WriteBytes(folder / "zef.ft", Golden());
     test::GiveTo(folder / "zef.ft", kNobody);
@@ -390,7 +396,8 @@ TEST(SavedInputsFileLocation, WritableFileInAReadOnlyProgramFolderIsUsed) {
         [&] {
             ::setenv("XDG_CONFIG_HOME", "/nonexistent/config", 1);
             const SavedInputsLocation location = SavedInputsFile::LocationFor(folder.path());
-            if (location != SavedInputsLocation(folder / "zef.ft")) return 2;
+            if (location != SavedInputsLocation(folder / "zef.ft"))
+                return 2;
             NamedValueStore store;
             SavedInputsFile file(store, location);
             file.Load();
@@ -404,8 +411,10 @@ TEST(SavedInputsFileLocation, WritableFileInAReadOnlyProgramFolderIsUsed) {
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zef.ft"});
 }
 
-TEST(SavedInputsFile, ReadOnlyFileIsNotReplaced) {
-    if (!test::CanActAsNobody()) GTEST_SKIP() << test::kNeedsNobody;
+TEST(SavedInputsFile, ReadOnlyFileIsNotReplaced)
+{
+    if (!test::CanActAsNobody())
+        GTEST_SKIP() << test::kNeedsNobody;
     const TempFolder folder;
     WriteBytes(folder / "zef.ft", Golden());
     ASSERT_EQ(::chmod((folder / "zef.ft").c_str(), 0444), 0);
@@ -425,7 +434,8 @@ TEST(SavedInputsFile, ReadOnlyFileIsNotReplaced) {
 
 // A FIFO, a folder, a socket or a device in the file's place: loading gives the defaults without
 // waiting, saving fails quietly and leaves it be.
-TEST(SavedInputsFile, SpecialFileLoadsTheDefaultsAndIsNeverWaitedOn) {
+TEST(SavedInputsFile, SpecialFileLoadsTheDefaultsAndIsNeverWaitedOn)
+{
     const TempFolder folder;
     ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0666), 0);
     std::filesystem::create_directory(folder / "folder");
@@ -437,7 +447,8 @@ TEST(SavedInputsFile, SpecialFileLoadsTheDefaultsAndIsNeverWaitedOn) {
             SavedInputsFile file(store, folder / name);
             file.Load();
             for (const Source& source : kSources)
-                if (store.Bind(source.name).Read() != DataValue::Text(source.defaultText)) return 2;
+                if (store.Bind(source.name).Read() != DataValue::Text(source.defaultText))
+                    return 2;
             return file.Save() ? 3 : 0;
         });
         EXPECT_FALSE(end.hung);
@@ -449,7 +460,8 @@ TEST(SavedInputsFile, SpecialFileLoadsTheDefaultsAndIsNeverWaitedOn) {
     EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"device", "fifo", "folder"}));
 }
 
-TEST(SavedInputsFile, ProblemLoadingNamesTheFileAndTheReason) {
+TEST(SavedInputsFile, ProblemLoadingNamesTheFileAndTheReason)
+{
     const TempFolder folder;
     WriteBytes(folder / "zef.ft", Golden());
     ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0666), 0);
@@ -464,11 +476,11 @@ TEST(SavedInputsFile, ProblemLoadingNamesTheFileAndTheReason) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        const std::string expected =
-            "cannot read the inputs file \"" + c.file.string() + "\": " + c.reason;
+        const std::string expected = "cannot read the inputs file \"" + c.file.string() + "\": " + c.reason;
         const test::ChildEnd end = test::RunInChild([&] {
             const auto problem = SavedInputsFile::ProblemLoading(c.file);
-            if (problem == expected) return 0;
+            if (problem == expected)
+                return 0;
             std::fprintf(stderr, "%s\n", problem.value_or("no problem").c_str());
             return 1;
         });
@@ -478,16 +490,17 @@ TEST(SavedInputsFile, ProblemLoadingNamesTheFileAndTheReason) {
     EXPECT_EQ(SavedInputsFile::ProblemLoading(folder / "zef.ft"), std::nullopt);
 }
 
-TEST(SavedInputsFile, ProblemLoadingAFileWithoutTheRightToRead) {
-    if (!test::CanActAsNobody()) GTEST_SKIP() << test::kNeedsNobody;
+TEST(SavedInputsFile, ProblemLoadingAFileWithoutTheRightToRead)
+{
+    if (!test::CanActAsNobody())
+        GTEST_SKIP() << test::kNeedsNobody;
     const TempFolder folder;
     WriteBytes(folder / "zef.ft", Golden());
     ASSERT_EQ(::chmod((folder / "zef.ft").c_str(), 0600), 0);
     const std::string expected =
         "cannot read the inputs file \"" + (folder / "zef.ft").string() + "\": Permission denied";
     const test::ChildEnd end = test::RunInChild(
-        [&] { return SavedInputsFile::ProblemLoading(folder / "zef.ft") == expected ? 0 : 1; },
-        Account::Nobody);
+        [&] { return SavedInputsFile::ProblemLoading(folder / "zef.ft") == expected ? 0 : 1; }, Account::Nobody);
     EXPECT_EQ(end.exitCode, 0);
 }
 

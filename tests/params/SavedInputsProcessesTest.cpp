@@ -14,12 +14,12 @@
 #include <string>
 #include <thread>
 
-#include "tests/support/TempFolder.h"
 #include "params/Cp1251.h"
 #include "params/IniFile.h"
 #include "params/ParameterNames.h"
 #include "params/SavedInputsFile.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/TempFolder.h"
 
 namespace zef {
 namespace {
@@ -30,7 +30,8 @@ using test::WriteBytes;
 
 // A zef.ft of about 400 kB (notes kept by hand in another section), so that one save takes long
 // enough to be killed in every part of it.
-std::string LargeFile() {
+std::string LargeFile()
+{
     std::string bytes = "[save]\r\n[notes]\r\n";
     for (int line = 0; line < 10000; ++line)
         bytes += "note " + std::to_string(line) + "=a line of notes kept by hand\r\n";
@@ -39,7 +40,8 @@ std::string LargeFile() {
 
 // Saves with the efficiency 1 and 2 in turn, for ever, starting with the one the file does not
 // hold, so that every save changes the file.
-[[noreturn]] void SaveInTurns(const std::filesystem::path& file) {
+[[noreturn]] void SaveInTurns(const std::filesystem::path& file)
+{
     NamedValueStore store;
     SavedInputsFile saved(store, file);
     saved.Load();
@@ -50,7 +52,8 @@ std::string LargeFile() {
     }
 }
 
-TEST(SavedInputsProcesses, SaveKilledAtRandomMomentsLeavesTheOldOrTheNewFile) {
+TEST(SavedInputsProcesses, SaveKilledAtRandomMomentsLeavesTheOldOrTheNewFile)
+{
     constexpr int kKills = 100;
     const TempFolder folder;
     const auto file = folder / "zef.ft";
@@ -68,8 +71,9 @@ TEST(SavedInputsProcesses, SaveKilledAtRandomMomentsLeavesTheOldOrTheNewFile) {
     for (int save = 0; save < 3; ++save) {
         const auto started = std::chrono::steady_clock::now();
         ASSERT_TRUE(saved.Save());
-        saveTime = std::max(saveTime, std::chrono::duration_cast<std::chrono::microseconds>(
-                                          std::chrono::steady_clock::now() - started));
+        saveTime =
+            std::max(saveTime,
+                     std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started));
     }
     const std::string first = ReadBytes(file);
     ASSERT_NE(first, second);
@@ -89,30 +93,32 @@ TEST(SavedInputsProcesses, SaveKilledAtRandomMomentsLeavesTheOldOrTheNewFile) {
         const test::ChildEnd end = test::WaitForChild(child);
         ASSERT_EQ(end.signal, SIGKILL) << "the saving child must run until it is killed";
         const std::string now = ReadBytes(file);
-        if (now != first && now != second) ++torn;
-        if (now != before) ++changed;
-        if (folder.Entries().size() > 1) ++leftovers;
+        if (now != first && now != second)
+            ++torn;
+        if (now != before)
+            ++changed;
+        if (folder.Entries().size() > 1)
+            ++leftovers;
     }
     ASSERT_TRUE(saved.Save());
-    std::printf("%d kills (seed %u, one save %lld us): %d after a finished save, %d torn files, "
-                "%d found a temporary file left\n",
-                kKills, seed, static_cast<long long>(saveTime.count()), changed, torn, leftovers);
+    std::printf(
+        "%d kills (seed %u, one save %lld us): %d after a finished save, %d torn files, "
+        "%d found a temporary file left\n",
+        kKills, seed, static_cast<long long>(saveTime.count()), changed, torn, leftovers);
     RecordProperty("kills", kKills);
     RecordProperty("leftovers", leftovers);
     EXPECT_GT(changed, 0) << "no kill came after a finished save: the test saw no save";
     EXPECT_EQ(torn, 0);
     EXPECT_EQ(ReadBytes(file), first);
-    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zef.ft"})
-        << "the next save removes what killed saves left";
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zef.ft"}) << "the next save removes what killed saves left";
 }
 
 // The seven values one program writes: program 1 writes "11" to "17", program 2 "21" to "27".
-std::string ValueOf(int program, std::size_t key) {
-    return std::to_string(program * 10 + static_cast<int>(key) + 1);
-}
+std::string ValueOf(int program, std::size_t key) { return std::to_string(program * 10 + static_cast<int>(key) + 1); }
 
 // Which program's complete set of seven values `bytes` holds; 0 for none or a mix.
-int ProgramOfTheFile(const std::string& bytes) {
+int ProgramOfTheFile(const std::string& bytes)
+{
     const IniFile ini(bytes);
     for (int program : {1, 2}) {
         bool all = true;
@@ -120,12 +126,14 @@ int ProgramOfTheFile(const std::string& bytes) {
             const std::string_view name = kSavedInputLines[key].substr(0, kSavedInputLines[key].find('='));
             all = all && ini.Value(kSavedInputsSection, name) == ValueOf(program, key);
         }
-        if (all) return program;
+        if (all)
+            return program;
     }
     return 0;
 }
 
-TEST(SavedInputsProcesses, TwoProgramsSavingAtOnceNeverMixTheirValues) {
+TEST(SavedInputsProcesses, TwoProgramsSavingAtOnceNeverMixTheirValues)
+{
     constexpr int kSaves = 200;
     const TempFolder folder;
     const auto file = folder / "zef.ft";
@@ -137,7 +145,8 @@ TEST(SavedInputsProcesses, TwoProgramsSavingAtOnceNeverMixTheirValues) {
                 store.Bind(line.substr(0, line.find('='))).Write(DataValue::Text(ValueOf(number, key)));
             }
             for (int save = 0; save < kSaves; ++save)
-                if (!SavedInputsFile(store, file).Save()) return 1;
+                if (!SavedInputsFile(store, file).Save())
+                    return 1;
             return 0;
         };
     };
@@ -154,13 +163,16 @@ TEST(SavedInputsProcesses, TwoProgramsSavingAtOnceNeverMixTheirValues) {
             if (child > 0 && ::waitpid(child, &status, WNOHANG) == child) {
                 --running;
                 child = 0;
-                if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failedChildren;
+                if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+                    ++failedChildren;
             }
         }
         const std::string bytes = ReadBytes(file);
-        if (bytes.empty()) continue;
+        if (bytes.empty())
+            continue;
         ++reads;
-        if (ProgramOfTheFile(bytes) == 0) ++mixed;
+        if (ProgramOfTheFile(bytes) == 0)
+            ++mixed;
     }
     std::printf("%d reads while two programs saved %d times each: %d mixed\n", reads, kSaves, mixed);
     EXPECT_EQ(failedChildren, 0);

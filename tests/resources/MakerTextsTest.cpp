@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/TempFolder.h"
 #include "params/Cp1251.h"
 #include "resources/maker/AboutPage.h"
 #include "resources/maker/MakerDetails.h"
 #include "resources/maker/MakerTexts.h"
+#include "tests/support/TempFolder.h"
 
 namespace zef {
 namespace {
@@ -28,31 +28,33 @@ const MakerDetails kNothingSet{};
 const MakerDetails kAllSet{"https://example.org", "info@example.org", "счет № 1234 в банке «Пример», от 50 рублей",
                            "https://example.org/pay"};
 
-std::string ReadBytes(const std::filesystem::path& path) {
+std::string ReadBytes(const std::filesystem::path& path)
+{
     std::ifstream file(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << file.rdbuf();
     return bytes.str();
 }
 
-std::string Template(const char* name) {
-    return ReadBytes(std::filesystem::path(ZEF_RESOURCES_DIR) / name);
-}
+std::string Template(const char* name) { return ReadBytes(std::filesystem::path(ZEF_RESOURCES_DIR) / name); }
 
 // The lines of a Windows-1251 text with CR LF line ends and a terminating NUL, decoded.
-std::vector<std::string> Lines(std::string_view bytes) {
+std::vector<std::string> Lines(std::string_view bytes)
+{
     EXPECT_THAT(std::string(bytes), EndsWith(std::string(1, '\0')));
     bytes.remove_suffix(1);
     std::vector<std::string> lines;
     for (std::size_t start = 0;;) {
         const std::size_t end = bytes.find("\r\n", start);
         lines.push_back(DecodeCp1251(bytes.substr(start, end - start)));
-        if (end == std::string_view::npos) return lines;
+        if (end == std::string_view::npos)
+            return lines;
         start = end + 2;
     }
 }
 
-std::string Filled(const char* templateName, const MakerDetails& details) {
+std::string Filled(const char* templateName, const MakerDetails& details)
+{
     std::string error;
     const std::optional<std::string> text =
         FillBuiltInText(Template(templateName), MakerLines(details, "zef-about.html"), error);
@@ -60,7 +62,8 @@ std::string Filled(const char* templateName, const MakerDetails& details) {
     return text.value_or("");
 }
 
-TEST(MakerTextsTest, LicenceEndsWithTheMakerOrSaysWhatIsNotGiven) {
+TEST(MakerTextsTest, LicenceEndsWithTheMakerOrSaysWhatIsNotGiven)
+{
     const struct {
         const char* name;
         MakerDetails details;
@@ -70,7 +73,9 @@ TEST(MakerTextsTest, LicenceEndsWithTheMakerOrSaysWhatIsNotGiven) {
         {"NothingSet", kNothingSet, "Страница программы: «О программе», файл zef-about.html в папке программы",
          "Адрес электронной почты не указан."},
         {"AllSet", kAllSet, "https://example.org", "info@example.org"},
-        {"OnlySite", {"http://example.org/zef", "", "", ""}, "http://example.org/zef",
+        {"OnlySite",
+         {"http://example.org/zef", "", "", ""},
+         "http://example.org/zef",
          "Адрес электронной почты не указан."},
     };
     const std::string source = Template("STR1.txt.in");
@@ -81,7 +86,8 @@ TEST(MakerTextsTest, LicenceEndsWithTheMakerOrSaysWhatIsNotGiven) {
         EXPECT_THAT(licence, StartsWith(body));
         const std::vector<std::string> lines = Lines(licence);
         EXPECT_GE(lines.size(), 3u);
-        if (lines.size() < 3u) continue;
+        if (lines.size() < 3u)
+            continue;
         EXPECT_EQ(lines[0], "ЛИЦЕНЗИОННОЕ СОГЛАШЕНИЕ КОНЕЧНОГО ПОЛЬЗОВАТЕЛЯ");
         EXPECT_EQ(lines[lines.size() - 3], "Тамрис");
         EXPECT_EQ(lines[lines.size() - 2], c.siteLine);
@@ -89,7 +95,8 @@ TEST(MakerTextsTest, LicenceEndsWithTheMakerOrSaysWhatIsNotGiven) {
     }
 }
 
-TEST(MakerTextsTest, DescriptionInvitesToThankTheAuthorsWithTheGivenDetailsOnly) {
+TEST(MakerTextsTest, DescriptionInvitesToThankTheAuthorsWithTheGivenDetailsOnly)
+{
     const struct {
         const char* name;
         MakerDetails details;
@@ -100,7 +107,9 @@ TEST(MakerTextsTest, DescriptionInvitesToThankTheAuthorsWithTheGivenDetailsOnly)
          "Страница с описанием способов оплаты не указана."},
         {"AllSet", kAllSet, ". Реквизиты для платежа: счет № 1234 в банке «Пример», от 50 рублей",
          "Способы оплаты описаны на странице https://example.org/pay"},
-        {"DetailsWithoutPage", {"", "", "счет № 1234", ""}, ". Реквизиты для платежа: счет № 1234",
+        {"DetailsWithoutPage",
+         {"", "", "счет № 1234", ""},
+         ". Реквизиты для платежа: счет № 1234",
          "Страница с описанием способов оплаты не указана."},
     };
     const std::vector<std::string> source = Lines(Template("STR2.txt.in"));
@@ -109,8 +118,10 @@ TEST(MakerTextsTest, DescriptionInvitesToThankTheAuthorsWithTheGivenDetailsOnly)
         SCOPED_TRACE(c.name);
         const std::vector<std::string> lines = Lines(Filled("STR2.txt.in", c.details));
         EXPECT_EQ(lines.size(), 7u);
-        if (lines.size() != 7u) continue;
-        for (std::size_t kept : {0, 1, 2, 3, 6}) EXPECT_EQ(lines[kept], source[kept]) << "line " << kept + 1;
+        if (lines.size() != 7u)
+            continue;
+        for (std::size_t kept : {0, 1, 2, 3, 6})
+            EXPECT_EQ(lines[kept], source[kept]) << "line " << kept + 1;
         EXPECT_THAT(lines[4], StartsWith("Если программа оказалась Вам полезной, Вы можете поблагодарить авторов "
                                          "добровольным платежом"));
         EXPECT_THAT(lines[4], EndsWith(c.invitationEnd));
@@ -118,15 +129,18 @@ TEST(MakerTextsTest, DescriptionInvitesToThankTheAuthorsWithTheGivenDetailsOnly)
     }
 }
 
-TEST(MakerTextsTest, DefaultTextsNameNoAddressOrPaymentOfAnyoneElse) {
+TEST(MakerTextsTest, DefaultTextsNameNoAddressOrPaymentOfAnyoneElse)
+{
     for (const char* name : {"STR1.txt.in", "STR2.txt.in"}) {
         SCOPED_TRACE(name);
         const std::string text = DecodeCp1251(Filled(name, kNothingSet));
-        for (const char* foreign : {"://", "www.", "@", "кошел", "№"}) EXPECT_THAT(text, Not(HasSubstr(foreign)));
+        for (const char* foreign : {"://", "www.", "@", "кошел", "№"})
+            EXPECT_THAT(text, Not(HasSubstr(foreign)));
     }
 }
 
-TEST(MakerTextsTest, DetailsThatCannotStandInTheTextsAreRefusedByName) {
+TEST(MakerTextsTest, DetailsThatCannotStandInTheTextsAreRefusedByName)
+{
     const struct {
         const char* name;
         MakerDetails details;
@@ -156,7 +170,8 @@ TEST(MakerTextsTest, DetailsThatCannotStandInTheTextsAreRefusedByName) {
     }
 }
 
-TEST(MakerTextsTest, PlaceholdersAreFilledOnceAndAnUnknownOneIsRefused) {
+TEST(MakerTextsTest, PlaceholdersAreFilledOnceAndAnUnknownOneIsRefused)
+{
     std::string error;
     std::string text = "a@b, @ONE@ and @TWO@@ONE@";
     ASSERT_TRUE(FillPlaceholders(text, {{"ONE", "@TWO@"}, {"TWO", "2"}}, error)) << error;
@@ -168,7 +183,8 @@ TEST(MakerTextsTest, PlaceholdersAreFilledOnceAndAnUnknownOneIsRefused) {
     EXPECT_EQ(unknown, "@ONE@ @THREE@");
 }
 
-TEST(MakerTextsTest, AboutPageShowsVersionTextsAndContactsEscaped) {
+TEST(MakerTextsTest, AboutPageShowsVersionTextsAndContactsEscaped)
+{
     const std::string htmlTemplate = ReadBytes(std::filesystem::path(ZEF_RESOURCES_DIR) / "AboutPage.html.in");
     const struct {
         const char* name;
@@ -176,11 +192,13 @@ TEST(MakerTextsTest, AboutPageShowsVersionTextsAndContactsEscaped) {
         std::vector<const char*> shown;
         std::vector<const char*> notShown;
     } cases[] = {
-        {"NothingSet", kNothingSet,
+        {"NothingSet",
+         kNothingSet,
          {"<li>Сайт не указан: эта страница и есть страница программы.</li>",
           "<li>Адрес электронной почты не указан.</li>", "<li>Реквизиты для платежа не указаны.</li>"},
          {"href=\"http", "mailto:"}},
-        {"AllSet", kAllSet,
+        {"AllSet",
+         kAllSet,
          {"<li>Сайт: <a href=\"https://example.org\">https://example.org</a></li>",
           "<li>Электронная почта: <a href=\"mailto:info@example.org\">info@example.org</a></li>",
           "<li>Реквизиты для добровольного платежа: счет № 1234 в банке «Пример», от 50 рублей</li>",
@@ -194,23 +212,28 @@ TEST(MakerTextsTest, AboutPageShowsVersionTextsAndContactsEscaped) {
         std::string error;
         const std::optional<std::string> page = FillAboutPage(htmlTemplate, content, error);
         EXPECT_TRUE(page.has_value()) << error;
-        if (!page) continue;
+        if (!page)
+            continue;
         EXPECT_THAT(*page, HasSubstr("<title>О программе ZEF 2.5</title>"));
         EXPECT_THAT(*page, HasSubstr("<p> Описание &lt;b&gt;</p>\n<p>вторая строка</p>"));
         EXPECT_THAT(*page, HasSubstr("<p>СОГЛАШЕНИЕ</p>\n<p>пункт &amp; &quot;условие&quot;<br>\nещё</p>"));
         EXPECT_THAT(*page, HasSubstr("Язык формул"));
         EXPECT_THAT(*page, Not(testing::ContainsRegex("@[A-Z_]+@"))) << "no placeholder left";
-        for (const char* text : c.shown) EXPECT_THAT(*page, HasSubstr(text));
-        for (const char* text : c.notShown) EXPECT_THAT(*page, Not(HasSubstr(text)));
+        for (const char* text : c.shown)
+            EXPECT_THAT(*page, HasSubstr(text));
+        for (const char* text : c.notShown)
+            EXPECT_THAT(*page, Not(HasSubstr(text)));
     }
 }
 
 // The tool that the build runs, given the details as a distributor would set them.
 class MakerTextsTool : public testing::Test {
 protected:
-    int Run(const std::vector<std::string>& arguments) {
+    int Run(const std::vector<std::string>& arguments)
+    {
         std::string command = "'" + std::string(ZEF_MAKER_TEXTS_TOOL) + "'";
-        for (const std::string& argument : arguments) command += " '" + argument + "'";
+        for (const std::string& argument : arguments)
+            command += " '" + argument + "'";
         command += " 2>/dev/null";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -219,13 +242,13 @@ protected:
     std::string Made(const char* name) { return (folder / name).string(); }
 
     test::TempFolder folder;
-    const std::vector<std::string> configured{"--site=https://example.org", "--email=info@example.org",
-                                              "--payment-details=счет № 1234; от 50 рублей",
-                                              "--payment-page=https://example.org/pay",
-                                              "--about-page-file=zef-about.html"};
+    const std::vector<std::string> configured{
+        "--site=https://example.org", "--email=info@example.org", "--payment-details=счет № 1234; от 50 рублей",
+        "--payment-page=https://example.org/pay", "--about-page-file=zef-about.html"};
 };
 
-TEST_F(MakerTextsTool, ConfiguredBuildGetsItsDetailsInTextsAndPage) {
+TEST_F(MakerTextsTool, ConfiguredBuildGetsItsDetailsInTextsAndPage)
+{
     for (const char* name : {"STR1", "STR2"}) {
         std::vector<std::string> arguments{"text", Source((std::string(name) + ".txt.in").c_str()),
                                            Made((std::string(name) + ".txt").c_str())};
@@ -240,8 +263,8 @@ TEST_F(MakerTextsTool, ConfiguredBuildGetsItsDetailsInTextsAndPage) {
     EXPECT_THAT(description[4], EndsWith("Реквизиты для платежа: счет № 1234; от 50 рублей"));
     EXPECT_EQ(description[5], "Способы оплаты описаны на странице https://example.org/pay");
 
-    std::vector<std::string> page{"page", Source("AboutPage.html.in"), Made("STR1.txt"), Made("STR2.txt"),
-                                  Made("zef-about.html"), "--version=2.5"};
+    std::vector<std::string> page{"page",           Source("AboutPage.html.in"), Made("STR1.txt"),
+                                  Made("STR2.txt"), Made("zef-about.html"),      "--version=2.5"};
     page.insert(page.end(), configured.begin(), configured.end() - 1);
     ASSERT_EQ(Run(page), 0);
     const std::string html = ReadBytes(folder / "zef-about.html");
@@ -250,7 +273,8 @@ TEST_F(MakerTextsTool, ConfiguredBuildGetsItsDetailsInTextsAndPage) {
     EXPECT_THAT(html, HasSubstr("Реквизиты для платежа: счет № 1234; от 50 рублей</p>"));
 }
 
-TEST_F(MakerTextsTool, RefusedDetailStopsTheBuildWithoutWritingAnything) {
+TEST_F(MakerTextsTool, RefusedDetailStopsTheBuildWithoutWritingAnything)
+{
     EXPECT_EQ(Run({"text", Source("STR1.txt.in"), Made("STR1.txt"), "--site=www.example.org"}), 1);
     EXPECT_EQ(Run({"text", Source("STR2.txt.in"), Made("STR2.txt"), "--payment-details=a\nb"}), 1);
     EXPECT_EQ(Run({"text", Source("missing.txt.in"), Made("STR1.txt")}), 1);

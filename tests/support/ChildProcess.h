@@ -35,14 +35,15 @@ inline constexpr int kThrew = 124;
 
 // Starts `body` in a child process as `account`; the child ends with body's result as exit
 // status (without running this process's exit handlers). Returns the child's id.
-inline pid_t StartChild(const std::function<int()>& body, Account account = Account::Same) {
+inline pid_t StartChild(const std::function<int()>& body, Account account = Account::Same)
+{
     std::fflush(stdout);
     std::fflush(stderr);
     const pid_t pid = ::fork();
-    if (pid != 0) return pid;
-    if (account == Account::Nobody &&
-        (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
-         ::setresuid(kNobody, kNobody, kNobody) != 0))
+    if (pid != 0)
+        return pid;
+    if (account == Account::Nobody && (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
+                                       ::setresuid(kNobody, kNobody, kNobody) != 0))
         ::_exit(kCouldNotSwitchAccount);
     try {
         ::_exit(body());
@@ -52,7 +53,8 @@ inline pid_t StartChild(const std::function<int()>& body, Account account = Acco
 }
 
 // Waits for the child `pid` until `deadline` has passed, then kills it and reports it hung.
-inline ChildEnd WaitForChild(pid_t pid, std::chrono::milliseconds deadline = std::chrono::seconds(20)) {
+inline ChildEnd WaitForChild(pid_t pid, std::chrono::milliseconds deadline = std::chrono::seconds(20))
+{
     ChildEnd end;
     const auto until = std::chrono::steady_clock::now() + deadline;
     int status = 0;
@@ -65,20 +67,23 @@ inline ChildEnd WaitForChild(pid_t pid, std::chrono::milliseconds deadline = std
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    if (WIFEXITED(status)) end.exitCode = WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) end.signal = WTERMSIG(status);
+    if (WIFEXITED(status))
+        end.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status))
+        end.signal = WTERMSIG(status);
     return end;
 }
 
-inline ChildEnd RunInChild(const std::function<int()>& body, Account account = Account::Same) {
+inline ChildEnd RunInChild(const std::function<int()>& body, Account account = Account::Same)
+{
     return WaitForChild(StartChild(body, account));
 }
 
 // Whether this process can run children as the unprivileged account: it must be root (anyone
 // else cannot give files to a second account), and the switch must work.
-inline bool CanActAsNobody() {
-    static const bool can =
-        ::geteuid() == 0 && RunInChild([] { return 0; }, Account::Nobody).exitCode == 0;
+inline bool CanActAsNobody()
+{
+    static const bool can = ::geteuid() == 0 && RunInChild([] { return 0; }, Account::Nobody).exitCode == 0;
     return can;
 }
 
@@ -86,8 +91,10 @@ inline constexpr const char* kNeedsNobody =
     "needs root and a switch to the unprivileged account 65534 (setresuid) to meet a refused write";
 
 // Gives `path` to `owner` (user and group of the same number).
-inline void GiveTo(const std::filesystem::path& path, uid_t owner) {
-    if (::lchown(path.c_str(), owner, owner) != 0) std::perror(path.c_str());
+inline void GiveTo(const std::filesystem::path& path, uid_t owner)
+{
+    if (::lchown(path.c_str(), owner, owner) != 0)
+        std::perror(path.c_str());
 }
 
 }  // namespace zef::test

@@ -40,9 +40,12 @@ val MessageList(const std::vector<PageMessage>& messages)
 std::string VerdictText(NumberEdit verdict)
 {
     switch (verdict) {
-    case NumberEdit::Accept: return "accept";
-    case NumberEdit::Unfinished: return "unfinished";
-    case NumberEdit::Revert: break;
+    case NumberEdit::Accept:
+        return "accept";
+    case NumberEdit::Unfinished:
+        return "unfinished";
+    case NumberEdit::Revert:
+        break;
     }
     return "revert";
 }
@@ -101,10 +104,7 @@ private:
 };
 
 // How a number field takes a new text, by the verdict of the number field rules.
-std::string JudgeText(const std::string& text)
-{
-    return VerdictText(JudgeNumberEdit(text));
-}
+std::string JudgeText(const std::string& text) { return VerdictText(JudgeNumberEdit(text)); }
 
 }  // namespace
 }  // namespace zef::web

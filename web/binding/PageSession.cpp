@@ -9,10 +9,10 @@
 #include "params/FileBytes.h"
 #include "params/ParameterNames.h"
 #include "params/SavedInputsFile.h"
+#include "platform/ShellService.h"
 #include "report/core/ReportDataItems.h"
 #include "report/core/ReportFile.h"
 #include "report/core/ReportRun.h"
-#include "platform/ShellService.h"
 
 namespace zef::web {
 
@@ -38,10 +38,7 @@ public:
     void Open(std::string_view) override {}
 };
 
-SourceField FieldAt(int index)
-{
-    return kSourceFields.at(static_cast<std::size_t>(index));
-}
+SourceField FieldAt(int index) { return kSourceFields.at(static_cast<std::size_t>(index)); }
 
 }  // namespace
 
@@ -50,10 +47,7 @@ void CollectedMessages::ShowMessage(std::string_view caption, std::string_view t
     messages_.push_back({std::string(caption), std::string(text)});
 }
 
-std::vector<PageMessage> CollectedMessages::Take()
-{
-    return std::exchange(messages_, {});
-}
+std::vector<PageMessage> CollectedMessages::Take() { return std::exchange(messages_, {}); }
 
 PageSession::PageSession() : room_(store_, messages_) {}
 
@@ -77,10 +71,7 @@ NumberEdit PageSession::EnterFieldText(int field, std::string_view text)
     return room_.EnterSourceText(FieldAt(field), text);
 }
 
-std::string PageSession::FieldText(int field) const
-{
-    return room_.SourceText(FieldAt(field));
-}
+std::string PageSession::FieldText(int field) const { return room_.SourceText(FieldAt(field)); }
 
 std::vector<PageMessage> PageSession::Calculate(bool& complete)
 {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "calc/core/BoilerRoomCalculation.h"
-#include "platform/MessageService.h"
 #include "formula/NumberText.h"
 #include "params/NamedValueStore.h"
+#include "platform/MessageService.h"
 
 namespace zef::web {
 

@@ -30,13 +30,15 @@ struct Arguments {
     std::vector<std::string> files;
     std::map<std::string, std::string, std::less<>> options;  // "--name=value" as name → value
 
-    std::string Option(std::string_view name) const {
+    std::string Option(std::string_view name) const
+    {
         const auto found = options.find(name);
         return found == options.end() ? std::string() : found->second;
     }
 };
 
-Arguments ParseArguments(int argc, char** argv) {
+Arguments ParseArguments(int argc, char** argv)
+{
     Arguments parsed;
     for (int i = 2; i < argc; ++i) {
         const std::string_view argument = argv[i];
@@ -49,57 +51,74 @@ Arguments ParseArguments(int argc, char** argv) {
     return parsed;
 }
 
-zef::MakerDetails Details(const Arguments& arguments) {
+zef::MakerDetails Details(const Arguments& arguments)
+{
     return {arguments.Option("site"), arguments.Option("email"), arguments.Option("payment-details"),
             arguments.Option("payment-page")};
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
+std::optional<std::string> ReadFile(const std::string& path)
+{
     std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
+    if (!file)
+        return std::nullopt;
     std::ostringstream bytes;
     bytes << file.rdbuf();
-    if (file.bad()) return std::nullopt;
+    if (file.bad())
+        return std::nullopt;
     return bytes.str();
 }
 
 // A built-in text as the help windows show it: decoded, without its NUL, "\n" line ends.
-std::string ShownText(std::string_view cp1251) {
-    if (cp1251.ends_with('\0')) cp1251.remove_suffix(1);
+std::string ShownText(std::string_view cp1251)
+{
+    if (cp1251.ends_with('\0'))
+        cp1251.remove_suffix(1);
     std::string text;
     for (char c : zef::DecodeCp1251(cp1251))
-        if (c != '\r') text += c;
+        if (c != '\r')
+            text += c;
     return text;
 }
 
-int Fail(const std::string& message) {
+int Fail(const std::string& message)
+{
     std::fprintf(stderr, "zef-maker-texts: %s\n", message.c_str());
     return 1;
 }
 
-int Write(const std::string& path, const std::optional<std::string>& bytes, const std::string& error) {
-    if (!bytes) return Fail(error);
+int Write(const std::string& path, const std::optional<std::string>& bytes, const std::string& error)
+{
+    if (!bytes)
+        return Fail(error);
     std::error_code writeError;
-    if (!zef::WriteFileAtomically(path, *bytes, &writeError)) return Fail(path + ": " + writeError.message());
+    if (!zef::WriteFileAtomically(path, *bytes, &writeError))
+        return Fail(path + ": " + writeError.message());
     return 0;
 }
 
-int MakeText(const Arguments& arguments) {
-    if (arguments.files.size() != 2) return Fail("text needs TEMPLATE and OUTPUT");
+int MakeText(const Arguments& arguments)
+{
+    if (arguments.files.size() != 2)
+        return Fail("text needs TEMPLATE and OUTPUT");
     const std::optional<std::string> source = ReadFile(arguments.files[0]);
-    if (!source) return Fail("cannot read " + arguments.files[0]);
+    if (!source)
+        return Fail("cannot read " + arguments.files[0]);
     const zef::PlaceholderValues lines = zef::MakerLines(Details(arguments), arguments.Option("about-page-file"));
     std::string error;
     const std::optional<std::string> text = zef::FillBuiltInText(*source, lines, error);
     return Write(arguments.files[1], text, arguments.files[0] + ": " + error);
 }
 
-int MakePage(const Arguments& arguments) {
-    if (arguments.files.size() != 4) return Fail("page needs TEMPLATE, LICENCE, DESCRIPTION and OUTPUT");
+int MakePage(const Arguments& arguments)
+{
+    if (arguments.files.size() != 4)
+        return Fail("page needs TEMPLATE, LICENCE, DESCRIPTION and OUTPUT");
     std::vector<std::string> inputs;
     for (std::size_t i = 0; i < 3; ++i) {
         const std::optional<std::string> bytes = ReadFile(arguments.files[i]);
-        if (!bytes) return Fail("cannot read " + arguments.files[i]);
+        if (!bytes)
+            return Fail("cannot read " + arguments.files[i]);
         inputs.push_back(*bytes);
     }
     const zef::AboutPageContent content{arguments.Option("version"), ShownText(inputs[2]), ShownText(inputs[1]),
@@ -111,13 +130,18 @@ int MakePage(const Arguments& arguments) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (argc < 2) return Fail("usage: zef-maker-texts text|page FILES... [--name=value...]");
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+        return Fail("usage: zef-maker-texts text|page FILES... [--name=value...]");
     const Arguments arguments = ParseArguments(argc, argv);
     const std::string problem = zef::CheckMakerDetails(Details(arguments));
-    if (!problem.empty()) return Fail(problem);
+    if (!problem.empty())
+        return Fail(problem);
     const std::string_view mode = argv[1];
-    if (mode == "text") return MakeText(arguments);
-    if (mode == "page") return MakePage(arguments);
+    if (mode == "text")
+        return MakeText(arguments);
+    if (mode == "page")
+        return MakePage(arguments);
     return Fail("unknown mode \"" + std::string(mode) + "\"");
 }

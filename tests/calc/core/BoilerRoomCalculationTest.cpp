@@ -38,9 +38,12 @@ public:
     explicit Calculation(const Inputs& inputs) : calculation_(store, messages)
     {
         const std::pair<SourceField, double> texts[] = {
-            {SourceField::Power, inputs.power},           {SourceField::Efficiency, inputs.efficiency},
-            {SourceField::HeatingValue, inputs.heatingValue}, {SourceField::RoomVolume, inputs.roomVolume},
-            {SourceField::AirExchange, inputs.airExchange},   {SourceField::AirVelocity, inputs.airVelocity},
+            {SourceField::Power, inputs.power},
+            {SourceField::Efficiency, inputs.efficiency},
+            {SourceField::HeatingValue, inputs.heatingValue},
+            {SourceField::RoomVolume, inputs.roomVolume},
+            {SourceField::AirExchange, inputs.airExchange},
+            {SourceField::AirVelocity, inputs.airVelocity},
             {SourceField::ExcessAir, inputs.excessAir},
         };
         for (const auto& [field, value] : texts)
@@ -62,9 +65,9 @@ private:
 };
 
 const std::vector<const char*> kResultNames = {
-    names::kGasConsumption, names::kCombustionAir,      names::kSupplyAir,
-    names::kExhaustAir,     names::kGrilleFreeSection,  names::kGrilleArea,
-    names::kDeflectorDiameter, names::kGlazingSmall,    names::kGlazingBuiltIn,
+    names::kGasConsumption,    names::kCombustionAir,     names::kSupplyAir,
+    names::kExhaustAir,        names::kGrilleFreeSection, names::kGrilleArea,
+    names::kDeflectorDiameter, names::kGlazingSmall,      names::kGlazingBuiltIn,
 };
 
 struct ResultCase {
@@ -92,29 +95,35 @@ TEST_P(BaseCalculationResults, WritesEveryStepRoundedAsReal)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BaseCalculationResults,
-    testing::Values(
-        ResultCase{"DefaultsOpenChamber", [](Inputs&) {},
-                   {"11.9", "135.7", "303.7", "168", "0.0844", "0.1206", "243.7578", "1.68", "2.8"}},
-        ResultCase{"DefaultsClosedChamber", [](Inputs& in) { in.boilerType = kClosedChamber; },
-                   {"11.9", "135.7", "168", "168", "0.0467", "0.0667", "243.7578", "1.68", "2.8"}},
-        // 102 MW is 102000 kW: the air volumes follow the larger gas consumption.
-        ResultCase{"PowerInMegawatts", [](Inputs& in) { in.unit = 1; },
-                   {"11915.7", "135839", "136007", "168", "37.7797", "53.971", "243.7578", "1.68", "2.8"}},
-        ResultCase{"PowerInGigacaloriesPerHour", [](Inputs& in) { in.unit = 3; },
-                   {"13858", "157981.2", "158149.2", "168", "43.9303", "62.7576", "243.7578", "1.68", "2.8"}},
-        ResultCase{"PowerInKilocaloriesPerHour", [](Inputs& in) { in.unit = 2; },
-                   {"0", "0", "168", "168", "0.0467", "0.0667", "243.7578", "1.68", "2.8"}},
-        // 177.85 m3 an hour of supply air lies just below 177.85: rounded to 0.1 it is 177.8.
-        ResultCase{"SupplyAirJustBelowAMiddle",
-                   [](Inputs& in) {
-                       in.boilerType = kClosedChamber;
-                       in.airExchange = 1;
-                       in.roomVolume = 177.85;
-                   },
-                   {"11.9", "135.7", "177.8", "177.8", "0.0494", "0.0706", "250.8019", "5.3355", "8.8925"}},
-        // An unknown boiler type index uses the open-chamber texts.
-        ResultCase{"UnknownBoilerTypeCountsAsOpen", [](Inputs& in) { in.boilerType = 7; },
-                   {"11.9", "135.7", "303.7", "168", "0.0844", "0.1206", "243.7578", "1.68", "2.8"}}),
+    testing::Values(ResultCase{"DefaultsOpenChamber",
+                               [](Inputs&) {},
+                               {"11.9", "135.7", "303.7", "168", "0.0844", "0.1206", "243.7578", "1.68", "2.8"}},
+                    ResultCase{"DefaultsClosedChamber",
+                               [](Inputs& in) { in.boilerType = kClosedChamber; },
+                               {"11.9", "135.7", "168", "168", "0.0467", "0.0667", "243.7578", "1.68", "2.8"}},
+                    // 102 MW is 102000 kW: the air volumes follow the larger gas consumption.
+                    ResultCase{"PowerInMegawatts",
+                               [](Inputs& in) { in.unit = 1; },
+                               {"11915.7", "135839", "136007", "168", "37.7797", "53.971", "243.7578", "1.68", "2.8"}},
+                    ResultCase{
+                        "PowerInGigacaloriesPerHour",
+                        [](Inputs& in) { in.unit = 3; },
+                        {"13858", "157981.2", "158149.2", "168", "43.9303", "62.7576", "243.7578", "1.68", "2.8"}},
+                    ResultCase{"PowerInKilocaloriesPerHour",
+                               [](Inputs& in) { in.unit = 2; },
+                               {"0", "0", "168", "168", "0.0467", "0.0667", "243.7578", "1.68", "2.8"}},
+                    // 177.85 m3 an hour of supply air lies just below 177.85: rounded to 0.1 it is 177.8.
+                    ResultCase{"SupplyAirJustBelowAMiddle",
+                               [](Inputs& in) {
+                                   in.boilerType = kClosedChamber;
+                                   in.airExchange = 1;
+                                   in.roomVolume = 177.85;
+                               },
+                               {"11.9", "135.7", "177.8", "177.8", "0.0494", "0.0706", "250.8019", "5.3355", "8.8925"}},
+                    // An unknown boiler type index uses the open-chamber texts.
+                    ResultCase{"UnknownBoilerTypeCountsAsOpen",
+                               [](Inputs& in) { in.boilerType = 7; },
+                               {"11.9", "135.7", "303.7", "168", "0.0844", "0.1206", "243.7578", "1.68", "2.8"}}),
     [](const testing::TestParamInfo<ResultCase>& info) { return std::string(info.param.name); });
 
 struct FailureCase {
@@ -151,19 +160,23 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BaseCalculationFailures,
     testing::Values(
         // Step 1 divides by the efficiency; step 2 then reads the gas consumption left at 777.
-        FailureCase{"ZeroEfficiency", [](Inputs& in) { in.efficiency = 0; },
+        FailureCase{"ZeroEfficiency",
+                    [](Inputs& in) { in.efficiency = 0; },
                     {true, false, false, false, false, false, false, false, false},
                     {"777", "8857.8", "9025.8", "168", "2.5072", "3.5817", "243.7578", "1.68", "2.8"}},
-        FailureCase{"ZeroHeatingValue", [](Inputs& in) { in.heatingValue = 0; },
+        FailureCase{"ZeroHeatingValue",
+                    [](Inputs& in) { in.heatingValue = 0; },
                     {true, false, false, false, false, false, false, false, false},
                     {"777", "8857.8", "9025.8", "168", "2.5072", "3.5817", "243.7578", "1.68", "2.8"}},
         // Steps 5 and 7 divide by the velocity; step 6 reads the free section left at 777.
-        FailureCase{"ZeroVelocity", [](Inputs& in) { in.airVelocity = 0; },
+        FailureCase{"ZeroVelocity",
+                    [](Inputs& in) { in.airVelocity = 0; },
                     {false, false, false, false, true, false, true, false, false},
                     {"11.9", "135.7", "303.7", "168", "777", "1110", "777", "1.68", "2.8"}},
         // A gas consumption of about 1.2e19 cannot be rounded to 0.0001 in 64 bits: the step
         // fails like a formula error instead of writing a wrong number.
-        FailureCase{"ResultTooLargeToRound", [](Inputs& in) { in.power = 1e20; },
+        FailureCase{"ResultTooLargeToRound",
+                    [](Inputs& in) { in.power = 1e20; },
                     {true, false, false, false, false, false, false, false, false},
                     {"777", "8857.8", "9025.8", "168", "2.5072", "3.5817", "243.7578", "1.68", "2.8"}}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
@@ -241,9 +254,9 @@ TEST_F(SourceFieldsTest, JudgesEachTextAsTheNumberFieldDoes)
     const struct {
         const char* entered;
         NumberEdit edit;
-        const char* text;       // the field's text afterwards
-        DataValue value;        // what the formulas read
-        DataValue published;    // "КПД" afterwards
+        const char* text;     // the field's text afterwards
+        DataValue value;      // what the formulas read
+        DataValue published;  // "КПД" afterwards
     } steps[] = {
         {"9", NumberEdit::Accept, "9", DataValue::Real(9), DataValue::Real(9)},
         {"92", NumberEdit::Accept, "92", DataValue::Real(92), DataValue::Real(92)},
@@ -266,7 +279,7 @@ TEST_F(SourceFieldsTest, JudgesEachTextAsTheNumberFieldDoes)
 TEST_F(SourceFieldsTest, FillingShowsLoadedNumbersAndLeavesOtherTextsInTheirNamedValues)
 {
     store.Bind(names::kPower).Write(DataValue::Text("102"));
-    store.Bind(names::kExcessAir).Write(DataValue::Text("9,5"));  // not a number
+    store.Bind(names::kExcessAir).Write(DataValue::Text("9,5"));   // not a number
     store.Bind(names::kAirVelocity).Write(DataValue::Text("1e"));  // the beginning of one
     store.Bind(names::kEfficiency).Write(DataValue::Real(85));
     calculation.FillSourceFields();

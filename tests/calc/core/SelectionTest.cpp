@@ -79,10 +79,7 @@ TEST(GrilleSizeTable, ChoosesTheFirstRowWhoseThresholdIsStrictlyGreater)
     }
 }
 
-TEST(GrilleSizeTable, AnAreaBeyondTheDoubleRangeProposesNothing)
-{
-    EXPECT_EQ(AreaPerGrille("1e999", 2), std::nullopt);
-}
+TEST(GrilleSizeTable, AnAreaBeyondTheDoubleRangeProposesNothing) { EXPECT_EQ(AreaPerGrille("1e999", 2), std::nullopt); }
 
 TEST(GrilleSizeTable, EveryThresholdBelongsToTheNextRow)
 {

@@ -96,7 +96,8 @@ TEST_F(RoomVolumeWindowTest, AnOverflowShowsTheEvaluatorsMessageAndHandsNothingB
         Enter(c.inputs);
         Calculate();
         const test::RecordedMessage error{
-            "String-Debug", std::string("Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции ") + c.position};
+            "String-Debug",
+            std::string("Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции ") + c.position};
         EXPECT_EQ(messages_.shown, std::vector<test::RecordedMessage>{error});
         EXPECT_EQ(handedBack_.size(), 1u);
         EXPECT_EQ(Result(), "74");

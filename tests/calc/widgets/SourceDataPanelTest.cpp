@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/WidgetSupport.h"
 #include "calc/widgets/NumberField.h"
 #include "calc/widgets/SourceDataPanel.h"
 #include "formula/NumberText.h"
 #include "params/NamedValueStore.h"
 #include "params/ParameterNames.h"
+#include "tests/support/WidgetSupport.h"
 
 namespace zef {
 namespace {
@@ -25,9 +25,8 @@ using test::RecordedMessage;
 
 // The saved inputs' built-in defaults, as the saved inputs file loads them: texts.
 const std::map<const char*, const char*> kLoadedDefaults = {
-    {names::kRoomVolume, "56"}, {names::kHeatingValue, "8000"}, {names::kEfficiency, "92"},
-    {names::kPower, "102"},     {names::kAirExchange, "3"},     {names::kAirVelocity, "1"},
-    {names::kExcessAir, "1.2"},
+    {names::kRoomVolume, "56"}, {names::kHeatingValue, "8000"}, {names::kEfficiency, "92"}, {names::kPower, "102"},
+    {names::kAirExchange, "3"}, {names::kAirVelocity, "1"},     {names::kExcessAir, "1.2"},
 };
 
 class SourceDataPanelTest : public testing::Test {
@@ -79,7 +78,7 @@ TEST_F(SourceDataPanelTest, BuildingPublishesNothingAndChoosesNothing)
 
 TEST_F(SourceDataPanelTest, FillFieldsShowsLoadedTextsAndPublishesThemAsReals)
 {
-    store.Bind(names::kExcessAir).Write(DataValue::Text("9,5"));  // not a number: not shown
+    store.Bind(names::kExcessAir).Write(DataValue::Text("9,5"));   // not a number: not shown
     store.Bind(names::kAirVelocity).Write(DataValue::Text("1e"));  // the beginning of one
     for (const auto& [name, text] : kLoadedDefaults)
         if (name != names::kExcessAir && name != names::kAirVelocity)
@@ -136,27 +135,48 @@ TEST_P(PanelCalculation, PublishesTheRoundedResults)
 INSTANTIATE_TEST_SUITE_P(
     Cases, PanelCalculation,
     testing::Values(
-        CalculationCase{"DefaultsOpenChamber", 0, 0, {},
-                        {{names::kGasConsumption, "11.9"}, {names::kCombustionAir, "135.7"},
-                         {names::kSupplyAir, "303.7"}, {names::kExhaustAir, "168"},
-                         {names::kGrilleFreeSection, "0.0844"}, {names::kGrilleArea, "0.1206"},
-                         {names::kDeflectorDiameter, "243.7578"}, {names::kGlazingSmall, "1.68"},
+        CalculationCase{"DefaultsOpenChamber",
+                        0,
+                        0,
+                        {},
+                        {{names::kGasConsumption, "11.9"},
+                         {names::kCombustionAir, "135.7"},
+                         {names::kSupplyAir, "303.7"},
+                         {names::kExhaustAir, "168"},
+                         {names::kGrilleFreeSection, "0.0844"},
+                         {names::kGrilleArea, "0.1206"},
+                         {names::kDeflectorDiameter, "243.7578"},
+                         {names::kGlazingSmall, "1.68"},
                          {names::kGlazingBuiltIn, "2.8"}},
                         0},
-        CalculationCase{"DefaultsClosedChamber", 0, 1, {},
-                        {{names::kSupplyAir, "168"}, {names::kExhaustAir, "168"},
-                         {names::kGrilleFreeSection, "0.0467"}, {names::kGrilleArea, "0.0667"},
-                         {names::kGasConsumption, "11.9"}, {names::kDeflectorDiameter, "243.7578"}},
+        CalculationCase{"DefaultsClosedChamber",
+                        0,
+                        1,
+                        {},
+                        {{names::kSupplyAir, "168"},
+                         {names::kExhaustAir, "168"},
+                         {names::kGrilleFreeSection, "0.0467"},
+                         {names::kGrilleArea, "0.0667"},
+                         {names::kGasConsumption, "11.9"},
+                         {names::kDeflectorDiameter, "243.7578"}},
                         0},
         CalculationCase{"Megawatts", 1, 0, {}, {{names::kGasConsumption, "11915.7"}}, 0},
         CalculationCase{"GigacaloriesPerHour", 3, 0, {}, {{names::kGasConsumption, "13858"}}, 0},
-        CalculationCase{"ZeroEfficiencyFailsStepOneOnly", 0, 0, {{"efficiency", "0"}},
-                        {{names::kGasConsumption, "777"}, {names::kCombustionAir, "8857.8"},
-                         {names::kGlazingBuiltIn, "2.8"}},
-                        1},
-        CalculationCase{"ZeroVelocityFailsStepsFiveAndSeven", 0, 0, {{"airVelocity", "0"}},
-                        {{names::kGrilleFreeSection, "777"}, {names::kGrilleArea, "1110"},
-                         {names::kDeflectorDiameter, "777"}, {names::kGlazingSmall, "1.68"}},
+        CalculationCase{
+            "ZeroEfficiencyFailsStepOneOnly",
+            0,
+            0,
+            {{"efficiency", "0"}},
+            {{names::kGasConsumption, "777"}, {names::kCombustionAir, "8857.8"}, {names::kGlazingBuiltIn, "2.8"}},
+            1},
+        CalculationCase{"ZeroVelocityFailsStepsFiveAndSeven",
+                        0,
+                        0,
+                        {{"airVelocity", "0"}},
+                        {{names::kGrilleFreeSection, "777"},
+                         {names::kGrilleArea, "1110"},
+                         {names::kDeflectorDiameter, "777"},
+                         {names::kGlazingSmall, "1.68"}},
                         2},
         // A typed 1e20 kW gives a gas consumption too large to round: a failing step.
         CalculationCase{"PowerTooLargeToRound", 0, 0, {{"power", "1e20"}}, {{names::kGasConsumption, "777"}}, 1}),
@@ -186,21 +206,17 @@ TEST_P(NumberFieldTyping, KeepsOnlyNumbersAndTheirBeginnings)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NumberFieldTyping,
-    testing::Values(TypingCase{"Digit", "9", "5", "95", "95"},
-                    TypingCase{"CommaIsRefused", "9", ",", "9", "9"},
-                    TypingCase{"LetterIsRefused", "9", "x", "9", "9"},
-                    TypingCase{"ExponentWaitsForItsDigits", "1", "e", "1e", "1"},
-                    TypingCase{"ExponentWithDigits", "1", "e5", "1e5", "100000"},
-                    TypingCase{"CapitalExponent", "2", "E3", "2E3", "2000"},
-                    TypingCase{"SecondExponentIsRefused", "1", "ee", "1", "1"},
-                    TypingCase{"LoneMinusWaits", "", "-", "-", "92"},
-                    TypingCase{"NegativeNumber", "", "-4", "-4", "-4"},
-                    TypingCase{"DecimalPoint", "9", ".5", "9.5", "9.5"},
-                    // 1e309 lies beyond the double range: no number, so the keystroke is refused.
-                    TypingCase{"NumberBeyondTheDoubleRangeIsRefused", "1e30", "9", "1e30",
-                               "1000000000000000000000000000000"},
-                    TypingCase{"NegativeNumberBeyondTheDoubleRangeIsRefused", "-1e30", "9", "-1e30",
-                               "-1000000000000000000000000000000"}),
+    testing::Values(
+        TypingCase{"Digit", "9", "5", "95", "95"}, TypingCase{"CommaIsRefused", "9", ",", "9", "9"},
+        TypingCase{"LetterIsRefused", "9", "x", "9", "9"}, TypingCase{"ExponentWaitsForItsDigits", "1", "e", "1e", "1"},
+        TypingCase{"ExponentWithDigits", "1", "e5", "1e5", "100000"},
+        TypingCase{"CapitalExponent", "2", "E3", "2E3", "2000"},
+        TypingCase{"SecondExponentIsRefused", "1", "ee", "1", "1"}, TypingCase{"LoneMinusWaits", "", "-", "-", "92"},
+        TypingCase{"NegativeNumber", "", "-4", "-4", "-4"}, TypingCase{"DecimalPoint", "9", ".5", "9.5", "9.5"},
+        // 1e309 lies beyond the double range: no number, so the keystroke is refused.
+        TypingCase{"NumberBeyondTheDoubleRangeIsRefused", "1e30", "9", "1e30", "1000000000000000000000000000000"},
+        TypingCase{"NegativeNumberBeyondTheDoubleRangeIsRefused", "-1e30", "9", "-1e30",
+                   "-1000000000000000000000000000000"}),
     [](const testing::TestParamInfo<TypingCase>& info) { return std::string(info.param.name); });
 
 // Blanks may stand inside an exponent; the number published must still be the one the
@@ -300,10 +316,16 @@ TEST_F(SourceDataPanelTest, ControlsStandWhereTheyBelongAndShowTheirWholeText)
     EXPECT_EQ(panel.geometry(), QRect(20, 10, 310, 251));
     EXPECT_EQ(panel.title(), QStringLiteral("Исходные данные"));
     const std::map<QString, QRect> controls = {
-        {"boilerType", {8, 16, 295, 21}},   {"powerUnit", {170, 42, 75, 21}},  {"power", {250, 43, 50, 20}},
-        {"efficiency", {250, 69, 50, 20}},  {"heatingValue", {250, 99, 50, 20}}, {"roomVolume", {250, 126, 50, 20}},
-        {"roomVolumeButton", {170, 126, 75, 20}}, {"airExchange", {250, 156, 50, 20}},
-        {"airVelocity", {250, 186, 50, 20}}, {"excessAir", {250, 216, 50, 20}},
+        {"boilerType", {8, 16, 295, 21}},
+        {"powerUnit", {170, 42, 75, 21}},
+        {"power", {250, 43, 50, 20}},
+        {"efficiency", {250, 69, 50, 20}},
+        {"heatingValue", {250, 99, 50, 20}},
+        {"roomVolume", {250, 126, 50, 20}},
+        {"roomVolumeButton", {170, 126, 75, 20}},
+        {"airExchange", {250, 156, 50, 20}},
+        {"airVelocity", {250, 186, 50, 20}},
+        {"excessAir", {250, 216, 50, 20}},
     };
     for (const auto& [name, rect] : controls)
         EXPECT_EQ(panel.findChild<QWidget*>(name)->geometry(), rect) << name.toStdString();
@@ -324,7 +346,6 @@ TEST_F(SourceDataPanelTest, ControlsStandWhereTheyBelongAndShowTheirWholeText)
               QStringLiteral("Для котельных с обслуживающим персоналом предусматривается 3-х кратный, без "
                              "обслуживающего персонала 1-но кратный воздухообмен."));
 }
-
 
 }  // namespace
 }  // namespace zef

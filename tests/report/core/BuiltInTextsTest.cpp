@@ -10,22 +10,27 @@
 namespace zef {
 namespace {
 
-using testing::StartsWith;
 using testing::EndsWith;
+using testing::StartsWith;
 
 std::string Decoded(std::string_view name) { return DecodeCp1251(FindBuiltInText(name).value()); }
 
-TEST(BuiltInTextsTest, NamesAreFoundWithoutRegardToLetterCase) {
+TEST(BuiltInTextsTest, NamesAreFoundWithoutRegardToLetterCase)
+{
     struct Case {
         const char* name;
         std::string_view lookedUp;
         std::string_view canonical;  // empty: not found
     };
     const Case cases[] = {
-        {"UpperCase", "STR1", "STR1"},   {"LowerCase", "str2", "STR2"},
-        {"MixedCase", "Str3", "STR3"},   {"OtherMixedCase", "sTR4", "STR4"},
-        {"UnknownNumber", "STR5", ""},   {"Prefix", "STR", ""},
-        {"Empty", "", ""},               {"TrailingBlank", "STR1 ", ""},
+        {"UpperCase", "STR1", "STR1"},
+        {"LowerCase", "str2", "STR2"},
+        {"MixedCase", "Str3", "STR3"},
+        {"OtherMixedCase", "sTR4", "STR4"},
+        {"UnknownNumber", "STR5", ""},
+        {"Prefix", "STR", ""},
+        {"Empty", "", ""},
+        {"TrailingBlank", "STR1 ", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -34,18 +39,21 @@ TEST(BuiltInTextsTest, NamesAreFoundWithoutRegardToLetterCase) {
             EXPECT_FALSE(found.has_value());
         } else {
             EXPECT_TRUE(found.has_value());
-            if (!found) continue;
+            if (!found)
+                continue;
             EXPECT_EQ(found->data(), FindBuiltInText(c.canonical)->data());
         }
     }
 }
 
-TEST(BuiltInTextsTest, EachTextIsCrLfWindows1251EndingAtItsNul) {
+TEST(BuiltInTextsTest, EachTextIsCrLfWindows1251EndingAtItsNul)
+{
     for (const char* name : {"STR1", "STR2", "STR3", "STR4"}) {
         SCOPED_TRACE(name);
         const std::string_view bytes = FindBuiltInText(name).value();
         EXPECT_FALSE(bytes.empty());
-        if (bytes.empty()) continue;
+        if (bytes.empty())
+            continue;
         EXPECT_EQ(bytes.find('\0'), std::string_view::npos);
         EXPECT_EQ(bytes.data()[bytes.size()], '\0') << "the terminating NUL follows the text";
         for (std::size_t at = 0; at < bytes.size(); ++at) {
@@ -65,12 +73,15 @@ TEST(BuiltInTextsTest, EachTextIsCrLfWindows1251EndingAtItsNul) {
 // checked in test_resources instead.
 class BuiltInMakerTextsTest : public testing::Test {
 protected:
-    void SetUp() override {
-        if (ZEF_MAKER_DETAILS_GIVEN) GTEST_SKIP() << "this build names its maker details";
+    void SetUp() override
+    {
+        if (ZEF_MAKER_DETAILS_GIVEN)
+            GTEST_SKIP() << "this build names its maker details";
     }
 };
 
-TEST_F(BuiltInMakerTextsTest, LicenceAgreementEndsWithTheMakerAndTheProgramsOwnPage) {
+TEST_F(BuiltInMakerTextsTest, LicenceAgreementEndsWithTheMakerAndTheProgramsOwnPage)
+{
     const std::string licence = Decoded("STR1");
     EXPECT_THAT(licence, StartsWith("ЛИЦЕНЗИОННОЕ СОГЛАШЕНИЕ КОНЕЧНОГО ПОЛЬЗОВАТЕЛЯ\r\n\r\n"));
     EXPECT_THAT(licence, EndsWith("\r\nТамрис\r\n"
@@ -78,7 +89,8 @@ TEST_F(BuiltInMakerTextsTest, LicenceAgreementEndsWithTheMakerAndTheProgramsOwnP
                                   "Адрес электронной почты не указан."));
 }
 
-TEST_F(BuiltInMakerTextsTest, DescriptionHasItsSevenLinesAndNamesNoPaymentDetails) {
+TEST_F(BuiltInMakerTextsTest, DescriptionHasItsSevenLinesAndNamesNoPaymentDetails)
+{
     const DocumentLines lines = SplitIntoLines(Decoded("STR2"));
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0],

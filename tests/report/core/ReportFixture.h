@@ -21,27 +21,29 @@
 namespace zef::test {
 
 // Whether a "[" followed by a digit, the start of a placeholder, is left in `text`.
-inline bool HasBracketBeforeDigit(std::string_view text) {
-    for (std::size_t at = text.find('['); at != std::string_view::npos;
-         at = text.find('[', at + 1)) {
-        if (at + 1 < text.size() && text[at + 1] >= '0' && text[at + 1] <= '9') return true;
+inline bool HasBracketBeforeDigit(std::string_view text)
+{
+    for (std::size_t at = text.find('['); at != std::string_view::npos; at = text.find('[', at + 1)) {
+        if (at + 1 < text.size() && text[at + 1] >= '0' && text[at + 1] <= '9')
+            return true;
     }
     return false;
 }
 
 // The report file in `directory`, decoded from Windows-1251.
-inline std::string ReportIn(const std::filesystem::path& directory) {
+inline std::string ReportIn(const std::filesystem::path& directory)
+{
     return DecodeCp1251(ReadBytes(ReportFilePath(directory)));
 }
 
 struct ReportSources {
-    ReportSources()
-        : bindings(BindReportDataItems(store)), chamberType(store.Bind(names::kChamberType)) {}
+    ReportSources() : bindings(BindReportDataItems(store)), chamberType(store.Bind(names::kChamberType)) {}
 
     void Set(const char* name, DataValue value) { store.Bind(name).Write(value); }
 
     // The source values of a fresh installation and the results "Расчитать" makes of them.
-    void WriteDefaultsAndResults() {
+    void WriteDefaultsAndResults()
+    {
         Set(names::kPower, DataValue::Real(102));
         Set(names::kPowerInKilowatts, DataValue::Real(102));
         Set(names::kEfficiency, DataValue::Real(92));

@@ -19,14 +19,16 @@
 namespace zef::test {
 namespace {
 
-bool IsWordCharacter(char c) {
+bool IsWordCharacter(char c)
+{
     const auto byte = static_cast<unsigned char>(c);
-    return byte >= 0x80 || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-           c == '_' || c == '.' || c == '{' || c == '^';
+    return byte >= 0x80 || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
+           c == '.' || c == '{' || c == '^';
 }
 
 // The numbers that stand as words of their own in `text`, in order: "нм3" or "м^{3}" hold none.
-std::vector<std::string> NumbersIn(std::string_view text) {
+std::vector<std::string> NumbersIn(std::string_view text)
+{
     std::vector<std::string> numbers;
     std::size_t at = 0;
     while (at < text.size()) {
@@ -36,9 +38,11 @@ std::vector<std::string> NumbersIn(std::string_view text) {
             continue;
         }
         std::size_t end = at;
-        while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == '.')) ++end;
+        while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == '.'))
+            ++end;
         const bool ends = end == text.size() || !IsWordCharacter(text[end]) || text[end] == '.';
-        if (ends) numbers.emplace_back(text.substr(at, end - at));
+        if (ends)
+            numbers.emplace_back(text.substr(at, end - at));
         at = end;
     }
     return numbers;
@@ -47,14 +51,15 @@ std::vector<std::string> NumbersIn(std::string_view text) {
 constexpr const char* kAny = "";  // a constant of the template text, not a value
 
 struct ExpectedLine {
-    std::string marker;                  // words by which the paragraph is found
-    std::vector<std::string> numbers;    // its numbers in order; kAny matches any number
-    bool onlyFirst = false;              // the rest of the line holds numbers of other kinds
+    std::string marker;                // words by which the paragraph is found
+    std::vector<std::string> numbers;  // its numbers in order; kAny matches any number
+    bool onlyFirst = false;            // the rest of the line holds numbers of other kinds
 };
 
 class ReportMeaningTest : public testing::TestWithParam<int> {};
 
-TEST_P(ReportMeaningTest, EveryPlaceholderShowsTheValueItsWordsName) {
+TEST_P(ReportMeaningTest, EveryPlaceholderShowsTheValueItsWordsName)
+{
     const int chamber = GetParam();
     ReportSources sources;
     RecordingMessages messages;
@@ -64,7 +69,8 @@ TEST_P(ReportMeaningTest, EveryPlaceholderShowsTheValueItsWordsName) {
         {SourceField::RoomVolume, "570"}, {SourceField::AirExchange, "2"}, {SourceField::AirVelocity, "1.3"},
         {SourceField::ExcessAir, "1.15"},
     };
-    for (const auto& [field, text] : inputs) calculation.EnterSourceText(field, text);
+    for (const auto& [field, text] : inputs)
+        calculation.EnterSourceText(field, text);
     calculation.SetPowerUnit(0);
     calculation.SetBoilerType(chamber);
     ASSERT_TRUE(calculation.Calculate().Complete());
@@ -75,10 +81,11 @@ TEST_P(ReportMeaningTest, EveryPlaceholderShowsTheValueItsWordsName) {
     const std::string supply = result(names::kSupplyAir);
     const std::string freeSection = result(names::kGrilleFreeSection);
     // All values differ, so that no swap can go unseen.
-    const std::vector<std::string> values = {"1200", "91", "8100", "570", "2", "1.3", "1.15",
-                                             gas, air, supply, freeSection};
+    const std::vector<std::string> values = {"1200", "91", "8100", "570",  "2",        "1.3",
+                                             "1.15", gas,  air,    supply, freeSection};
     for (std::size_t i = 0; i < values.size(); ++i)
-        for (std::size_t j = i + 1; j < values.size(); ++j) EXPECT_NE(values[i], values[j]);
+        for (std::size_t j = i + 1; j < values.size(); ++j)
+            EXPECT_NE(values[i], values[j]);
 
     RecordingShell shell;
     ReportRun run(BindReportDataItems(sources.store), sources.chamberType, shell, messages);
@@ -108,13 +115,16 @@ TEST_P(ReportMeaningTest, EveryPlaceholderShowsTheValueItsWordsName) {
         SCOPED_TRACE(line.marker);
         int found = 0;
         for (const VisibleParagraph& paragraph : paragraphs) {
-            if (paragraph.text.find(line.marker) == std::string::npos) continue;
+            if (paragraph.text.find(line.marker) == std::string::npos)
+                continue;
             ++found;
             SCOPED_TRACE(paragraph.text);
             std::vector<std::string> numbers = NumbersIn(paragraph.text);
-            if (line.onlyFirst) numbers.resize(std::min<std::size_t>(numbers.size(), 1));
+            if (line.onlyFirst)
+                numbers.resize(std::min<std::size_t>(numbers.size(), 1));
             EXPECT_EQ(numbers.size(), line.numbers.size());
-            if (numbers.size() != line.numbers.size()) continue;
+            if (numbers.size() != line.numbers.size())
+                continue;
             for (std::size_t i = 0; i < numbers.size(); ++i) {
                 if (!line.numbers[i].empty()) {
                     EXPECT_EQ(numbers[i], line.numbers[i]) << "number " << i + 1;

@@ -25,12 +25,12 @@ using testing::HasSubstr;
 
 // The value texts of the defaults' results, as the report must print them.
 const std::vector<std::pair<std::string, std::string>> kDefaultTexts = {
-    {"[1]", "102"},  {"[2]", "92"},     {"[3]", "8000"},  {"[4]", "56"},
-    {"[5]", "11.9"}, {"[6]", "135.7"},  {"[7]", "303.7"}, {"[8]", "102"}, {"[9]", "0.0844"},
-    {"[10]", "3"},   {"[11]", "1"},     {"[12]", "1.2"},
+    {"[1]", "102"},   {"[2]", "92"},  {"[3]", "8000"},   {"[4]", "56"}, {"[5]", "11.9"}, {"[6]", "135.7"},
+    {"[7]", "303.7"}, {"[8]", "102"}, {"[9]", "0.0844"}, {"[10]", "3"}, {"[11]", "1"},   {"[12]", "1.2"},
 };
 
-std::string WithValues(std::string text) {
+std::string WithValues(std::string text)
+{
     for (const auto& [placeholder, value] : kDefaultTexts) {
         for (std::size_t at; (at = text.find(placeholder)) != std::string::npos;) {
             text.replace(at, placeholder.size(), value);
@@ -43,16 +43,16 @@ class ReportRunTest : public testing::Test {
 protected:
     ReportRunTest() { sources.WriteDefaultsAndResults(); }
 
-    ReportRun MakeRun() {
-        return ReportRun(sources.bindings, sources.chamberType, shell, messages);
-    }
+    ReportRun MakeRun() { return ReportRun(sources.bindings, sources.chamberType, shell, messages); }
 
     // Runs a report to its end and returns the number of steps it took.
-    static int RunToEnd(ReportRun& run, const std::filesystem::path& directory) {
+    static int RunToEnd(ReportRun& run, const std::filesystem::path& directory)
+    {
         run.Start(directory);
         int steps = 1;
         while (run.Step()) {
-            if (++steps > 10 * ReportRun::kStepsPerRun) break;
+            if (++steps > 10 * ReportRun::kStepsPerRun)
+                break;
         }
         return steps;
     }
@@ -71,7 +71,8 @@ struct ChamberCase {
     std::vector<ExpectedParagraph> paragraphs;
 };
 
-TEST_F(ReportRunTest, DefaultsFillTheTemplateOfTheBoilerType) {
+TEST_F(ReportRunTest, DefaultsFillTheTemplateOfTheBoilerType)
+{
     const ChamberCase cases[] = {
         {"NeverChosenIsOpen", DataValue(), OpenChamberParagraphs()},
         {"OpenChamber", DataValue::Integer(0), OpenChamberParagraphs()},
@@ -101,7 +102,8 @@ TEST_F(ReportRunTest, DefaultsFillTheTemplateOfTheBoilerType) {
     }
 }
 
-TEST_F(ReportRunTest, FormulaLinesCarryTheNumbers) {
+TEST_F(ReportRunTest, FormulaLinesCarryTheNumbers)
+{
     const struct {
         const char* name;
         int chamberType;
@@ -126,7 +128,8 @@ TEST_F(ReportRunTest, FormulaLinesCarryTheNumbers) {
     }
 }
 
-TEST_F(ReportRunTest, FileIsTheTemplateBytesWithValuesAndOneMoreLineEnd) {
+TEST_F(ReportRunTest, FileIsTheTemplateBytesWithValuesAndOneMoreLineEnd)
+{
     ReportRun run = MakeRun();
     RunToEnd(run, directory.path());
     const std::string bytes = ReadBytes(ReportFilePath(directory.path()));
@@ -144,7 +147,8 @@ TEST_F(ReportRunTest, FileIsTheTemplateBytesWithValuesAndOneMoreLineEnd) {
     }
 }
 
-TEST_F(ReportRunTest, ShorterSecondReportLeavesNothingOfTheFirst) {
+TEST_F(ReportRunTest, ShorterSecondReportLeavesNothingOfTheFirst)
+{
     sources.Set(names::kPowerInKilowatts, DataValue::Text(std::string(500, '9')));
     ReportRun run = MakeRun();
     RunToEnd(run, directory.path());
@@ -160,7 +164,8 @@ TEST_F(ReportRunTest, ShorterSecondReportLeavesNothingOfTheFirst) {
     EXPECT_EQ(second, ReadBytes(ReportFilePath(fresh.path())));
 }
 
-TEST_F(ReportRunTest, PrintsTheNamedValuesAsTheyAreWhileValuesAreCollected) {
+TEST_F(ReportRunTest, PrintsTheNamedValuesAsTheyAreWhileValuesAreCollected)
+{
     ReportRun run = MakeRun();
     RunToEnd(run, directory.path());
     EXPECT_THAT(Report(), HasSubstr("- 92 %, КПД"));
@@ -169,10 +174,12 @@ TEST_F(ReportRunTest, PrintsTheNamedValuesAsTheyAreWhileValuesAreCollected) {
     sources.Set(names::kEfficiency, DataValue::Text("95"));
     run.Start(directory.path());
     // Changed during the collection of values, before value 9 ([10]) is read: printed.
-    for (int step = 0; step < 9; ++step) run.Step();
+    for (int step = 0; step < 9; ++step)
+        run.Step();
     sources.Set(names::kAirExchange, DataValue::Real(4));
     // Changed once all values are collected: too late for this report.
-    for (int step = 9; step < ReportRun::kStepsPerPhase; ++step) run.Step();
+    for (int step = 9; step < ReportRun::kStepsPerPhase; ++step)
+        run.Step();
     sources.Set(names::kPowerInKilowatts, DataValue::Real(500));
     while (run.Step()) {
     }
@@ -183,9 +190,9 @@ TEST_F(ReportRunTest, PrintsTheNamedValuesAsTheyAreWhileValuesAreCollected) {
     EXPECT_THAT(report, HasSubstr("- 102 кВт"));
 }
 
-TEST_F(ReportRunTest, ValuesNotConnectedPrintNothing) {
-    std::vector<NamedValueStore::Binding> firstTwo(sources.bindings.begin(),
-                                                   sources.bindings.begin() + 2);
+TEST_F(ReportRunTest, ValuesNotConnectedPrintNothing)
+{
+    std::vector<NamedValueStore::Binding> firstTwo(sources.bindings.begin(), sources.bindings.begin() + 2);
     firstTwo[0] = NamedValueStore::Binding();
     ReportRun run(firstTwo, sources.chamberType, shell, messages);
     RunToEnd(run, directory.path());
@@ -196,13 +203,13 @@ TEST_F(ReportRunTest, ValuesNotConnectedPrintNothing) {
     EXPECT_THAT(report, HasSubstr(">-  ккал/нм3"));
 }
 
-TEST_F(ReportRunTest, StepsRunInFourPhasesAndOpenTheFinishedFileAtTheEnd) {
+TEST_F(ReportRunTest, StepsRunInFourPhasesAndOpenTheFinishedFileAtTheEnd)
+{
     ReportRun run = MakeRun();
     std::vector<std::string> events;
     int step = 0;
-    run.SetProgressHandler([&](int i) {
-        events.push_back("progress " + std::to_string(i) + " at step " + std::to_string(step));
-    });
+    run.SetProgressHandler(
+        [&](int i) { events.push_back("progress " + std::to_string(i) + " at step " + std::to_string(step)); });
     const std::filesystem::path file = ReportFilePath(directory.path());
     shell.onOpen = [&](std::string_view target) {
         const std::string report = ReportIn(directory.path());
@@ -231,7 +238,8 @@ TEST_F(ReportRunTest, StepsRunInFourPhasesAndOpenTheFinishedFileAtTheEnd) {
 }
 
 // The reason is told in the user's words, not in the system's English text.
-TEST_F(ReportRunTest, UnwritableDirectoryIsReportedAndNothingIsOpened) {
+TEST_F(ReportRunTest, UnwritableDirectoryIsReportedAndNothingIsOpened)
+{
     std::ofstream(directory.path() / "plain-file") << "x";
     std::filesystem::create_directories(ReportFilePath(directory.path() / "taken"));
     const struct {
@@ -249,13 +257,14 @@ TEST_F(ReportRunTest, UnwritableDirectoryIsReportedAndNothingIsOpened) {
         ReportRun run = MakeRun();
         RunToEnd(run, c.directory);
         EXPECT_TRUE(shell.opened.empty());
-        const RecordedMessage refused{
-            "ОШИБКА!!!", "Не удалось записать отчет в файл " + PathText(ReportFilePath(c.directory)) + ":\n" + c.reason};
+        const RecordedMessage refused{"ОШИБКА!!!", "Не удалось записать отчет в файл " +
+                                                       PathText(ReportFilePath(c.directory)) + ":\n" + c.reason};
         EXPECT_EQ(messages.shown, std::vector<RecordedMessage>{refused});
     }
 }
 
-TEST(WriteFailureReason, NamesTheCommonReasonsInRussian) {
+TEST(WriteFailureReason, NamesTheCommonReasonsInRussian)
+{
     const struct {
         int errorNumber;
         const char* reason;
@@ -279,12 +288,13 @@ TEST(WriteFailureReason, NamesTheCommonReasonsInRussian) {
 }
 
 // The failure message for a report file in `directory` that must not be replaced.
-std::string FailureMessage(const std::filesystem::path& directory, const std::string& reason) {
-    return "Не удалось записать отчет в файл " + PathText(ReportFilePath(directory)) + ":\n" +
-           reason;
+std::string FailureMessage(const std::filesystem::path& directory, const std::string& reason)
+{
+    return "Не удалось записать отчет в файл " + PathText(ReportFilePath(directory)) + ":\n" + reason;
 }
 
-TEST_F(ReportRunTest, FifoInTheReportsPlaceGetsTheFailureMessage) {
+TEST_F(ReportRunTest, FifoInTheReportsPlaceGetsTheFailureMessage)
+{
     const auto file = ReportFilePath(directory.path());
     ASSERT_EQ(::mkfifo(file.c_str(), 0666), 0);
     const ChildEnd end = RunInChild([&] {
@@ -304,8 +314,10 @@ TEST_F(ReportRunTest, FifoInTheReportsPlaceGetsTheFailureMessage) {
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
 
-TEST_F(ReportRunTest, ReadOnlyReportFileGetsTheFailureMessage) {
-    if (!CanActAsNobody()) GTEST_SKIP() << kNeedsNobody;
+TEST_F(ReportRunTest, ReadOnlyReportFileGetsTheFailureMessage)
+{
+    if (!CanActAsNobody())
+        GTEST_SKIP() << kNeedsNobody;
     const auto file = ReportFilePath(directory.path());
     std::ofstream(file) << "the previous report";
     ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
@@ -315,28 +327,25 @@ TEST_F(ReportRunTest, ReadOnlyReportFileGetsTheFailureMessage) {
         [&] {
             ReportRun run = MakeRun();
             RunToEnd(run, directory.path());
-            if (!shell.opened.empty()) return 2;
-            if (messages.shown.size() != 1) return 3;
-            return messages.shown[0].text ==
-                           FailureMessage(directory.path(), "нет права на запись")
-                       ? 0
-                       : 4;
+            if (!shell.opened.empty())
+                return 2;
+            if (messages.shown.size() != 1)
+                return 3;
+            return messages.shown[0].text == FailureMessage(directory.path(), "нет права на запись") ? 0 : 4;
         },
         Account::Nobody);
     EXPECT_EQ(end.exitCode, 0) << "2: opened, 3: not one message, 4: another message";
     EXPECT_EQ(ReadBytes(file), "the previous report");
 }
 
-TEST_F(ReportRunTest, StartDuringARunStartsAfreshWithTheNewValues) {
+TEST_F(ReportRunTest, StartDuringARunStartsAfreshWithTheNewValues)
+{
     const struct {
         const char* name;
         int restartAtStep;  // after this many steps; -1: from inside the handler of progress 5
     } cases[] = {
-        {"WhileCollectingValues", 20},
-        {"WhileMakingPlaceholders", 60},
-        {"WhileFilling", 100},
-        {"WhileSettling", 150},
-        {"FromTheProgressHandler", -1},
+        {"WhileCollectingValues", 20}, {"WhileMakingPlaceholders", 60}, {"WhileFilling", 100},
+        {"WhileSettling", 150},        {"FromTheProgressHandler", -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -354,19 +363,21 @@ TEST_F(ReportRunTest, StartDuringARunStartsAfreshWithTheNewValues) {
         };
         run.SetProgressHandler([&](int i) {
             progress.push_back(i);
-            if (c.restartAtStep < 0 && i == 5 && progress.size() == 6) restart();
+            if (c.restartAtStep < 0 && i == 5 && progress.size() == 6)
+                restart();
         });
 
         run.Start(directory.path());
-        for (int step = 0; step < c.restartAtStep; ++step) run.Step();
-        if (c.restartAtStep >= 0) restart();
+        for (int step = 0; step < c.restartAtStep; ++step)
+            run.Step();
+        if (c.restartAtStep >= 0)
+            restart();
         while (run.Step()) {
         }
 
         const bool firstRunFinished = c.restartAtStep >= 120;
         EXPECT_EQ(shell.opened.size(), firstRunFinished ? 2u : 1u);
-        const int progressBeforeRestart =
-            c.restartAtStep < 0 ? 6 : std::clamp(c.restartAtStep - 80, 0, 40);
+        const int progressBeforeRestart = c.restartAtStep < 0 ? 6 : std::clamp(c.restartAtStep - 80, 0, 40);
         EXPECT_EQ(progress.size(), static_cast<std::size_t>(progressBeforeRestart + 40));
         const std::string report = Report();
         EXPECT_THAT(report, HasSubstr("с закрытой камерой"));

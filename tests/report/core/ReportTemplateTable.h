@@ -20,27 +20,28 @@ inline constexpr const char* kTimes = "font-size:13.0pt;font-family:\"Times New 
 inline constexpr const char* kArial = "font-size:13.0pt;font-family:Arial";
 inline constexpr const char* kFirstLine = "text-indent:1.0cm'";
 
-inline std::string Nbsp(int count) {
+inline std::string Nbsp(int count)
+{
     std::string blanks;
-    for (int i = 0; i < count; ++i) blanks += "\u00A0";
+    for (int i = 0; i < count; ++i)
+        blanks += "\u00A0";
     return blanks;
 }
 
 // The open-chamber template; the closed one differs in paragraphs 4 and 20 (indexes 3 and 19).
-inline std::vector<ExpectedParagraph> OpenChamberParagraphs() {
+inline std::vector<ExpectedParagraph> OpenChamberParagraphs()
+{
     return {
         {"Расчет сечения вентиляционной решетки", "center", kTimes, kFirstLine},
         {Nbsp(1), "justify", kArial, kFirstLine},
         {"Исходные данные для расчета:", "justify", kTimes, kFirstLine},
-        {"В котельной используются котлы (котел) с открытой камерой сгорания.", "justify", kTimes,
-         kFirstLine},
+        {"В котельной используются котлы (котел) с открытой камерой сгорания.", "justify", kTimes, kFirstLine},
         {"- [8] кВт, мощность котельной (котла) ", "justify", kTimes, kFirstLine},
         {"- [2] %, КПД котельной (котла)", "justify", kTimes, kFirstLine},
         {"- [3] ккал/нм3, низшая теплота сгорания газа", "justify", kTimes, kFirstLine},
         {"- [4] м3, объем котельной", "justify", kTimes, kFirstLine},
         {"- [10], необходимая кратность воздухообмена", "justify", kTimes, kFirstLine},
-        {"-[11] м/с, допустимая максимальная скорость воздуха проходящая через решетку", "justify",
-         kTimes, kFirstLine},
+        {"-[11] м/с, допустимая максимальная скорость воздуха проходящая через решетку", "justify", kTimes, kFirstLine},
         {"- [12], коэффициент избытка воздуха за котлами.", "justify", kTimes, kFirstLine},
         {"Требуемая площадь сечения вентиляционной решетки для притока воздуха в помещение "
          "котельной рассчитывается по формуле:",
@@ -54,15 +55,14 @@ inline std::vector<ExpectedParagraph> OpenChamberParagraphs() {
         {"Объем воздуха необходимый для горения газа равен:", "justify", kTimes, kFirstLine},
         {"V_{газа }= [5] * 9.5 * [12] = [6] м^{3}/ч", "center", kTimes, kFirstLine},
         {"Объем воздуха, поступающего в котельную:", "left", kTimes, kFirstLine},
-        {Nbsp(3) + "V = [4] * [10] + [6] = [7] м^{3}/ч ", "justify", kTimes,
-         "margin-left:1.0cm;text-indent:35.4pt'"},
-        {"Площадь сечения жалюзийной (вентиляционной) решетки будет равен:", "justify", kTimes,
-         "text-indent:0cm'"},
+        {Nbsp(3) + "V = [4] * [10] + [6] = [7] м^{3}/ч ", "justify", kTimes, "margin-left:1.0cm;text-indent:35.4pt'"},
+        {"Площадь сечения жалюзийной (вентиляционной) решетки будет равен:", "justify", kTimes, "text-indent:0cm'"},
         {Nbsp(12) + "F = [7] / (3600 * [11]) = [9] м^{2}", "justify", kTimes, kFirstLine},
     };
 }
 
-inline std::vector<ExpectedParagraph> ClosedChamberParagraphs() {
+inline std::vector<ExpectedParagraph> ClosedChamberParagraphs()
+{
     std::vector<ExpectedParagraph> paragraphs = OpenChamberParagraphs();
     paragraphs[3].text = "В котельной используются котлы (котел) с закрытой камерой сгорания.";
     paragraphs[19].text = Nbsp(3) + "V = [4] * [10] = [7] м^{3}/ч ";

@@ -21,10 +21,10 @@ struct TemplateCase {
     std::map<std::string, int> placeholderCounts;
 };
 
-std::vector<TemplateCase> TemplateCases() {
-    std::map<std::string, int> open = {{"[2]", 2},  {"[3]", 2},  {"[4]", 2},  {"[5]", 2},
-                                       {"[6]", 2},  {"[7]", 2},  {"[8]", 2},  {"[9]", 1},
-                                       {"[10]", 2}, {"[11]", 3}, {"[12]", 2}};
+std::vector<TemplateCase> TemplateCases()
+{
+    std::map<std::string, int> open = {{"[2]", 2}, {"[3]", 2}, {"[4]", 2},  {"[5]", 2},  {"[6]", 2}, {"[7]", 2},
+                                       {"[8]", 2}, {"[9]", 1}, {"[10]", 2}, {"[11]", 3}, {"[12]", 2}};
     std::map<std::string, int> closed = open;
     closed["[6]"] = 1;
     return {{"STR3", OpenChamberParagraphs(), open}, {"STR4", ClosedChamberParagraphs(), closed}};
@@ -32,12 +32,14 @@ std::vector<TemplateCase> TemplateCases() {
 
 std::string Template(const char* name) { return DecodeCp1251(FindBuiltInText(name).value()); }
 
-TEST(ReportTemplatesTest, ParagraphsReadAsTheCalculationNote) {
+TEST(ReportTemplatesTest, ParagraphsReadAsTheCalculationNote)
+{
     for (const TemplateCase& c : TemplateCases()) {
         SCOPED_TRACE(c.name);
         const std::vector<VisibleParagraph> paragraphs = VisibleParagraphs(Template(c.name));
         EXPECT_EQ(paragraphs.size(), c.paragraphs.size());
-        if (paragraphs.size() != c.paragraphs.size()) continue;
+        if (paragraphs.size() != c.paragraphs.size())
+            continue;
         for (std::size_t i = 0; i < paragraphs.size(); ++i) {
             SCOPED_TRACE("paragraph " + std::to_string(i + 1));
             const ExpectedParagraph& expected = c.paragraphs[i];
@@ -48,19 +50,19 @@ TEST(ReportTemplatesTest, ParagraphsReadAsTheCalculationNote) {
             EXPECT_THAT(paragraphs[i].markup, HasSubstr(expected.indent));
             const bool boldBlackTitle = i == 0;
             EXPECT_EQ(paragraphs[i].markup.find("<b>") != std::string::npos, boldBlackTitle);
-            EXPECT_EQ(paragraphs[i].markup.find("color:black") != std::string::npos,
-                      boldBlackTitle);
+            EXPECT_EQ(paragraphs[i].markup.find("color:black") != std::string::npos, boldBlackTitle);
         }
     }
 }
 
 // Each "[" followed by digits and "]" in the text, counted.
-std::map<std::string, int> PlaceholderCounts(std::string_view text) {
+std::map<std::string, int> PlaceholderCounts(std::string_view text)
+{
     std::map<std::string, int> counts;
-    for (std::size_t at = text.find('['); at != std::string_view::npos;
-         at = text.find('[', at + 1)) {
+    for (std::size_t at = text.find('['); at != std::string_view::npos; at = text.find('[', at + 1)) {
         std::size_t end = at + 1;
-        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+            ++end;
         if (end > at + 1 && end < text.size() && text[end] == ']') {
             ++counts[std::string(text.substr(at, end + 1 - at))];
         }
@@ -70,7 +72,8 @@ std::map<std::string, int> PlaceholderCounts(std::string_view text) {
 
 // Each placeholder is one unbroken run of text: found as it stands in the markup, as often as
 // the paragraphs show it, and no other "[" followed by a digit.
-TEST(ReportTemplatesTest, PlaceholdersStandUnbrokenInTheMarkup) {
+TEST(ReportTemplatesTest, PlaceholdersStandUnbrokenInTheMarkup)
+{
     for (const TemplateCase& c : TemplateCases()) {
         SCOPED_TRACE(c.name);
         std::string text = Template(c.name);
@@ -85,7 +88,8 @@ TEST(ReportTemplatesTest, PlaceholdersStandUnbrokenInTheMarkup) {
 }
 
 // The markup with each line end and the indentation after it seen as one blank.
-std::string OnOneLine(std::string_view text) {
+std::string OnOneLine(std::string_view text)
+{
     std::string result;
     for (std::size_t at = 0; at < text.size(); ++at) {
         if (text.substr(at, 2) != "\r\n") {
@@ -94,13 +98,15 @@ std::string OnOneLine(std::string_view text) {
         }
         result += ' ';
         at += 2;
-        while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+        while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
+            ++at;
         --at;
     }
     return result;
 }
 
-TEST(ReportTemplatesTest, DocumentIsAWordProcessorWebPage) {
+TEST(ReportTemplatesTest, DocumentIsAWordProcessorWebPage)
+{
     const char* const essentials[] = {
         "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
         "xmlns:w=\"urn:schemas-microsoft-com:office:word\" "
@@ -134,7 +140,8 @@ TEST(ReportTemplatesTest, DocumentIsAWordProcessorWebPage) {
         const std::string text = Template(name);
         EXPECT_TRUE(text.ends_with("</div>\r\n\r\n</body>\r\n\r\n</html>\r\n"));
         const std::string markup = OnOneLine(text);
-        for (const char* essential : essentials) EXPECT_THAT(markup, HasSubstr(essential));
+        for (const char* essential : essentials)
+            EXPECT_THAT(markup, HasSubstr(essential));
     }
 }
 

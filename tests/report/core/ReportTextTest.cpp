@@ -5,7 +5,8 @@
 namespace zef {
 namespace {
 
-TEST(SplitIntoLinesTest, LineEndsAreCrOrCrLfAndAFinalOneAddsNoLine) {
+TEST(SplitIntoLinesTest, LineEndsAreCrOrCrLfAndAFinalOneAddsNoLine)
+{
     struct Case {
         const char* name;
         std::string_view text;
@@ -29,13 +30,15 @@ TEST(SplitIntoLinesTest, LineEndsAreCrOrCrLfAndAFinalOneAddsNoLine) {
     }
 }
 
-TEST(JoinWithLineEndsTest, EveryLineIsFollowedByCrLf) {
+TEST(JoinWithLineEndsTest, EveryLineIsFollowedByCrLf)
+{
     EXPECT_EQ(JoinWithLineEnds({}), "");
     EXPECT_EQ(JoinWithLineEnds({""}), "\r\n");
     EXPECT_EQ(JoinWithLineEnds({"<p>", "", "</html>"}), "<p>\r\n\r\n</html>\r\n");
 }
 
-TEST(ReplaceEveryOccurrenceTest, ReplacesLeftToRightWithoutSearchingInsertedText) {
+TEST(ReplaceEveryOccurrenceTest, ReplacesLeftToRightWithoutSearchingInsertedText)
+{
     struct Case {
         const char* name;
         std::string_view text, pattern, replacement, result;
@@ -43,8 +46,7 @@ TEST(ReplaceEveryOccurrenceTest, ReplacesLeftToRightWithoutSearchingInsertedText
     const Case cases[] = {
         {"EveryOccurrence", "[1] * 858 / [1]", "[1]", "102", "102 * 858 / 102"},
         {"AdjacentOccurrences", "[1][1]", "[1]", "x", "xx"},
-        {"ClosingBracketKeepsLongerNumbersApart", "[1] [10] [11] [12]", "[1]", "5",
-         "5 [10] [11] [12]"},
+        {"ClosingBracketKeepsLongerNumbersApart", "[1] [10] [11] [12]", "[1]", "5", "5 [10] [11] [12]"},
         {"InsertedTextIsNotSearchedAgain", "a[1]b", "[1]", "[1][1]", "a[1][1]b"},
         {"OverlappingCandidatesMatchFromTheLeft", "aaa", "aa", "b", "ba"},
         {"EmptyReplacementRemoves", "- [8] м", "[8]", "", "-  м"},

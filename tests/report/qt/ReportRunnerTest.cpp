@@ -18,23 +18,27 @@ using testing::HasSubstr;
 
 constexpr int kWatchdogMs = 5000;
 
-std::vector<int> Steps(const QSignalSpy& progress) {
+std::vector<int> Steps(const QSignalSpy& progress)
+{
     std::vector<int> steps;
-    for (const QList<QVariant>& arguments : progress) steps.push_back(arguments.at(0).toInt());
+    for (const QList<QVariant>& arguments : progress)
+        steps.push_back(arguments.at(0).toInt());
     return steps;
 }
 
-std::vector<int> ZeroTo(int last) {
+std::vector<int> ZeroTo(int last)
+{
     std::vector<int> steps;
-    for (int i = 0; i <= last; ++i) steps.push_back(i);
+    for (int i = 0; i <= last; ++i)
+        steps.push_back(i);
     return steps;
 }
 
 // Makes `directory` the current directory for the life of the guard.
 class CurrentDirectoryGuard {
 public:
-    explicit CurrentDirectoryGuard(const std::filesystem::path& directory)
-        : previous_(std::filesystem::current_path()) {
+    explicit CurrentDirectoryGuard(const std::filesystem::path& directory) : previous_(std::filesystem::current_path())
+    {
         std::filesystem::current_path(directory);
     }
     ~CurrentDirectoryGuard() { std::filesystem::current_path(previous_); }
@@ -47,9 +51,9 @@ class ReportRunnerTest : public testing::Test {
 protected:
     ReportRunnerTest() { sources.WriteDefaultsAndResults(); }
 
-    std::unique_ptr<ReportRunner> MakeRunner() {
-        auto runner = std::make_unique<ReportRunner>(sources.bindings, sources.chamberType, shell,
-                                                     messages);
+    std::unique_ptr<ReportRunner> MakeRunner()
+    {
+        auto runner = std::make_unique<ReportRunner>(sources.bindings, sources.chamberType, shell, messages);
         runner->SetOutputDirectory(directory.path());
         return runner;
     }
@@ -60,7 +64,8 @@ protected:
     TempFolder directory;
 };
 
-TEST_F(ReportRunnerTest, ProgressGoesFrom0To39ThroughTheEventLoopIntoTheCurrentDirectory) {
+TEST_F(ReportRunnerTest, ProgressGoesFrom0To39ThroughTheEventLoopIntoTheCurrentDirectory)
+{
     CurrentDirectoryGuard inDirectory(directory.path());
     ReportRunner runner(sources.bindings, sources.chamberType, shell, messages);
     QSignalSpy progress(&runner, &ReportRunner::Progress);
@@ -75,8 +80,8 @@ TEST_F(ReportRunnerTest, ProgressGoesFrom0To39ThroughTheEventLoopIntoTheCurrentD
     EXPECT_FALSE(runner.IsRunning());
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(Steps(progress), ZeroTo(39));
-    const std::filesystem::path file = std::filesystem::canonical(directory.path()) /
-                                       std::filesystem::path(u8"Отчетzef.doc");
+    const std::filesystem::path file =
+        std::filesystem::canonical(directory.path()) / std::filesystem::path(u8"Отчетzef.doc");
     EXPECT_EQ(shell.opened, std::vector<std::string>{PathText(file)});
     const std::string report = ReportIn(directory.path());
     EXPECT_THAT(report, HasSubstr(">- 102 кВт"));
@@ -84,13 +89,15 @@ TEST_F(ReportRunnerTest, ProgressGoesFrom0To39ThroughTheEventLoopIntoTheCurrentD
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(ReportRunnerTest, SecondPressDuringARunStartsAgainWithTheNewValues) {
+TEST_F(ReportRunnerTest, SecondPressDuringARunStartsAgainWithTheNewValues)
+{
     std::unique_ptr<ReportRunner> runner = MakeRunner();
     QSignalSpy progress(runner.get(), &ReportRunner::Progress);
     QSignalSpy finished(runner.get(), &ReportRunner::Finished);
     bool pressed = false;
     QObject::connect(runner.get(), &ReportRunner::Progress, runner.get(), [&](int step) {
-        if (step != 5 || pressed) return;
+        if (step != 5 || pressed)
+            return;
         pressed = true;
         sources.chamberType.Write(DataValue::Integer(1));
         sources.Set(names::kPower, DataValue::Real(250));
@@ -116,11 +123,13 @@ TEST_F(ReportRunnerTest, SecondPressDuringARunStartsAgainWithTheNewValues) {
     EXPECT_FALSE(HasBracketBeforeDigit(report));
 }
 
-TEST_F(ReportRunnerTest, DestroyingTheRunnerDuringARunWritesNothing) {
+TEST_F(ReportRunnerTest, DestroyingTheRunnerDuringARunWritesNothing)
+{
     std::unique_ptr<ReportRunner> runner = MakeRunner();
     QSignalSpy progress(runner.get(), &ReportRunner::Progress);
     runner->StartReport();
-    while (progress.count() < 20) ASSERT_TRUE(progress.wait(kWatchdogMs));
+    while (progress.count() < 20)
+        ASSERT_TRUE(progress.wait(kWatchdogMs));
 
     runner.reset();
     QTest::qWait(50);
