@@ -10,25 +10,30 @@ export async function typeInto(page, selector, text) {
   await page.type(selector, text);
 }
 
-// Closes the message boxes the page shows after an action and returns them, in order.
+// Reads the open message box, presses its OK and waits until it has closed or shows the next
+// message; returns the message.
+async function closeOpenMessage(page) {
+  const { shown, ...message } = await page.$eval('#message', (dialog) => ({
+    shown: dialog.dataset.shown,
+    caption: dialog.querySelector('#message-caption').textContent,
+    text: dialog.querySelector('#message-text').textContent,
+  }));
+  await page.click('#message-ok');
+  await page.waitForFunction((before) => {
+    const dialog = document.getElementById('message');
+    return !dialog.open || dialog.dataset.shown !== before;
+  }, {}, shown);
+  return message;
+}
+
+// Closes the message boxes the page shows after an action and returns them, in order: those
+// that open within `settle` ms of the last.
 export async function closeMessages(page, settle = 200) {
   const messages = [];
-  for (;;) {
-    const open = await page.waitForSelector('#message[open]', { timeout: settle }).catch(() => null);
-    if (!open) return messages;
-    const { shown, ...message } = await page.$eval('#message', (dialog) => ({
-      shown: dialog.dataset.shown,
-      caption: dialog.querySelector('#message-caption').textContent,
-      text: dialog.querySelector('#message-text').textContent,
-    }));
-    messages.push(message);
-    await page.click('#message-ok');
-    // Closed, or already the next box in the same dialog.
-    await page.waitForFunction((before) => {
-      const dialog = document.getElementById('message');
-      return !dialog.open || dialog.dataset.shown !== before;
-    }, {}, shown);
+  while (await page.waitForSelector('#message[open]', { timeout: settle }).catch(() => null)) {
+    messages.push(await closeOpenMessage(page));
   }
+  return messages;
 }
 
 // Opens a zef.ft with the page's "Открыть zef.ft", which starts the calculator on it.
@@ -52,9 +57,14 @@ export async function calculate(page, { unit, chamber }) {
   await page.select('#boiler-type', String(chamber));
   const before = await page.$eval('body', (body) => body.dataset.calculations ?? '0');
   await page.click('#calculate');
-  const messages = await closeMessages(page);
-  await page.waitForFunction((n) => (document.body.dataset.calculations ?? '0') !== n, {}, before);
-  return messages;
+  // Every message of the calculation is closed before the page counts it as done.
+  const messages = [];
+  for (;;) {
+    await page.waitForFunction((n) => document.getElementById('message').open ||
+      (document.body.dataset.calculations ?? '0') !== n, {}, before);
+    if (await page.$eval('body', (body, n) => (body.dataset.calculations ?? '0') !== n, before)) return messages;
+    messages.push(await closeOpenMessage(page));
+  }
 }
 
 // Raises the grille and deflector counts from 1 to the room's; returns the messages shown.
