@@ -1,20 +1,16 @@
 #include "texts/UserTexts.h"
 
 #include <array>
-#include <cstddef>
+
+#include "texts/KeyedTexts.h"
 
 namespace zef {
 namespace {
 
-struct Entry {
-    UserText key;
-    std::string_view text;
-};
-
 // In the order of UserText. The texts keep the program's own spellings ("Расчитать", "для для",
 // "встороенных", "составляет1,0") and the blanks some of them begin or end with: the windows show
 // them so, and users and scripts know them so.
-constexpr auto kTexts = std::to_array<Entry>({
+constexpr auto kTexts = std::to_array<KeyedText<UserText>>({
     // Message boxes.
     {UserText::InputErrorCaption, "ОШИБКА!!!"},
     {UserText::InputErrorText, "Проверьте правильность исходных данных!"},
@@ -121,24 +117,10 @@ constexpr auto kTexts = std::to_array<Entry>({
     {UserText::CubicMetres, "м3"},
 });
 
-constexpr std::size_t Index(UserText key) { return static_cast<std::size_t>(key); }
-
-// Each entry stands at its key's place and has a text, so that Text needs no search and can
-// return nothing empty.
-constexpr bool EveryKeyInPlaceWithAText()
-{
-    for (std::size_t i = 0; i < kTexts.size(); ++i) {
-        if (Index(kTexts[i].key) != i || kTexts[i].text.empty())
-            return false;
-    }
-    return true;
-}
-
-static_assert(kTexts.size() == Index(UserText::Count), "one text for every key of UserText");
-static_assert(EveryKeyInPlaceWithAText(), "the texts stand in the order of UserText, none empty");
+static_assert(EveryKeyInPlaceWithAText(kTexts), "one text for every key of UserText, in its order, none empty");
 
 }  // namespace
 
-std::string_view Text(UserText key) { return kTexts.at(Index(key)).text; }
+std::string_view Text(UserText key) { return TextOf(kTexts, key); }
 
 }  // namespace zef
