@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,14 +23,14 @@ struct Request {
     std::optional<std::filesystem::path> report;                // --report [FILE]
 };
 
+// The option that gives the room volume from the room's size, as the error lines name it too.
+inline constexpr std::string_view kVolumeFromOption = "--volume-from";
+
 // The report file's name when --report names none: the window's, in the current directory.
 std::filesystem::path DefaultReportFile();
 
 // Reads the arguments after the program name. Nothing, with `error` set to one line, for an
 // unknown option, a missing value, an option given twice or options that exclude each other.
 std::optional<Request> ParseCommandLine(const std::vector<std::string>& arguments, std::string& error);
-
-// The text of --help.
-extern const char* const kHelpText;
 
 }  // namespace zef::cli

@@ -4,7 +4,10 @@
 #include <optional>
 #include <vector>
 
+#include "cli/CliTexts.h"
 #include "cli/CsvFormat.h"
+#include "cli/ErrorLine.h"
+#include "cli/NotCalculatedMessage.h"
 #include "cli/RoomSettings.h"
 #include "params/ParameterNames.h"
 
@@ -55,7 +58,7 @@ public:
         while (lines.Next(line) && IsBlankLine(line)) {
         }
         if (lines.Number() == 0 || IsBlankLine(line)) {
-            messages_.Report(source_ + ": no header row naming the columns");
+            messages_.Report(Line({source_, ": ", Text(CliText::NoHeaderRow)}));
             return 2;
         }
         if (!ReadHeader(line, lines.Number()))
@@ -87,11 +90,13 @@ private:
                 std::string known;
                 for (const RoomSettingName& entry : kRoomSettings)
                     known += std::string(known.empty() ? "" : ", ") + std::string(entry.name);
-                messages_.Report(Place(number) + ": unknown column \"" + name + "\" (the columns are " + known + ")");
+                messages_.Report(Line({Place(number), ": ", Text(CliText::UnknownColumn), Quoted(name),
+                                       Text(CliText::TheColumnsAre), known, ")"}));
                 return false;
             }
             if (std::find(columns_.begin(), columns_.end(), *setting) != columns_.end()) {
-                messages_.Report(Place(number) + ": column \"" + name + "\" is named twice");
+                messages_.Report(
+                    Line({Place(number), ": ", Text(CliText::Column), Quoted(name), Text(CliText::NamedTwice)}));
                 return false;
             }
             columns_.push_back(*setting);
@@ -120,7 +125,8 @@ private:
         messages_.SetPlace(Place(number));
         std::string error;
         if (cells_.size() != columns_.size()) {
-            error = std::to_string(cells_.size()) + " values for " + std::to_string(columns_.size()) + " columns";
+            error = Line({std::to_string(cells_.size()), Text(CliText::ValuesFor), std::to_string(columns_.size()),
+                          Text(CliText::Columns)});
         } else {
             error = ApplyCells();
         }
@@ -132,11 +138,7 @@ private:
         }
         const CalculationOutcome outcome = room_.Calculate();
         if (!outcome.Complete()) {
-            error = "not calculated:";
-            const auto steps = FormulaSteps(room_.BoilerType());
-            for (std::size_t step = 0; step < steps.size(); ++step)
-                if (outcome.stepFailed[step])
-                    error += std::string(error.back() == ':' ? " " : "; ") + steps[step].resultName;
+            error = NotCalculatedMessage(room_, outcome);
             messages_.Report(error);
             anyBad_ = true;
         }
@@ -153,10 +155,11 @@ private:
                 continue;
             std::string& cell = cells_[static_cast<std::size_t>(column - columns_.begin())];
             if (cell.empty())
-                return "column \"" + std::string(entry.name) + "\": no value";
+                return Line({Text(CliText::Column), Quoted(entry.name), ": ", Text(CliText::NoValue)});
             std::replace(cell.begin(), cell.end(), ',', '.');  // a decimal comma
             if (const auto refused = ApplyRoomSetting(room_, entry.setting, cell))
-                return "column \"" + std::string(entry.name) + "\": \"" + cell + "\" is " + *refused;
+                return Line(
+                    {Text(CliText::Column), Quoted(entry.name), ": ", Quoted(cell), Text(CliText::Is), *refused});
         }
         return {};
     }

@@ -2,6 +2,7 @@
 
 #include "calc/core/CountRange.h"
 #include "calc/core/PowerUnits.h"
+#include "cli/CliTexts.h"
 
 namespace zef::cli {
 
@@ -66,11 +67,16 @@ std::optional<RoomSetting> FindRoomSetting(std::string_view name)
     return std::nullopt;
 }
 
+std::string OptionName(RoomSetting setting)
+{
+    return "--" + std::string(kRoomSettings[static_cast<std::size_t>(setting)].name);
+}
+
 std::optional<std::string> ApplyRoomSetting(BoilerRoomCalculation& room, RoomSetting setting, std::string_view text)
 {
     if (const std::optional<SourceField> field = SourceFieldOf(setting)) {
         if (!room.EnterSourceNumber(*field, text))
-            return "not a number";
+            return std::string(Text(CliText::NotANumber));
         return std::nullopt;
     }
     switch (setting) {
@@ -79,13 +85,13 @@ std::optional<std::string> ApplyRoomSetting(BoilerRoomCalculation& room, RoomSet
             room.SetPowerUnit(*unit);
             return std::nullopt;
         }
-        return "not a power unit (kW, MW, kcal/h, Gcal/h)";
+        return std::string(Text(CliText::NotAPowerUnit));
     case RoomSetting::Chamber:
         if (const auto chamber = ChamberIndex(text)) {
             room.SetBoilerType(*chamber);
             return std::nullopt;
         }
-        return "not a combustion chamber (open, closed)";
+        return std::string(Text(CliText::NotAChamber));
     case RoomSetting::Grilles:
     case RoomSetting::Deflectors:
         if (const auto count = Count(text)) {
@@ -95,11 +101,11 @@ std::optional<std::string> ApplyRoomSetting(BoilerRoomCalculation& room, RoomSet
                 room.Deflectors().SetCount(*count);
             return std::nullopt;
         }
-        return "not a count from 1 to 4";
+        return std::string(Text(CliText::NotACount));
     default:
         break;
     }
-    return "not a setting";
+    return std::string(Text(CliText::NotASetting));
 }
 
 std::string_view RoomSettingText(const BoilerRoomCalculation& room, RoomSetting setting)

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "cli/CliTexts.h"
+
 namespace zef::cli {
 
 void StandardErrorMessages::ShowMessage(std::string_view caption, std::string_view text)
@@ -18,7 +20,7 @@ void StandardErrorMessages::ShowMessage(std::string_view caption, std::string_vi
 
 void StandardErrorMessages::Report(std::string_view text) const
 {
-    std::string line = "zef-calc: ";
+    std::string line(Text(CliText::LinePrefix));
     if (!place_.empty())
         line += place_ + ": ";
     line += text;

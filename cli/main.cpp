@@ -1,6 +1,6 @@
 // zef-calc: the boiler room calculator without a window, for scripts, batches of rooms and
 // machines without a display. It runs the same calculation as the window program, from the same
-// saved inputs file (which it never writes) and the options; see kHelpText.
+// saved inputs file (which it never writes) and the options; see its usage text in CliTexts.cpp.
 
 #include <cstdio>
 #include <filesystem>
@@ -12,8 +12,11 @@
 #include "calc/core/BoilerRoomCalculation.h"
 #include "calc/core/BoilerTypes.h"
 #include "calc/core/RoomVolumeFormula.h"
+#include "cli/CliTexts.h"
 #include "cli/CommandLine.h"
 #include "cli/CsvBatch.h"
+#include "cli/ErrorLine.h"
+#include "cli/NotCalculatedMessage.h"
 #include "cli/ResultJson.h"
 #include "cli/ResultText.h"
 #include "cli/StandardErrorMessages.h"
@@ -71,8 +74,7 @@ public:
         room_.SetBoilerType(kOpenChamber);
         for (const auto& [setting, text] : request_.settings) {
             if (const auto refused = ApplyRoomSetting(room_, setting, text)) {
-                messages_.Report("--" + std::string(kRoomSettings[static_cast<std::size_t>(setting)].name) + ": \"" +
-                                 text + "\" is " + *refused);
+                messages_.Report(Line({OptionName(setting), ": ", Quoted(text), Text(CliText::Is), *refused}));
                 return kWrongRequest;
             }
         }
@@ -89,7 +91,8 @@ private:
         if (request_.inputs) {
             // A file named by the user must be there: the defaults in its place would hide a typo.
             if (const auto problem = SavedInputsFile::ProblemLoading(*request_.inputs)) {
-                messages_.Report(*problem);
+                messages_.Report(
+                    Line({Text(CliText::CannotReadInputsFile), Quoted(request_.inputs->string()), ": ", *problem}));
                 return false;
             }
             SavedInputsFile(store_, SavedInputsLocation(*request_.inputs)).Load();
@@ -105,7 +108,8 @@ private:
         std::array<HeldArgument, 4> arguments;
         for (std::size_t i = 0; i < texts.size(); ++i) {
             if (JudgeNumberEdit(texts[i]) != NumberEdit::Accept) {
-                messages_.Report("--volume-from: \"" + texts[i] + "\" is not a number");
+                messages_.Report(
+                    Line({kVolumeFromOption, ": ", Quoted(texts[i]), Text(CliText::Is), Text(CliText::NotANumber)}));
                 return false;
             }
             arguments[i].Set(NumberFieldValue(texts[i]));
@@ -121,14 +125,15 @@ private:
     int RunBatch(const std::string& source)
     {
         std::string csv;
-        std::string reason = "cannot be read";
+        std::string reason(Text(CliText::CannotBeRead));
         const bool read = source == "-" ? ReadStandardInput(csv)
                                         : ReadFileBytes(std::filesystem::path(source), csv, &reason) == FileRead::Done;
         if (!read) {
-            messages_.Report("cannot read the CSV file \"" + source + "\": " + reason);
+            messages_.Report(Line({Text(CliText::CannotReadCsvFile), Quoted(source), ": ", reason}));
             return kWrongRequest;
         }
-        return RunCsvBatch(csv, source == "-" ? "standard input" : source, room_, messages_, stdout);
+        return RunCsvBatch(csv, source == "-" ? std::string(Text(CliText::StandardInput)) : source, room_, messages_,
+                           stdout);
     }
 
     int CalculateOneRoom()
@@ -136,14 +141,9 @@ private:
         const CalculationOutcome outcome = room_.Calculate();
         Print(request_.json ? ResultJson(room_) : ResultText(room_));
         if (!outcome.Complete()) {
-            std::string missing;
-            const auto steps = FormulaSteps(room_.BoilerType());
-            for (std::size_t step = 0; step < steps.size(); ++step)
-                if (outcome.stepFailed[step])
-                    missing += std::string(missing.empty() ? "" : "; ") + steps[step].resultName;
-            messages_.Report("not calculated: " + missing);
+            messages_.Report(NotCalculatedMessage(room_, outcome));
             if (request_.report)
-                messages_.Report("no report: its equations would not hold");
+                messages_.Report(Text(CliText::NoReport));
             return kNotCalculated;
         }
         if (request_.report && !WriteReport(*request_.report))
@@ -181,7 +181,8 @@ int main(int argc, char** argv)
         return kWrongRequest;
     }
     if (request->help) {
-        std::fputs(kHelpText, stdout);
+        const std::string_view usage = Text(CliText::Usage);
+        std::fwrite(usage.data(), 1, usage.size(), stdout);
         return kDone;
     }
     return Calculator(*request).Run(argv[0]);

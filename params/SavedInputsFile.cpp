@@ -124,7 +124,7 @@ std::optional<std::string> SavedInputsFile::ProblemLoading(const std::filesystem
     std::string reason;
     if (ReadFileBytes(file, bytes, &reason) == FileRead::Done)
         return std::nullopt;
-    return "cannot read the inputs file \"" + file.string() + "\": " + reason;
+    return reason;
 }
 
 }  // namespace zef

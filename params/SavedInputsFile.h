@@ -71,8 +71,8 @@ public:
     static SavedInputsLocation LocationFor(const std::filesystem::path& programFolder);
 
     // For a file named by the user (zef-calc --inputs), where falling back to the defaults would
-    // hide a mistyped name: one line naming the file and why it cannot be loaded (missing, not
-    // readable, not a regular file); nothing when it can be.
+    // hide a mistyped name: why it cannot be loaded (missing, not readable, not a regular file),
+    // as the system words it; nothing when it can be.
     static std::optional<std::string> ProblemLoading(const std::filesystem::path& file);
 
 private:

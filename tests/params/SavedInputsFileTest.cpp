@@ -460,7 +460,7 @@ TEST(SavedInputsFile, SpecialFileLoadsTheDefaultsAndIsNeverWaitedOn)
     EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"device", "fifo", "folder"}));
 }
 
-TEST(SavedInputsFile, ProblemLoadingNamesTheFileAndTheReason)
+TEST(SavedInputsFile, ProblemLoadingSaysWhy)
 {
     const TempFolder folder;
     WriteBytes(folder / "zef.ft", Golden());
@@ -476,7 +476,7 @@ TEST(SavedInputsFile, ProblemLoadingNamesTheFileAndTheReason)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        const std::string expected = "cannot read the inputs file \"" + c.file.string() + "\": " + c.reason;
+        const std::string expected = c.reason;
         const test::ChildEnd end = test::RunInChild([&] {
             const auto problem = SavedInputsFile::ProblemLoading(c.file);
             if (problem == expected)
@@ -497,8 +497,7 @@ TEST(SavedInputsFile, ProblemLoadingAFileWithoutTheRightToRead)
     const TempFolder folder;
     WriteBytes(folder / "zef.ft", Golden());
     ASSERT_EQ(::chmod((folder / "zef.ft").c_str(), 0600), 0);
-    const std::string expected =
-        "cannot read the inputs file \"" + (folder / "zef.ft").string() + "\": Permission denied";
+    const std::string expected = "Permission denied";
     const test::ChildEnd end = test::RunInChild(
         [&] { return SavedInputsFile::ProblemLoading(folder / "zef.ft") == expected ? 0 : 1; }, Account::Nobody);
     EXPECT_EQ(end.exitCode, 0);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string_view>
+
+namespace zef::cli {
+
+// Every English text zef-calc prints: its usage text and the fragments of its error lines, by
+// name. The code composes a line from them and the option names, file names and values it
+// inserts; option names and CSV columns are matched against input and stay with the code.
+enum class CliText {
+    Usage,
+    // Every line zef-calc writes to standard error begins so.
+    LinePrefix,
+    // A wrong command line.
+    UnknownOption,
+    UnknownArgument,
+    SeeHelp,
+    NeedsAValue,
+    NeedsFourVolumeValues,
+    GivenTwice,
+    And,
+    ExcludeEachOther,
+    CsvCannotBeCombined,
+    Or,
+    // A value refused for a setting: "\"value\" is not a number".
+    Is,
+    NotANumber,
+    NotAPowerUnit,
+    NotAChamber,
+    NotACount,
+    NotASetting,
+    // Files.
+    CannotReadInputsFile,
+    CannotReadCsvFile,
+    CannotBeRead,
+    StandardInput,
+    // A CSV batch.
+    NoHeaderRow,
+    UnknownColumn,
+    TheColumnsAre,
+    Column,
+    NamedTwice,
+    ValuesFor,
+    Columns,
+    NoValue,
+    // A calculation.
+    NotCalculated,
+    NoReport,
+
+    Count
+};
+
+// The text of `key`, never empty.
+std::string_view Text(CliText key);
+
+}  // namespace zef::cli

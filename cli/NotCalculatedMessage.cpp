@@ -1,0 +1,22 @@
+#include "cli/NotCalculatedMessage.h"
+
+#include "cli/CliTexts.h"
+
+namespace zef::cli {
+
+std::string NotCalculatedMessage(const BoilerRoomCalculation& room, const CalculationOutcome& outcome)
+{
+    std::string message(Text(CliText::NotCalculated));
+    const std::size_t namesAt = message.size();
+    const auto steps = FormulaSteps(room.BoilerType());
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        if (!outcome.stepFailed[step])
+            continue;
+        if (message.size() > namesAt)
+            message += "; ";
+        message += steps[step].resultName;
+    }
+    return message;
+}
+
+}  // namespace zef::cli

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "calc/core/BoilerRoomCalculation.h"
+
+namespace zef::cli {
+
+// The line for a calculation that did not complete: "not calculated: " and the names of the
+// steps that failed, separated by "; ".
+std::string NotCalculatedMessage(const BoilerRoomCalculation& room, const CalculationOutcome& outcome);
+
+}  // namespace zef::cli
