@@ -37,8 +37,6 @@
 namespace zef {
 namespace {
 
-const test::RecordedMessage kNoUnitMessage{"ОШИБКА!!!", "Выберите единицы мощности котельной."};
-
 // The program as a user starts it the first time: the built-in defaults, no saved inputs yet.
 class CalculationGuardsTest : public testing::Test, protected test::ProgramRig {};
 
@@ -49,7 +47,7 @@ TEST_F(CalculationGuardsTest, NoPowerUnitAsksForItAndCalculatesNothing)
     const std::unique_ptr<MainWindow> window = Start();
     Click(*window, "calculateButton");
 
-    EXPECT_EQ(messages.shown, std::vector<test::RecordedMessage>{kNoUnitMessage});
+    EXPECT_EQ(messages.shown, std::vector<test::RecordedMessage>{test::kNoPowerUnit});
     for (const char* name : {names::kGasConsumption, names::kCombustionAir, names::kSupplyAir,
                              names::kGrilleFreeSection, names::kDeflectorDiameter})
         EXPECT_TRUE(store.Bind(name).Read().IsEmpty()) << name;
@@ -104,7 +102,7 @@ TEST_F(CalculationGuardsTest, CalculateButtonStaysAboveThePassingSiteButton)
                       calculate->mapTo(window.get(), calculate->rect().center()));
 
     EXPECT_TRUE(shell.opened.empty());
-    EXPECT_EQ(messages.shown, std::vector<test::RecordedMessage>{kNoUnitMessage});
+    EXPECT_EQ(messages.shown, std::vector<test::RecordedMessage>{test::kNoPowerUnit});
 }
 
 // Owned by the main window: the window system keeps them above it, and it stays usable.

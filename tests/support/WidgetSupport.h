@@ -15,6 +15,7 @@ class QWidget;
 namespace zef::test {
 
 inline const RecordedMessage kInputError{"ОШИБКА!!!", "Проверьте правильность исходных данных!"};
+inline const RecordedMessage kNoPowerUnit{"ОШИБКА!!!", "Выберите единицы мощности котельной."};
 
 // Makes `folder` the current directory for its lifetime and restores the previous one after,
 // also when a failed check leaves the test early.

@@ -266,8 +266,7 @@ TEST_F(SourceDataPanelTest, PowerChangeAndUnitChoiceRecomputeTheConvertedPower)
 {
     FillDefaults();
     EXPECT_TRUE(calculation.Calculate().noPowerUnit);  // no unit yet: the unit is asked for, nothing calculated
-    const RecordedMessage askForTheUnit{"ОШИБКА!!!", "Выберите единицы мощности котельной."};
-    EXPECT_EQ(messages.shown, std::vector<RecordedMessage>{askForTheUnit});
+    EXPECT_EQ(messages.shown, std::vector<RecordedMessage>{test::kNoPowerUnit});
     EXPECT_TRUE(Value(names::kGasConsumption).IsEmpty());
     messages.shown.clear();
 
