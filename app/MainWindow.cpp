@@ -50,7 +50,7 @@ MainWindow::MainWindow(NamedValueStore& store, MessageService& messages, ShellSe
     setCentralWidget(client);
 
     BuildOwnControls(client);
-    BuildParts(client, store, messages, shell);
+    BuildParts(client, messages, shell);
     ConnectParts();
 
     move(0, 0);
@@ -98,7 +98,7 @@ void MainWindow::BuildOwnControls(QWidget* client)
         tabs_->addTab(new QWidget(), UiText(ResultTabTexts(tab).tab));
 }
 
-void MainWindow::BuildParts(QWidget* client, NamedValueStore& store, MessageService& messages, ShellService& shell)
+void MainWindow::BuildParts(QWidget* client, MessageService& messages, ShellService& shell)
 {
     // Pages built later lie above those built earlier: the general page ends on top.
     pages_[GlazingTab] = new GlazingPage(calculation_, client);
@@ -106,7 +106,10 @@ void MainWindow::BuildParts(QWidget* client, NamedValueStore& store, MessageServ
     aboutWindow_ = new HelpWindow("Str2", {{428, 309}, false}, this);
     sourceData_ = new SourceDataPanel(calculation_, client);
     roomVolumeWindow_ = new RoomVolumeWindow(messages, this);
-    report_ = new ReportRunner(BindReportDataItems(store), store.Bind(names::kChamberType), shell, messages, this);
+    // The report prints the last complete calculation as it was, never the named values edited since.
+    NamedValueStore& calculated = calculation_.LastCalculation();
+    report_ =
+        new ReportRunner(BindReportDataItems(calculated), calculated.Bind(names::kChamberType), shell, messages, this);
     pages_[DeflectorTab] = new DeflectorPage(calculation_, client);
     pages_[GrilleTab] = new GrillePage(calculation_, client);
     pages_[GeneralTab] = new GeneralResultsPage(calculation_, client);
@@ -130,6 +133,8 @@ void MainWindow::ConnectParts()
     connect(licenceItem_, &QAction::triggered, licenceWindow_, &HelpWindow::ShowHelp);
     connect(sourceData_, &SourceDataPanel::RoomVolumeRequested, roomVolumeWindow_, &RoomVolumeWindow::ShowRoomVolume);
     connect(roomVolumeWindow_, &RoomVolumeWindow::RoomVolumeComputed, sourceData_, &SourceDataPanel::ApplyRoomVolume);
+    // A source input changed after a calculation: its report would no longer match the inputs.
+    calculation_.SetCalculationOutdatedHandler([this] { reportButton_->setEnabled(false); });
 }
 
 void MainWindow::LoadInputs()
@@ -141,15 +146,17 @@ void MainWindow::LoadInputs()
 void MainWindow::RunCalculation()
 {
     const CalculationOutcome outcome = calculation_.Calculate();
-    // Without a power unit nothing was calculated, and the pages keep what they show.
-    if (!outcome.noPowerUnit) {
+    // Without a power unit, or with an impossible source value, nothing was calculated, and the
+    // pages keep what they show.
+    if (outcome.Ran()) {
         for (Tab tab : {GeneralTab, GrilleTab, DeflectorTab, GlazingTab})
             pages_[tab]->Refresh();
     }
     slide_->Restart();
     // After a failed step the named values mix new results with stale ones, whose report would
-    // print equations that do not hold: only a calculation without failure can be reported.
-    reportButton_->setEnabled(outcome.Complete());
+    // print equations that do not hold: only a calculation without failure can be reported, and
+    // only until a source input changes.
+    reportButton_->setEnabled(calculation_.CalculationStands());
 }
 
 void MainWindow::ShowTab(int index)

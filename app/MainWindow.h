@@ -66,7 +66,7 @@ protected:
 
 private:
     void BuildOwnControls(QWidget* client);
-    void BuildParts(QWidget* client, NamedValueStore& store, MessageService& messages, ShellService& shell);
+    void BuildParts(QWidget* client, MessageService& messages, ShellService& shell);
     void ConnectParts();
     void ShowTab(int index);
     void FitOuterSize();

@@ -95,6 +95,10 @@ constexpr auto kTexts = std::to_array<KeyedText<CliText>>({
     // A calculation.
     {CliText::NotCalculated, "not calculated: "},
     {CliText::NoReport, "no report: its equations would not hold"},
+
+    // A saved value that is not a number.
+    {CliText::WarningPrefix, "warning: "},
+    {CliText::NoNumberReadAsEmpty, " is not a number: the calculation reads it as empty"},
 });
 
 static_assert(EveryKeyInPlaceWithAText(kTexts), "one text for every key of CliText, in its order, none empty");

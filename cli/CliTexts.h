@@ -46,6 +46,9 @@ enum class CliText {
     // A calculation.
     NotCalculated,
     NoReport,
+    // A saved value that is not a number.
+    WarningPrefix,
+    NoNumberReadAsEmpty,
 
     Count
 };

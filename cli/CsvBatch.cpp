@@ -139,10 +139,12 @@ private:
         const CalculationOutcome outcome = room_.Calculate();
         if (!outcome.Complete()) {
             error = NotCalculatedMessage(room_, outcome);
-            messages_.Report(error);
+            // A refused value has had its line already, as the window's message.
+            if (outcome.Ran())
+                messages_.Report(error);
             anyBad_ = true;
         }
-        WriteRow(/*calculated=*/true, error);
+        WriteRow(/*calculated=*/outcome.Ran(), error);
     }
 
     // Gives the room the row's values, in the order the settings are applied; the first value

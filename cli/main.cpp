@@ -12,6 +12,7 @@
 #include "calc/core/BoilerRoomCalculation.h"
 #include "calc/core/BoilerTypes.h"
 #include "calc/core/RoomVolumeFormula.h"
+#include "calc/core/SavedTextsThatAreNoNumbers.h"
 #include "cli/CliTexts.h"
 #include "cli/CommandLine.h"
 #include "cli/CsvBatch.h"
@@ -80,6 +81,7 @@ public:
         }
         if (request_.volumeFrom && !TakeVolumeFrom(*request_.volumeFrom))
             return kWrongRequest;
+        WarnOfSavedTextsThatAreNoNumbers();
         if (request_.csv)
             return RunBatch(*request_.csv);
         return CalculateOneRoom();
@@ -95,11 +97,28 @@ private:
                     Line({Text(CliText::CannotReadInputsFile), Quoted(request_.inputs->string()), ": ", *problem}));
                 return false;
             }
+            inputsFile_ = *request_.inputs;
             SavedInputsFile(store_, SavedInputsLocation(*request_.inputs)).Load();
         } else {
-            SavedInputsFile(store_, SavedInputsFile::LocationFor(ProgramFolder(argv0))).Load();
+            const SavedInputsLocation location = SavedInputsFile::LocationFor(ProgramFolder(argv0));
+            std::error_code error;
+            inputsFile_ = location.startingValues.empty() || std::filesystem::exists(location.file, error)
+                              ? location.file
+                              : location.startingValues;
+            SavedInputsFile(store_, location).Load();
         }
         return true;
+    }
+
+    // The window shows nothing for a saved text that is no number; here, where nobody sees the
+    // fields, each one gets a line, and the calculation goes on reading it as empty.
+    void WarnOfSavedTextsThatAreNoNumbers() const
+    {
+        for (const SavedTextThatIsNoNumber& saved : SavedTextsThatAreNoNumbers(room_)) {
+            messages_.Report(Line({Text(CliText::WarningPrefix), PathText(inputsFile_), ": ",
+                                   Quoted(SourceFieldTexts(saved.field).namedValue), " = ", Quoted(saved.text),
+                                   Text(CliText::NoNumberReadAsEmpty)}));
+        }
     }
 
     // The room volume window's calculation: the four texts as its fields take them.
@@ -141,9 +160,12 @@ private:
         const CalculationOutcome outcome = room_.Calculate();
         Print(request_.json ? ResultJson(room_) : ResultText(room_));
         if (!outcome.Complete()) {
-            messages_.Report(NotCalculatedMessage(room_, outcome));
-            if (request_.report)
-                messages_.Report(Text(CliText::NoReport));
+            // A refused value has had its line already, the window's message, which says it all.
+            if (outcome.Ran()) {
+                messages_.Report(NotCalculatedMessage(room_, outcome));
+                if (request_.report)
+                    messages_.Report(Text(CliText::NoReport));
+            }
             return kNotCalculated;
         }
         if (request_.report && !WriteReport(*request_.report))
@@ -154,7 +176,8 @@ private:
     bool WriteReport(const std::filesystem::path& file)
     {
         NoShell shell;
-        ReportRun run(BindReportDataItems(store_), store_.Bind(names::kChamberType), shell, messages_);
+        NamedValueStore& calculated = room_.LastCalculation();
+        ReportRun run(BindReportDataItems(calculated), calculated.Bind(names::kChamberType), shell, messages_);
         run.StartWritingTo(file);
         while (run.Step()) {
         }
@@ -162,6 +185,7 @@ private:
     }
 
     const Request& request_;
+    std::filesystem::path inputsFile_;  // the zef.ft the inputs were read from
     NamedValueStore store_;
     StandardErrorMessages messages_;
     BoilerRoomCalculation room_;

@@ -13,6 +13,18 @@ enum class UserText {
     InputErrorCaption,
     InputErrorText,
     NoPowerUnitText,
+    // A source value outside what the room can physically have.
+    PowerNotPositive,
+    EfficiencyOutOfRange,
+    HeatingValueNotPositive,
+    RoomVolumeNegative,
+    AirExchangeNegative,
+    AirVelocityNotPositive,
+    ExcessAirNotPositive,
+    // A saved zef.ft value that is not a number (the web page's notice).
+    SavedValueNotANumberCaption,
+    SavedValueNotANumberIntro,
+    SavedValueNotANumberOutro,
     InfoCaption,
     InfoText,
     FormulaErrorCaption,

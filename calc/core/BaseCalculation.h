@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/core/SourceFields.h"
 #include "calc/core/ValueArguments.h"
 #include "formula/ArgumentSource.h"
 #include "formula/DataValue.h"
@@ -26,14 +27,17 @@ struct FormulaStep {
 // (0 open, 1 closed combustion chamber; anything else counts as open).
 std::array<FormulaStep, 9> FormulaSteps(int boilerType);
 
-// What a calculation came to: whether it ran at all (not without a power unit), and which of the
-// nine steps failed (their names keep their previous values; the other steps were written).
+// What a calculation came to: whether it ran at all (not without a power unit, nor with a source
+// value the room cannot have), and which of the nine steps failed (their names keep their
+// previous values; the other steps were written).
 struct CalculationOutcome {
     bool noPowerUnit = false;
+    std::optional<SourceField> refusedValue;
     std::array<bool, 9> stepFailed{};
 
     int FailedStepCount() const;
-    bool Complete() const { return !noPowerUnit && FailedStepCount() == 0; }
+    bool Ran() const { return !noPowerUnit && !refusedValue; }
+    bool Complete() const { return Ran() && FailedStepCount() == 0; }
 };
 
 // The arguments the source data fields supply: each is read at the moment of evaluation.

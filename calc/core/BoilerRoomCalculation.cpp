@@ -2,6 +2,7 @@
 
 #include "calc/core/BoilerTypes.h"
 #include "calc/core/PowerUnits.h"
+#include "calc/core/SourceRanges.h"
 #include "params/ParameterNames.h"
 
 namespace zef {
@@ -20,6 +21,7 @@ std::array<NamedValueStore::Binding, kSourceFieldCount> BindSourceNames(NamedVal
 
 BoilerRoomCalculation::BoilerRoomCalculation(NamedValueStore& store, MessageService& messages)
     : store_(store),
+      messages_(messages),
       chamberType_(store.Bind(names::kChamberType)),
       base_(store, messages,
             SourceFieldArguments{
@@ -38,20 +40,21 @@ BoilerRoomCalculation::BoilerRoomCalculation(NamedValueStore& store, MessageServ
     ownNames_.push_back(store.Bind(names::kPowerInKilowatts));
     for (const FormulaStep& step : FormulaSteps(kOpenChamber))
         ownNames_.push_back(store.Bind(step.resultName));
+    // Behind the source values and the boiler type: the heat output in kilowatts and the results.
+    for (std::size_t i = kSourceFieldCount + 1; i < ownNames_.size(); ++i)
+        recordedResults_.emplace_back(ownNames_[i], lastCalculation_.Bind(ownNames_[i].Name()));
 }
 
 NumberEdit BoilerRoomCalculation::EnterSourceText(SourceField which, std::string_view text)
 {
     if (EnterSourceNumber(which, text))
         return NumberEdit::Accept;
-    Field& field = fields_[Index(which)];
     if (JudgeNumberEdit(text) == NumberEdit::Unfinished) {
-        field.text = text;
-        field.value.Set(DataValue());
+        SetFieldText(which, text, DataValue());
         return NumberEdit::Unfinished;
     }
-    field.text = field.lastAccepted;
-    field.value.Set(NumberFieldValue(field.text));
+    const std::string lastAccepted = fields_[Index(which)].lastAccepted;
+    SetFieldText(which, lastAccepted, NumberFieldValue(lastAccepted));
     return NumberEdit::Revert;
 }
 
@@ -62,30 +65,49 @@ bool BoilerRoomCalculation::EnterSourceNumber(SourceField which, std::string_vie
     if (value.IsEmpty())
         return false;
     Field& field = fields_[Index(which)];
-    field.text = text;
     field.lastAccepted = text;
     field.named.Write(value);
-    field.value.Set(value);
+    SetFieldText(which, text, value);
     return true;
+}
+
+void BoilerRoomCalculation::SetFieldText(SourceField which, std::string_view text, const DataValue& value)
+{
+    Field& field = fields_[Index(which)];
+    if (field.text != text)
+        Outdate();
+    field.text = text;
+    field.value.Set(value);
 }
 
 void BoilerRoomCalculation::FillSourceFields()
 {
+    Outdate();
     for (SourceField field : kSourceFillOrder)
         EnterSourceText(field, AsText(SourceNamedValue(field).Read()));
 }
 
 void BoilerRoomCalculation::TakeRoomVolume(double volume)
 {
+    Outdate();
     const NamedValueStore::Binding& named = SourceNamedValue(SourceField::RoomVolume);
     named.Write(DataValue::Real(volume));
     EnterSourceText(SourceField::RoomVolume, AsText(named.Read()));
+}
+
+void BoilerRoomCalculation::SetPowerUnit(int index)
+{
+    if (index != powerUnit_)
+        Outdate();
+    powerUnit_ = index;
 }
 
 void BoilerRoomCalculation::SetBoilerType(int index)
 {
     if (index < 0)
         return;
+    if (index != boilerType_)
+        Outdate();
     boilerType_ = index;
     base_.SetBoilerType(index);
     chamberType_.Write(DataValue::Integer(index));
@@ -93,11 +115,41 @@ void BoilerRoomCalculation::SetBoilerType(int index)
 
 CalculationOutcome BoilerRoomCalculation::Calculate()
 {
+    Outdate();
+    const auto refused = FirstValueOutOfRange([this](SourceField field) { return AsReal(SourceValue(field)); });
+    if (refused) {
+        messages_.ShowMessage(Text(UserText::InputErrorCaption), Text(refused->refusal));
+        CalculationOutcome outcome;
+        outcome.refusedValue = refused->field;
+        return outcome;
+    }
     base_.SetConvertedPower(ConvertedPower(powerUnit_, SourceValue(SourceField::Power)));
     const CalculationOutcome outcome = base_.Run();
-    if (!outcome.noPowerUnit)
+    if (outcome.Ran())
         RefreshSelections();
+    if (outcome.Complete())
+        RecordCalculation();
     return outcome;
+}
+
+void BoilerRoomCalculation::RecordCalculation()
+{
+    for (SourceField field : kSourceFields)
+        lastCalculation_.Bind(SourceFieldTexts(field).namedValue).Write(DataValue::Real(AsReal(SourceValue(field))));
+    lastCalculation_.Bind(names::kChamberType)
+        .Write(DataValue::Integer(boilerType_ == kClosedChamber ? kClosedChamber : kOpenChamber));
+    for (const auto& [written, recorded] : recordedResults_)
+        recorded.Write(written.Read());
+    calculationStands_ = true;
+}
+
+void BoilerRoomCalculation::Outdate()
+{
+    if (!calculationStands_)
+        return;
+    calculationStands_ = false;
+    if (outdated_)
+        outdated_();
 }
 
 BoilerRoomCalculation::Snapshot BoilerRoomCalculation::TakeSnapshot() const
@@ -118,6 +170,7 @@ void BoilerRoomCalculation::Restore(const Snapshot& snapshot)
     base_.SetBoilerType(boilerType_);
     grilles_.Restore(snapshot.grilles);
     deflectors_.Restore(snapshot.deflectors);
+    Outdate();
 }
 
 void BoilerRoomCalculation::RefreshSelections()

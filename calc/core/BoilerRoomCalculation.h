@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/core/BaseCalculation.h"
@@ -48,7 +50,7 @@ public:
     void TakeRoomVolume(double volume);
 
     // The power unit by its position in the unit list; -1 (or any other position) is no unit.
-    void SetPowerUnit(int index) { powerUnit_ = index; }
+    void SetPowerUnit(int index);
     int PowerUnit() const { return powerUnit_; }
     // The boiler type by its position in the type list, written to "камеры сгорания"; a negative
     // index (nothing chosen) is ignored.
@@ -57,8 +59,21 @@ public:
     int BoilerType() const { return boilerType_; }
 
     // "Расчитать": the nine formula steps with the present inputs, then the grille and deflector
-    // choices from the new results. Without a power unit nothing is calculated or chosen.
+    // choices from the new results. Without a power unit, or with a source value outside its
+    // range (the message names the field), nothing is calculated or chosen.
     CalculationOutcome Calculate();
+
+    // The values of the last calculation that ran without a failing step, under their names, as
+    // it read and wrote them: the seven source values as the formulas read them (an empty field
+    // as 0), "камеры сгорания" (0 while no type is chosen), the heat output in kilowatts and the
+    // nine results. A report prints these, never the named values as they became later.
+    NamedValueStore& LastCalculation() { return lastCalculation_; }
+    // Whether that calculation still belongs to the inputs: not before the first one, and not
+    // after any change of a source input (a field's text, the power unit, the boiler type, a
+    // volume taken from the room's dimensions, the fields filled in again from the named values).
+    bool CalculationStands() const { return calculationStands_; }
+    // Called each time a standing calculation stops standing.
+    void SetCalculationOutdatedHandler(std::function<void()> handler) { outdated_ = std::move(handler); }
     // The grille and deflector choices for the results the named values hold now.
     void RefreshSelections();
 
@@ -78,6 +93,10 @@ public:
     const std::vector<NamedValueStore::Binding>& NamedValues() const { return ownNames_; }
 
 private:
+    void SetFieldText(SourceField field, std::string_view text, const DataValue& value);
+    void RecordCalculation();
+    void Outdate();
+
     struct Field {
         NamedValueStore::Binding named;
         std::string text;
@@ -86,6 +105,7 @@ private:
     };
 
     NamedValueStore& store_;
+    MessageService& messages_;
     std::vector<NamedValueStore::Binding> ownNames_;
     std::array<Field, kSourceFieldCount> fields_;
     NamedValueStore::Binding chamberType_;
@@ -94,6 +114,11 @@ private:
     BaseCalculation base_;
     GrilleSelection grilles_;
     DeflectorSelection deflectors_;
+    NamedValueStore lastCalculation_;
+    // Each named value the calculation writes, beside its entry in lastCalculation_.
+    std::vector<std::pair<NamedValueStore::Binding, NamedValueStore::Binding>> recordedResults_;
+    bool calculationStands_ = false;
+    std::function<void()> outdated_;
 };
 
 struct BoilerRoomCalculation::Snapshot {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "formula/DataValue.h"
+#include "report/core/HtmlEscape.h"
 #include "report/core/ReportFile.h"
 #include "report/core/WriteFailureReason.h"
 #include "texts/UserTexts.h"
@@ -39,6 +40,9 @@ void ReportRun::StartWritingTo(const std::filesystem::path& reportFile)
 {
     ++runNumber_;
     const DocumentLines& chosen = templates_.ForChamberType(AsInteger(chamberType_.Read()));
+    takenValues_.clear();
+    for (int i = 0; i < kStepsPerPhase; ++i)
+        takenValues_.push_back(SourceValueText(i));
     valueTexts_.clear();
     placeholderTexts_.clear();
     reportFile_ = reportFile;
@@ -56,7 +60,7 @@ bool ReportRun::Step()
     const unsigned run = runNumber_;
     switch (phase_) {
     case Phase::CollectValues:
-        valueTexts_.push_back(SourceValueText(step_));
+        valueTexts_.push_back(takenValues_[static_cast<std::size_t>(step_)]);
         break;
     case Phase::MakePlaceholders:
         placeholderTexts_.push_back(PlaceholderText(step_));
@@ -79,7 +83,7 @@ std::string ReportRun::SourceValueText(int index) const
     const auto at = static_cast<std::size_t>(index);
     if (at >= sourceValues_.size() || !sourceValues_[at].IsBound())
         return {};
-    return AsText(sourceValues_[at].Read());
+    return EscapeHtml(AsText(sourceValues_[at].Read()));
 }
 
 void ReportRun::Fill(int step)

@@ -13,9 +13,10 @@
 namespace zef {
 
 // One report, done step by step so that a driver (a window timer, a loop) can spread it over
-// time: Start() chooses the template and copies its lines, then each Step() does one step of four
-// phases of 40 steps each:
-//   collect values     step i reads source value i as text (the named values as they are now);
+// time: Start() takes every source value as text at once, chooses the template and copies its
+// lines, then each Step() does one step of four phases of 40 steps each:
+//   collect values     step i appends the text of source value i (as taken at the start, so
+//                      that nothing done during the run can mix into this report);
 //   make placeholders  step i makes "[i+1]";
 //   fill               step i replaces every "[i+1]" of the document by value text i, reports
 //                      progress i, and after the 40th replacement writes "Отчетzef.doc" and asks
@@ -28,9 +29,9 @@ public:
     static constexpr int kPhaseCount = 4;
     static constexpr int kStepsPerRun = kStepsPerPhase * kPhaseCount;
 
-    // Source value i fills placeholder [i+1]; a missing or unbound entry (a value that is not
-    // connected) gives the empty text. `chamberType` is "камеры сгорания". The templates are read
-    // here, once.
+    // Source value i fills placeholder [i+1], its text escaped for HTML; a missing or unbound
+    // entry (a value that is not connected) gives the empty text. `chamberType` is "камеры
+    // сгорания". The templates are read here, once.
     ReportRun(std::vector<NamedValueStore::Binding> sourceValues, NamedValueStore::Binding chamberType,
               ShellService& shell, MessageService& messages);
 
@@ -72,6 +73,7 @@ private:
     int step_ = 0;
     std::filesystem::path reportFile_;
     DocumentLines document_;
+    std::vector<std::string> takenValues_;  // every source value's text, as Start found it
     std::vector<std::string> valueTexts_;
     std::vector<std::string> placeholderTexts_;
 };

@@ -1,6 +1,7 @@
 // The main window's guards around a calculation and its report: no calculation without a power
-// unit, no report after a failing step, a report whose printed equations hold, a calculate
-// button that a passing site button cannot cover, and help windows that stay above their owner.
+// unit, no report after a failing step or after an input changed, a report whose printed
+// equations hold and that is one calculation's own, a calculate button that a passing site
+// button cannot cover, and help windows that stay above their owner.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@
 #include "app/ProgramStart.h"
 #include "calc/core/PowerUnits.h"
 #include "calc/widgets/NumberField.h"
+#include "calc/widgets/RoomVolumeWindow.h"
 #include "formula/NumberText.h"
 #include "formula/THIMathParse.h"
 #include "params/Cp1251.h"
@@ -230,6 +233,119 @@ TEST_F(CalculationGuardsTest, ReportEquationsHoldForEveryUnitAndChamber)
             EXPECT_EQ(equations, 4);  // gas, combustion air, supply air, grille free area
         }
     }
+}
+
+// The report's folder is the current directory: the test's folder while a test runs.
+class ReportOfTheLastCalculationTest : public CalculationGuardsTest {
+protected:
+    ReportOfTheLastCalculationTest() : inFolder(folder.path()) {}
+
+    // Starts the window, chooses kW and the open chamber and calculates.
+    std::unique_ptr<MainWindow> StartAndCalculate()
+    {
+        std::unique_ptr<MainWindow> window = Start();
+        Choose(*window, "powerUnit", 0);
+        Choose(*window, "boilerType", 0);
+        Click(*window, "calculateButton");
+        return window;
+    }
+
+    static void Type(QWidget& window, const char* field, const char* text)
+    {
+        auto* numberField = Part<NumberField>(window, field);
+        numberField->selectAll();
+        QTest::keyClicks(numberField, QString::fromUtf8(text));
+    }
+
+    // Presses the report button and waits for the run to end; the report's paragraphs.
+    std::vector<std::string> Report(MainWindow& window, const std::function<void()>& duringTheRun = {})
+    {
+        QSignalSpy finished(window.findChild<ReportRunner*>(), &ReportRunner::Finished);
+        Click(window, "reportButton");
+        if (duringTheRun)
+            duringTheRun();
+        EXPECT_TRUE(finished.wait(10000));
+        return ReportParagraphs(std::filesystem::path(folder.path().toStdString()) / "Отчетzef.doc");
+    }
+
+    static bool Holds(const std::vector<std::string>& paragraphs, const std::string& text)
+    {
+        for (const std::string& paragraph : paragraphs) {
+            if (paragraph.find(text) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+
+    test::ScopedCurrentFolder inFolder;
+};
+
+TEST_F(ReportOfTheLastCalculationTest, AnyChangeOfAnInputDisablesTheReportUntilTheNextCalculation)
+{
+    const std::unique_ptr<MainWindow> window = StartAndCalculate();
+    QWidget* report = Part(*window, "reportButton");
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } changes[] = {
+        {"a field's number", [&] { Type(*window, "efficiency", "50"); }},
+        {"the power unit", [&] { Choose(*window, "powerUnit", 1); }},
+        {"the boiler type", [&] { Choose(*window, "boilerType", 1); }},
+        {"a volume from the room's dimensions",
+         [&] {
+             Click(*window, "roomVolumeButton");
+             Click(*window->findChild<RoomVolumeWindow*>(), "calculateButton");
+         }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        Click(*window, "calculateButton");
+        ASSERT_TRUE(report->isEnabled());
+        change.change();
+        EXPECT_FALSE(report->isEnabled());
+    }
+    // A refused keystroke changes nothing.
+    Click(*window, "calculateButton");
+    auto* efficiency = Part<NumberField>(*window, "efficiency");
+    efficiency->end(false);
+    QTest::keyClicks(efficiency, QStringLiteral(","));
+    EXPECT_EQ(efficiency->text(), QStringLiteral("50"));
+    EXPECT_TRUE(report->isEnabled());
+}
+
+TEST_F(ReportOfTheLastCalculationTest, PrintsTheNumbersItsCalculationUsed)
+{
+    const std::unique_ptr<MainWindow> window = StartAndCalculate();
+    Type(*window, "efficiency", "50");
+    Click(*window, "calculateButton");
+    EXPECT_TRUE(Holds(Report(*window), "Qmax = 102 * 859.8 / (50/100 * 8000) = 21.9 нм3/час"));
+}
+
+TEST_F(ReportOfTheLastCalculationTest, ACalculationDuringTheRunChangesNothingInIt)
+{
+    const std::unique_ptr<MainWindow> window = StartAndCalculate();
+    const std::vector<std::string> report = Report(*window, [&] {
+        Type(*window, "efficiency", "50");
+        Click(*window, "calculateButton");
+    });
+    EXPECT_TRUE(Holds(report, "- 92 %, КПД"));
+    EXPECT_TRUE(Holds(report, "Qmax = 102 * 859.8 / (92/100 * 8000) = 11.9 нм3/час"));
+}
+
+// A hand-edited zef.ft may hold texts that are no numbers: the fields stay empty, the
+// calculation reads them as 0, and so does the report, never the texts themselves.
+TEST_F(ReportOfTheLastCalculationTest, SavedTextsThatAreNoNumbersNeverReachIt)
+{
+    std::ofstream(savedInputs, std::ios::binary)
+        << EncodeCp1251("[save]\r\nобъем котельной=[7]\r\nкратность воздухообмена=<img src=x onerror=alert(1)>\r\n");
+    const std::unique_ptr<MainWindow> window = StartAndCalculate();
+    EXPECT_TRUE(messages.shown.empty());  // the window stays silent about the texts
+    const std::vector<std::string> report = Report(*window);
+    EXPECT_TRUE(Holds(report, "- 0 м3, объем котельной"));
+    EXPECT_TRUE(Holds(report, "- 0, необходимая кратность"));
+    EXPECT_TRUE(Holds(report, "V = 0 * 0 + 135.7 = 135.7"));
+    const std::string raw = test::ReadBytes(std::filesystem::path(folder.path().toStdString()) / "Отчетzef.doc");
+    EXPECT_EQ(raw.find("onerror"), std::string::npos);
 }
 
 }  // namespace

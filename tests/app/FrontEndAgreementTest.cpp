@@ -47,7 +47,8 @@ struct Room {
     int chamber = 0;          // 0 open, 1 closed
     int grilles = 1;
     int deflectors = 1;
-    bool report = false;  // also compared report byte for byte
+    bool report = false;   // also compared report byte for byte
+    bool refused = false;  // nothing calculated: only the messages are compared
 };
 
 const char* const kUnitOptions[] = {"kW", "MW", "kcal/h", "Gcal/h"};
@@ -76,7 +77,8 @@ std::vector<Room> FrontEndRooms()
                   std::stoi(fields.at(2)),
                   std::stoi(fields.at(3)),
                   std::stoi(fields.at(4)),
-                  fields.at(5) == "report"};
+                  fields.at(5) == "report",
+                  fields.at(5) == "refused"};
         for (std::size_t i = 6; i < fields.size(); ++i)
             room.savedInputs += fields[i] + "\r\n";
         rooms.push_back(room);
@@ -194,13 +196,19 @@ TEST_P(FrontEndAgreement, EveryResultTextAndMessageIsTheSame)
 
     const Pages shown = PagesOf(*window);
     ASSERT_EQ(shown.size(), 4u);
-    EXPECT_EQ(PagesOf(run.out), shown);
+    if (!GetParam().refused) {
+        EXPECT_EQ(PagesOf(run.out), shown);
+    }
 
     std::vector<std::string> boxes;
     for (const test::RecordedMessage& box : messages.shown)
         boxes.push_back("zef-calc: " + box.caption + ": " + box.text);
     std::vector<std::string> lines = test::LinesOf(run.err);
-    std::erase_if(lines, [](const std::string& line) { return line.starts_with("zef-calc: not calculated: "); });
+    // zef-calc's own lines: which steps failed, and the saved texts that are no numbers, of which
+    // the window says nothing.
+    std::erase_if(lines, [](const std::string& line) {
+        return line.starts_with("zef-calc: not calculated: ") || line.starts_with("zef-calc: warning: ");
+    });
     EXPECT_EQ(lines, boxes);
     EXPECT_EQ(run.exitCode, boxes.empty() ? 0 : 1);
 }
@@ -224,6 +232,8 @@ TEST_P(ReportAgreement, ZefCalcWritesTheWindowsReportByteForByte)
     const test::ZefCalcRun run = CalculateWithZefCalc({"--report", "zef-calc.doc"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(test::ReadBytes(savedInputs.parent_path() / "zef-calc.doc"), windows);
+    // Nothing of a saved text that is no number reaches the document's markup.
+    EXPECT_EQ(windows.find("<img"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, ReportAgreement, testing::ValuesIn(ReportRooms()), RoomName);

@@ -53,7 +53,8 @@ TEST_F(CsvBatch, BadRowsAreReportedAndTheOthersStillCalculated)
                                                               "102;;1;open;1\r\n"
                                                               "102;kW;1;open\r\n"
                                                               "\r\n"
-                                                              "102;kW;0;open;1\r\n";
+                                                              "102;kW;0;open;1\r\n"
+                                                              "1e20;kW;1;open;1\r\n";
     const ZefCalcRun run = Run({"--csv", "rooms.csv"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(
@@ -66,17 +67,19 @@ TEST_F(CsvBatch, BadRowsAreReportedAndTheOthersStillCalculated)
             "abc;kW;92;8000;56;3;1;1.2;open;1;1;;;;;;;;;;;;\"column \"\"power\"\": \"\"abc\"\" is not a number\"",
             "102;;92;8000;56;3;1;1.2;open;1;1;;;;;;;;;;;;\"column \"\"unit\"\": no value\"",
             "102;kW;92;8000;56;3;1;1.2;open;1;1;;;;;;;;;;;;4 values for 5 columns",
-            "102;kW;92;8000;56;3;0;1.2;open;1;1;11.9;135.7;303.7;168;;0;200х100;;16;1.68;2.8;"
-            "\"not calculated: Необходимая площадь решетки; диаметр дефлектора\"",
+            "102;kW;92;8000;56;3;0;1.2;open;1;1;;;;;;;;;;;;Допустимая скорость воздуха в решетке должна быть больше "
+            "нуля.",
+            "1e20;kW;92;8000;56;3;1;1.2;open;1;1;;0;168;168;0.0467;0.0667;300х200;243.7578;250;1.68;2.8;"
+            "not calculated: расход газа",
         }));
     EXPECT_EQ(LinesOf(run.err),
               (std::vector<std::string>{
                   "zef-calc: rooms.csv:5: column \"power\": \"abc\" is not a number",
                   "zef-calc: rooms.csv:6: column \"unit\": no value",
                   "zef-calc: rooms.csv:7: 4 values for 5 columns",
-                  "zef-calc: rooms.csv:9: ОШИБКА!!!: Проверьте правильность исходных данных!",
-                  "zef-calc: rooms.csv:9: ОШИБКА!!!: Проверьте правильность исходных данных!",
-                  "zef-calc: rooms.csv:9: not calculated: Необходимая площадь решетки; диаметр дефлектора",
+                  "zef-calc: rooms.csv:9: ОШИБКА!!!: Допустимая скорость воздуха в решетке должна быть больше нуля.",
+                  "zef-calc: rooms.csv:10: ОШИБКА!!!: Проверьте правильность исходных данных!",
+                  "zef-calc: rooms.csv:10: not calculated: расход газа",
               }));
 }
 
@@ -115,18 +118,17 @@ std::vector<std::string> CellsOf(const std::string& line)
 // Each row is a room of its own: a row never sees the results or proposals of the row before.
 TEST_F(CsvBatch, EveryRowStartsFromTheSameInputs)
 {
-    const ZefCalcRun run = Run({"--csv", "-"}, "power;velocity\n102;1\n100000;1\n102;0\n");
+    const ZefCalcRun run = Run({"--csv", "-"}, "power;velocity\n102;1\n100000;1\n1e20;1\n");
     EXPECT_EQ(run.exitCode, 1);
     const std::vector<std::string> lines = LinesOf(run.out);
     ASSERT_EQ(lines.size(), 4u);
     const std::vector<std::string> first = CellsOf(lines[1]), second = CellsOf(lines[2]), third = CellsOf(lines[3]);
-    const std::size_t freeSection = 15, grilleSize = 17, deflectorDiameter = 18;
+    const std::size_t gasConsumption = 11, grilleSize = 17;
     EXPECT_EQ(first[grilleSize], "600х200");
     // 52.9 m2 of grille: no size fits, and none was proposed for this room before.
     EXPECT_EQ(second[grilleSize], "0");
-    // The failing steps leave their cells empty, not holding the rooms' before.
-    EXPECT_EQ(third[freeSection], "");
-    EXPECT_EQ(third[deflectorDiameter], "");
+    // The failing step leaves its cell empty, not holding the rooms' before.
+    EXPECT_EQ(third[gasConsumption], "");
 }
 
 TEST_F(CsvBatch, AHeaderThatCannotBeUsedStopsWithStatusTwo)

@@ -121,15 +121,61 @@ TEST_F(ZefCalc, JsonHoldsEveryNamedValueAndTheProposals)
 
 TEST_F(ZefCalc, JsonShowsTextsAndEmptyValuesAsTheyAre)
 {
-    // A value of the file that is no number stays a text in its named value and counts as 0;
-    // a velocity of 0 leaves the free section and the deflector diameter unwritten.
-    WriteInputs("[save]\r\nКоэффиц.избытка воздуха за котлами=1\"5\r\nДопустимая скорость воздуха в решетке=0\r\n");
+    // A value of the file that is no number stays a text in its named value and counts as 0 (no
+    // air exchange); a room too large to round its glazing areas leaves them unwritten.
+    WriteInputs("[save]\r\nкратность воздухообмена=1\"5\r\nобъем котельной=1e300\r\n");
     const ZefCalcRun run = Run({"--json"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.out.find("  \"Коэффиц.избытка воздуха за котлами\": \"1\\\"5\",\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("  \"Необходимая площадь решетки\": null,\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("  \"диаметр дефлектора\": null,\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("  \"Удельная потребность в воздухе для горения\": 0,\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  \"кратность воздухообмена\": \"1\\\"5\",\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  \"площадь остекления для для котельных-встороенных, пристроенных и крышных\": null,\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("  \"Объем воздуха поступающий в котельную\": 135.7,\n"), std::string::npos) << run.out;
+}
+
+// A hand-edited value that is no number: one warning names the file, the key and the text; the
+// calculation reads it as empty, so does the report, and the exit status is that of the result.
+TEST_F(ZefCalc, WarnsOfASavedTextThatIsNoNumber)
+{
+    WriteInputs("[save]\r\nкратность воздухообмена=<img src=x onerror=alert(1)>\r\n");
+    const ZefCalcRun run = Run({"--report", "report.doc"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(LinesOf(run.err), std::vector<std::string>{"zef-calc: warning: " + (folder_ / "zef.ft").string() +
+                                                         ": \"кратность воздухообмена\" = \"<img src=x "
+                                                         "onerror=alert(1)>\" is not a number: the calculation "
+                                                         "reads it as empty"});
+    const std::string report = DecodeCp1251(ReadBytes(folder_ / "report.doc"));
+    EXPECT_NE(report.find("- 0, необходимая кратность"), std::string::npos);
+    EXPECT_EQ(report.find("onerror"), std::string::npos);
+
+    // Given as an option instead, the saved text is not read: no warning.
+    EXPECT_EQ(Run({"--air-exchange", "2"}).err, "");
+}
+
+// A value no boiler room can have: the window's message naming the field, nothing calculated,
+// no report.
+TEST_F(ZefCalc, AnImpossibleValueGetsTheWindowsMessageAndNoReport)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        const char* line;
+    } cases[] = {
+        {{"--power", "-5"}, "zef-calc: ОШИБКА!!!: Мощность котельной должна быть больше нуля."},
+        {{"--efficiency", "-1"}, "zef-calc: ОШИБКА!!!: КПД котельной должен быть больше нуля и не больше 100 %."},
+        {{"--excess-air", "0"}, "zef-calc: ОШИБКА!!!: Коэффициент избытка воздуха за котлами должен быть больше нуля."},
+        {{"--volume-from", "1", "1", "1", "2"}, "zef-calc: ОШИБКА!!!: Объем котельной не может быть отрицательным."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.end(), {"--report", "report.doc"});
+        const ZefCalcRun run = Run(arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, std::string(c.line) + "\n");
+        EXPECT_FALSE(std::filesystem::exists(folder_ / "report.doc"));
+    }
+    // Possible though unusual: calculated.
+    EXPECT_EQ(Run({"--efficiency", "40", "--excess-air", "2.5"}).exitCode, 0);
 }
 
 TEST_F(ZefCalc, RoomVolumeFromTheRoomsDimensions)
@@ -146,14 +192,21 @@ TEST_F(ZefCalc, RoomVolumeFromTheRoomsDimensions)
 
 TEST_F(ZefCalc, AFailingStepGivesTheWindowsMessagesAsLinesAndNoReport)
 {
-    const ZefCalcRun run = Run({"--velocity", "0", "--report", "report.doc"});
+    const ZefCalcRun run = Run({"--volume", "1e300", "--report", "report.doc"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(LinesOf(run.err), (std::vector<std::string>{
-                                    "zef-calc: ОШИБКА!!!: Проверьте правильность исходных данных!",
-                                    "zef-calc: ОШИБКА!!!: Проверьте правильность исходных данных!",
-                                    "zef-calc: not calculated: Необходимая площадь решетки; диаметр дефлектора",
-                                    "zef-calc: no report: its equations would not hold",
-                                }));
+    const std::string failed = "zef-calc: ОШИБКА!!!: Проверьте правильность исходных данных!";
+    EXPECT_EQ(LinesOf(run.err),
+              (std::vector<std::string>{
+                  failed,
+                  failed,
+                  failed,
+                  failed,
+                  failed,
+                  "zef-calc: not calculated: Объем воздуха поступающий в котельную; Необходимая площадь решетки; "
+                  "диаметр дефлектора; площадь остекления для теплогенераторных до 200кВт и отдельностоящих "
+                  "котельных; площадь остекления для для котельных-встороенных, пристроенных и крышных",
+                  "zef-calc: no report: its equations would not hold",
+              }));
     EXPECT_NE(run.out.find("  Живое сечение решетки, м2: \n"), std::string::npos) << run.out;
     EXPECT_FALSE(std::filesystem::exists(folder_ / "report.doc"));
 }

@@ -52,7 +52,8 @@ std::string VerdictText(NumberEdit verdict)
 
 class Calculator {
 public:
-    void LoadInputs(const val& bytes) { session_.LoadInputs(BytesOf(bytes)); }
+    // The messages to show: a notice naming saved values that are no numbers, or none.
+    val LoadInputs(const val& bytes) { return MessageList(session_.LoadInputs(BytesOf(bytes))); }
     val SaveInputs(const val& bytes) { return ByteArray(session_.SaveInputs(BytesOf(bytes))); }
     std::string EnterFieldText(int field, const std::string& text)
     {
@@ -61,13 +62,11 @@ public:
     std::string FieldText(int field) const { return session_.FieldText(field); }
     void SetPowerUnit(int index) { session_.SetPowerUnit(index); }
     void SetBoilerType(int index) { session_.SetBoilerType(index); }
-    // {messages: [...], complete: whether every step was calculated}
+    // {messages: [...]}
     val Calculate()
     {
-        bool complete = false;
         val result = val::object();
-        result.set("messages", MessageList(session_.Calculate(complete)));
-        result.set("complete", complete);
+        result.set("messages", MessageList(session_.Calculate()));
         return result;
     }
     // [[texts of page 0, top to bottom], ... page 3]
@@ -97,6 +96,7 @@ public:
         return result;
     }
 
+    bool ReportReady() const { return session_.ReportReady(); }
     val ReportBytes() { return ByteArray(session_.ReportBytes()); }
 
 private:
@@ -126,5 +126,6 @@ EMSCRIPTEN_BINDINGS(zef)
         .function("chooseGrilleCount", &Calculator::ChooseGrilleCount)
         .function("chooseDeflectorCount", &Calculator::ChooseDeflectorCount)
         .function("computeRoomVolume", &Calculator::ComputeRoomVolume)
+        .function("reportReady", &Calculator::ReportReady)
         .function("reportBytes", &Calculator::ReportBytes);
 }

@@ -5,6 +5,7 @@
 
 #include "calc/core/ResultTabs.h"
 #include "calc/core/RoomVolumeFormula.h"
+#include "calc/core/SavedTextsThatAreNoNumbers.h"
 #include "params/AtomicFile.h"
 #include "params/FileBytes.h"
 #include "params/ParameterNames.h"
@@ -51,10 +52,14 @@ std::vector<PageMessage> CollectedMessages::Take() { return std::exchange(messag
 
 PageSession::PageSession() : room_(store_, messages_) {}
 
-void PageSession::LoadInputs(std::string_view zefFt)
+std::vector<PageMessage> PageSession::LoadInputs(std::string_view zefFt)
 {
     SavedInputsFile(store_, InputsFile(zefFt)).Load();
     room_.FillSourceFields();
+    const std::vector<SavedTextThatIsNoNumber> noNumbers = SavedTextsThatAreNoNumbers(room_);
+    if (noNumbers.empty())
+        return {};
+    return {{std::string(Text(UserText::SavedValueNotANumberCaption)), SavedTextsNotice(noNumbers)}};
 }
 
 std::string PageSession::SaveInputs(std::string_view zefFt)
@@ -73,9 +78,9 @@ NumberEdit PageSession::EnterFieldText(int field, std::string_view text)
 
 std::string PageSession::FieldText(int field) const { return room_.SourceText(FieldAt(field)); }
 
-std::vector<PageMessage> PageSession::Calculate(bool& complete)
+std::vector<PageMessage> PageSession::Calculate()
 {
-    complete = room_.Calculate().Complete();
+    room_.Calculate();
     return messages_.Take();
 }
 
@@ -112,8 +117,11 @@ std::optional<std::string> PageSession::ComputeRoomVolume(const std::array<std::
 
 std::string PageSession::ReportBytes()
 {
+    if (!room_.CalculationStands())
+        return {};
     NoShell shell;
-    ReportRun run(BindReportDataItems(store_), store_.Bind(names::kChamberType), shell, messages_);
+    NamedValueStore& calculated = room_.LastCalculation();
+    ReportRun run(BindReportDataItems(calculated), calculated.Bind(names::kChamberType), shell, messages_);
     std::filesystem::create_directories(kWorkFolder);
     run.Start(kWorkFolder);
     while (run.Step()) {

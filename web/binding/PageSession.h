@@ -37,8 +37,9 @@ public:
     PageSession();
 
     // The saved inputs file's bytes (empty: no file) loaded into the named values; the fields
-    // then show them, as at the window's start.
-    void LoadInputs(std::string_view zefFt);
+    // then show them, as at the window's start. Returns the notice naming the saved values that
+    // are no numbers, which the calculation reads as empty (none when every value is a number).
+    std::vector<PageMessage> LoadInputs(std::string_view zefFt);
     // `zefFt` (the file as it was, possibly empty) with the seven source values written into it.
     std::string SaveInputs(std::string_view zefFt);
 
@@ -51,9 +52,9 @@ public:
     void SetPowerUnit(int index) { room_.SetPowerUnit(index); }
     void SetBoilerType(int index) { room_.SetBoilerType(index); }
 
-    // "Расчитать": the messages the window would show, in order; `complete` tells whether
-    // every step was calculated, which a report needs.
-    std::vector<PageMessage> Calculate(bool& complete);
+    // "Расчитать": the messages the window would show, in order. Whether it may be reported
+    // follows from ReportReady.
+    std::vector<PageMessage> Calculate();
 
     // The texts of the four result pages' fields, page by page, top to bottom.
     std::array<std::vector<std::string>, 4> ResultTexts() const;
@@ -67,7 +68,9 @@ public:
     std::optional<std::string> ComputeRoomVolume(const std::array<std::string, 4>& texts,
                                                  std::vector<PageMessage>& messages);
 
-    // The bytes of "Отчетzef.doc" for the named values as they are now.
+    // Whether the last calculation still belongs to the inputs, which a report needs.
+    bool ReportReady() const { return room_.CalculationStands(); }
+    // The bytes of "Отчетzef.doc" for the last calculation; empty when it no longer stands.
     std::string ReportBytes();
 
 private:

@@ -25,6 +25,7 @@ const sourceFields = Array.from({ length: FIELD_COUNT }, (_, i) => makeNumberFie
   (text) => {
     const verdict = calculator.enterFieldText(i, text);
     if (verdict === 'accept') keepInputs();
+    showReportState();
     return verdict;
   },
   () => calculator.fieldText(i)));
@@ -36,13 +37,20 @@ function keepInputs() {
   storeInputs(inputsBytes);
 }
 
+// The report button is usable only while the last calculation belongs to the inputs: any change
+// of a source input after it disables the button until the next calculation.
+function showReportState() {
+  reportButton.disabled = !calculator.reportReady();
+}
+
 // Starts a calculator as the program starts: the saved inputs loaded, the fields filled, the
-// result pages as before any calculation. The lists keep what the user chose.
+// result pages as before any calculation. The lists keep what the user chose. Returns the
+// notice of saved values that are no numbers, for the caller to show.
 function start(bytes) {
   calculator?.delete();
   calculator = new core.Calculator();
   inputsBytes = bytes;
-  calculator.loadInputs(bytes);
+  const notices = calculator.loadInputs(bytes);
   sourceFields.forEach((field, i) => field.show(calculator.fieldText(i)));
   calculator.setPowerUnit(Number(powerUnit.value));
   calculator.setBoilerType(Number(boilerType.value));
@@ -50,6 +58,7 @@ function start(bytes) {
   for (const button of spinButtons) button.disabled = true;
   reportButton.disabled = true;
   document.body.dataset.starts = String(Number(document.body.dataset.starts ?? 0) + 1);
+  return notices;
 }
 
 function showResults() {
@@ -64,7 +73,7 @@ async function calculate() {
   showResults();
   for (const button of spinButtons) button.disabled = false;
   // After a failed step the results mix new values with stale ones: no report of them.
-  reportButton.disabled = !outcome.complete;
+  showReportState();
   performance.mark('zef-results-shown');
   document.body.dataset.calculations = String(Number(document.body.dataset.calculations ?? 0) + 1);
 }
@@ -100,17 +109,25 @@ async function computeRoomVolume() {
   if (outcome.volume === null) return;
   sourceFields[3].show(calculator.fieldText(3));
   keepInputs();
+  showReportState();
   byId('room-volume-result').value = outcome.volume;
 }
 
 async function openInputs(file) {
   const bytes = new Uint8Array(await file.arrayBuffer());
-  start(bytes);
+  const notices = start(bytes);
   storeInputs(bytes);
+  await showMessages(notices);
 }
 
-boilerType.addEventListener('change', () => calculator.setBoilerType(Number(boilerType.value)));
-powerUnit.addEventListener('change', () => calculator.setPowerUnit(Number(powerUnit.value)));
+boilerType.addEventListener('change', () => {
+  calculator.setBoilerType(Number(boilerType.value));
+  showReportState();
+});
+powerUnit.addEventListener('change', () => {
+  calculator.setPowerUnit(Number(powerUnit.value));
+  showReportState();
+});
 calculateButton.addEventListener('click', calculate);
 reportButton.addEventListener('click', () => download(calculator.reportBytes(), 'Отчетzef.doc', 'application/msword'));
 byId('grille-fewer').addEventListener('click', () => changeGrilleCount(-1));
@@ -128,7 +145,8 @@ byId('open-inputs').addEventListener('change', (event) => {
 });
 byId('save-inputs').addEventListener('click', () => download(calculator.saveInputs(inputsBytes), 'zef.ft', 'application/octet-stream'));
 
-start(storedInputs());
+const restoredNotices = start(storedInputs());
 calculateButton.disabled = false;
 performance.mark('zef-ready');
 document.body.dataset.ready = 'true';
+showMessages(restoredNotices);

@@ -36,7 +36,8 @@ export async function closeMessages(page, settle = 200) {
   return messages;
 }
 
-// Opens a zef.ft with the page's "Открыть zef.ft", which starts the calculator on it.
+// Opens a zef.ft with the page's "Открыть zef.ft", which starts the calculator on it; returns the
+// notices it showed (closed).
 export async function openInputs(page, bytes) {
   const folder = await mkdtemp(join(tmpdir(), 'zef-ft-'));
   try {
@@ -45,6 +46,7 @@ export async function openInputs(page, bytes) {
     const before = await page.$eval('body', (body) => body.dataset.starts);
     await (await page.$('#open-inputs')).uploadFile(file);
     await page.waitForFunction((n) => document.body.dataset.starts !== n, {}, before);
+    return await closeMessages(page);
   } finally {
     await rm(folder, { recursive: true, force: true });
   }

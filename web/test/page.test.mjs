@@ -34,20 +34,24 @@ async function withPage(options, body) {
   }
 }
 
-// The room's zef.ft opened, its choices made, calculated and its counts raised; the messages.
+// The room's zef.ft opened, its choices made, calculated and its counts raised; the notices of
+// opening the file and the messages of calculating.
 async function enterRoom(page, room) {
-  await openInputs(page, room.inputs);
-  return [...await calculate(page, room), ...await raiseCounts(page, room)];
+  const notices = await openInputs(page, room.inputs);
+  return { notices, messages: [...await calculate(page, room), ...await raiseCounts(page, room)] };
 }
 
 test('every room of the shared table shows the result pages and messages of zef-calc', async () => {
   assert.ok(rooms.length >= 8, 'the shared table is read');
   for (const room of rooms) {
     await withPage({}, async (page) => {
-      const messages = await enterRoom(page, room);
+      const { notices, messages } = await enterRoom(page, room);
       const reference = await zefCalc(zefCalcBinary, room.inputs, room);
-      assert.deepEqual(await pageRows(page), reference.pages, room.name);
+      // A refused room calculates nothing: the page keeps what it showed, zef-calc has nothing.
+      if (!room.refused) assert.deepEqual(await pageRows(page), reference.pages, room.name);
       assert.deepEqual(asZefCalcLines(messages), reference.messages, room.name);
+      assert.equal(notices.length, reference.warnings.length > 0 ? 1 : 0,
+        `${room.name}: one notice where zef-calc warns of saved texts that are no numbers`);
       const reportable = await page.$eval('#report', (button) => !button.disabled);
       assert.equal(reportable, reference.status === 0, `${room.name}: a report only of a complete calculation`);
     });
@@ -120,10 +124,59 @@ test('a bad input shows its message and leaves the earlier result', async () => 
     assert.equal(await page.$eval('#field-1', (f) => f.value), '92', 'a comma is refused at the keystroke');
     await typeInto(page, '#field-1', '1e309');
     assert.equal(await page.$eval('#field-1', (f) => f.value), '1e30', 'a number beyond the double range is refused');
-    const messages = await calculateRoom(page, { texts: withText(1, '0'), unit: 0, chamber: 0 });
-    assert.deepEqual(messages, [{ caption: 'ОШИБКА!!!', text: 'Проверьте правильность исходных данных!' }]);
-    assert.equal(await gas(), good, 'the failing step keeps its earlier value');
+    const refused = await calculateRoom(page, { texts: withText(1, '0'), unit: 0, chamber: 0 });
+    assert.deepEqual(refused, [{ caption: 'ОШИБКА!!!', text: 'КПД котельной должен быть больше нуля и не больше 100 %.' }]);
+    assert.equal(await gas(), good, 'an impossible value calculates nothing');
+    assert.equal(await page.$eval('#report', (b) => b.disabled), true, 'no report of a refused calculation');
+    const failing = await calculateRoom(page, { texts: withText(3, '1e300'), unit: 0, chamber: 0 });
+    assert.equal(failing.length, 5, 'one message for each failing step');
+    assert.deepEqual(failing[0], { caption: 'ОШИБКА!!!', text: 'Проверьте правильность исходных данных!' });
     assert.equal(await page.$eval('#report', (b) => b.disabled), true, 'no report of a failed calculation');
+  });
+});
+
+test('the report is the last calculation\'s own: any change of an input disables it', async () => {
+  await withPage({}, async (page, opened) => {
+    const reportable = () => page.$eval('#report', (b) => !b.disabled);
+    const changes = [
+      ['a field', () => typeInto(page, '#field-1', '50')],
+      ['the power unit', () => page.select('#power-unit', '1')],
+      ['the boiler type', () => page.select('#boiler-type', '1')],
+      ['a volume from the room\'s dimensions', async () => {
+        await page.click('#room-volume-button');
+        await page.click('#room-volume-calculate');
+        await page.click('#room-volume-close');
+      }],
+      ['a zef.ft opened', () => openInputs(page, encodeCp1251('[save]\r\n'))],
+    ];
+    for (const [name, change] of changes) {
+      await calculate(page, { unit: 0, chamber: 0 });
+      assert.equal(await reportable(), true, name);
+      await change();
+      assert.equal(await reportable(), false, `${name} disables the report`);
+    }
+    await typeInto(page, '#field-1', '50');
+    await calculate(page, { unit: 0, chamber: 0 });
+    await page.click('#report');
+    const report = decodeCp1251(await opened.downloaded('Отчетzef.doc'));
+    assert.match(report, /max<\/sub> = 102 \* 859\.8 \/ \(50\/100 \* 8000\) = 21\.9/);
+  });
+});
+
+test('a zef.ft with texts that are no numbers shows one notice naming their fields', async () => {
+  const markup = '<img src=x onerror=alert(1)>';
+  const file = encodeCp1251(`[save]\r\nкратность воздухообмена=${markup}\r\nКПД=9,2\r\n`);
+  await withPage({}, async (page) => {
+    const notices = await openInputs(page, file);
+    assert.equal(notices.length, 1);
+    assert.equal(notices[0].caption, 'Внимание');
+    assert.match(notices[0].text, /«КПД котельной \(котла\), %»: «9,2»/);
+    assert.ok(notices[0].text.includes(`«Требуемый воздухообмен в котельной, (1/час)»: «${markup}»`), notices[0].text);
+    assert.equal(await page.$$eval('img', (images) => images.length), 0, 'the text is shown as text');
+    // Restored on the next visit: the notice again.
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]');
+    assert.equal((await closeMessages(page)).length, 1);
   });
 });
 

@@ -24,7 +24,7 @@ export async function frontEndRooms() {
     const [name, unit, chamber, grilles, deflectors, report, ...saved] = line.split('\t');
     return {
       name, unit: Number(unit), chamber: Number(chamber), grilles: Number(grilles),
-      deflectors: Number(deflectors), report: report === 'report',
+      deflectors: Number(deflectors), report: report === 'report', refused: report === 'refused',
       inputs: encodeCp1251(['[save]', ...saved].map((l) => `${l}\r\n`).join('')),
     };
   });
@@ -46,8 +46,9 @@ export function pagesOfPrintout(printed) {
 }
 
 // zef-calc on a room's zef.ft bytes with its choices: its result pages, its messages (the lines
-// on standard error that are the window's boxes), its exit status, and the report it wrote when
-// `report` is set (null when it wrote none).
+// on standard error that are the window's boxes), its warnings (saved values that are no
+// numbers), its exit status, and the report it wrote when `report` is set (null when it wrote
+// none).
 export async function zefCalc(binary, inputs, room, { report = false } = {}) {
   const folder = await mkdtemp(join(tmpdir(), 'zef-calc-'));
   try {
@@ -57,10 +58,12 @@ export async function zefCalc(binary, inputs, room, { report = false } = {}) {
       '--grilles', String(room.grilles), '--deflectors', String(room.deflectors)];
     if (report) args.push('--report', join(folder, 'report.doc'));
     const result = await run(binary, args, { cwd: folder }).catch((failure) => failure);
-    const messages = result.stderr.split('\n')
-      .filter((line) => line && !line.startsWith('zef-calc: not calculated: ') && !line.startsWith('zef-calc: no report'));
+    const lines = result.stderr.split('\n').filter(Boolean);
+    const warnings = lines.filter((line) => line.startsWith('zef-calc: warning: '));
+    const messages = lines.filter((line) => !warnings.includes(line) &&
+      !line.startsWith('zef-calc: not calculated: ') && !line.startsWith('zef-calc: no report'));
     const written = report ? await readFile(join(folder, 'report.doc')).catch(() => null) : null;
-    return { pages: pagesOfPrintout(result.stdout), messages, status: result.code ?? 0, report: written };
+    return { pages: pagesOfPrintout(result.stdout), messages, warnings, status: result.code ?? 0, report: written };
   } finally {
     await rm(folder, { recursive: true, force: true });
   }

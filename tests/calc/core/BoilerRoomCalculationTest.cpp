@@ -156,30 +156,22 @@ TEST_P(BaseCalculationFailures, ShowsOneMessagePerFailingStepAndKeepsItsName)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BaseCalculationFailures,
-    testing::Values(
-        // Step 1 divides by the efficiency; step 2 then reads the gas consumption left at 777.
-        FailureCase{"ZeroEfficiency",
-                    [](Inputs& in) { in.efficiency = 0; },
-                    {true, false, false, false, false, false, false, false, false},
-                    {"777", "8857.8", "9025.8", "168", "2.5072", "3.5817", "243.7578", "1.68", "2.8"}},
-        FailureCase{"ZeroHeatingValue",
-                    [](Inputs& in) { in.heatingValue = 0; },
-                    {true, false, false, false, false, false, false, false, false},
-                    {"777", "8857.8", "9025.8", "168", "2.5072", "3.5817", "243.7578", "1.68", "2.8"}},
-        // Steps 5 and 7 divide by the velocity; step 6 reads the free section left at 777.
-        FailureCase{"ZeroVelocity",
-                    [](Inputs& in) { in.airVelocity = 0; },
-                    {false, false, false, false, true, false, true, false, false},
-                    {"11.9", "135.7", "303.7", "168", "777", "1110", "777", "1.68", "2.8"}},
-        // A gas consumption of about 1.2e19 cannot be rounded to 0.0001 in 64 bits: the step
-        // fails like a formula error instead of writing a wrong number.
-        FailureCase{"ResultTooLargeToRound",
-                    [](Inputs& in) { in.power = 1e20; },
-                    {true, false, false, false, false, false, false, false, false},
-                    {"777", "8857.8", "9025.8", "168", "2.5072", "3.5817", "243.7578", "1.68", "2.8"}}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BaseCalculationFailures,
+                         testing::Values(
+                             // A room too large to round its air volumes: steps 3, 5, 7, 8 and 9 fail; step 4 reads
+                             // the supply air left at 777, step 6 the free section left at 777.
+                             FailureCase{"HugeRoomVolume",
+                                         [](Inputs& in) { in.roomVolume = 1e300; },
+                                         {false, false, true, false, true, false, true, true, true},
+                                         {"11.9", "135.7", "777", "641.3", "777", "1110", "777", "777", "777"}},
+                             // A gas consumption of about 1.2e19 cannot be rounded to 0.0001 in 64 bits: the step
+                             // fails like a formula error instead of writing a wrong number.
+                             FailureCase{
+                                 "ResultTooLargeToRound",
+                                 [](Inputs& in) { in.power = 1e20; },
+                                 {true, false, false, false, false, false, false, false, false},
+                                 {"777", "8857.8", "9025.8", "168", "2.5072", "3.5817", "243.7578", "1.68", "2.8"}}),
+                         [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 // Without a power unit the gas consumption would come out as 0 for a room with a heat output:
 // the calculation asks for the unit instead and changes nothing.
@@ -203,6 +195,83 @@ TEST(BaseCalculation, WithoutPowerUnitAsksForItAndWritesNothing)
     // Nor is anything chosen for the grille and the deflector.
     EXPECT_EQ(calculation.Grilles().Size(), "0");
     EXPECT_EQ(calculation.Deflectors().Diameter(), "0");
+}
+
+struct RefusalCase {
+    const char* name;
+    std::function<void(Inputs&)> change;
+    SourceField field;
+    const char* message;
+};
+
+class SourceValueRefusals : public testing::TestWithParam<RefusalCase> {};
+
+// A value no boiler room can have runs no step: one message names the field, nothing is written.
+TEST_P(SourceValueRefusals, NameTheFieldAndCalculateNothing)
+{
+    Inputs inputs;
+    GetParam().change(inputs);
+    Calculation calculation(inputs);
+    for (const char* name : kResultNames)
+        calculation.store.Bind(name).Write(DataValue::Real(777));
+
+    const CalculationOutcome outcome = calculation.Run();
+    EXPECT_EQ(outcome.refusedValue, GetParam().field);
+    EXPECT_FALSE(outcome.Complete());
+    ASSERT_EQ(calculation.messages.shown.size(), 1u);
+    EXPECT_EQ(calculation.messages.shown[0].caption, "ОШИБКА!!!");
+    EXPECT_EQ(calculation.messages.shown[0].text, GetParam().message);
+    for (const char* name : kResultNames)
+        EXPECT_EQ(calculation.Text(name), "777") << name;
+    EXPECT_TRUE(calculation.store.Bind(names::kPowerInKilowatts).Read().IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SourceValueRefusals,
+    testing::Values(RefusalCase{"NegativePower", [](Inputs& in) { in.power = -5; }, SourceField::Power,
+                                "Мощность котельной должна быть больше нуля."},
+                    RefusalCase{"ZeroPower", [](Inputs& in) { in.power = 0; }, SourceField::Power,
+                                "Мощность котельной должна быть больше нуля."},
+                    RefusalCase{"ZeroEfficiency", [](Inputs& in) { in.efficiency = 0; }, SourceField::Efficiency,
+                                "КПД котельной должен быть больше нуля и не больше 100 %."},
+                    RefusalCase{"EfficiencyAboveAHundred", [](Inputs& in) { in.efficiency = 100.5; },
+                                SourceField::Efficiency, "КПД котельной должен быть больше нуля и не больше 100 %."},
+                    RefusalCase{"ZeroHeatingValue", [](Inputs& in) { in.heatingValue = 0; }, SourceField::HeatingValue,
+                                "Низшая теплота сгорания газа должна быть больше нуля."},
+                    RefusalCase{"NegativeRoomVolume", [](Inputs& in) { in.roomVolume = -1; }, SourceField::RoomVolume,
+                                "Объем котельной не может быть отрицательным."},
+                    RefusalCase{"NegativeAirExchange", [](Inputs& in) { in.airExchange = -0.1; },
+                                SourceField::AirExchange,
+                                "Требуемый воздухообмен в котельной не может быть отрицательным."},
+                    RefusalCase{"ZeroVelocity", [](Inputs& in) { in.airVelocity = 0; }, SourceField::AirVelocity,
+                                "Допустимая скорость воздуха в решетке должна быть больше нуля."},
+                    RefusalCase{"ZeroExcessAir", [](Inputs& in) { in.excessAir = 0; }, SourceField::ExcessAir,
+                                "Коэффициент избытка воздуха за котлами должен быть больше нуля."},
+                    // With several, the topmost field is named.
+                    RefusalCase{"TopmostOfTwo",
+                                [](Inputs& in) {
+                                    in.excessAir = 0;
+                                    in.heatingValue = -8000;
+                                },
+                                SourceField::HeatingValue, "Низшая теплота сгорания газа должна быть больше нуля."}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+// Unusual values that a room can have are calculated as before.
+TEST(SourceValueRanges, TakeEveryPossibleValueUpToTheLimits)
+{
+    const std::function<void(Inputs&)> changes[] = {
+        [](Inputs& in) { in.efficiency = 40; },    [](Inputs& in) { in.efficiency = 100; },
+        [](Inputs& in) { in.excessAir = 2.5; },    [](Inputs& in) { in.roomVolume = 0; },
+        [](Inputs& in) { in.airExchange = 0; },    [](Inputs& in) { in.power = 1e-9; },
+        [](Inputs& in) { in.airVelocity = 0.01; },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        Inputs inputs;
+        changes[i](inputs);
+        Calculation calculation(inputs);
+        EXPECT_TRUE(calculation.Run().Complete()) << "case " << i;
+        EXPECT_TRUE(calculation.messages.shown.empty()) << "case " << i;
+    }
 }
 
 // The report prints the heat output beside the gas consumption computed from it: the
@@ -312,6 +381,81 @@ TEST_F(SourceFieldsTest, TheBoilerTypeIsWrittenWhenChosen)
     EXPECT_EQ(store.Bind(names::kChamberType).Read(), DataValue::Integer(1));
     calculation.SetBoilerType(kOpenChamber);
     EXPECT_EQ(store.Bind(names::kChamberType).Read(), DataValue::Integer(0));
+}
+
+// The defaults entered, open chamber, kW: a complete calculation that stands.
+class LastCalculationTest : public SourceFieldsTest {
+protected:
+    LastCalculationTest()
+    {
+        const char* const defaults[] = {"102", "92", "8000", "56", "3", "1", "1.2"};
+        for (SourceField field : kSourceFields)
+            calculation.EnterSourceText(field, defaults[Index(field)]);
+        calculation.SetPowerUnit(0);
+        calculation.SetBoilerType(kOpenChamber);
+        calculation.SetCalculationOutdatedHandler([this] { ++outdated; });
+    }
+
+    std::string Recorded(const char* name) { return AsText(calculation.LastCalculation().Bind(name).Read()); }
+
+    int outdated = 0;
+};
+
+TEST_F(LastCalculationTest, RecordsWhatACompleteCalculationReadAndWrote)
+{
+    EXPECT_FALSE(calculation.CalculationStands());
+    calculation.EnterSourceText(SourceField::AirExchange, "");  // read as 0
+    store.Bind(names::kAirExchange).Write(DataValue::Text("<b>"));
+    ASSERT_TRUE(calculation.Calculate().Complete());
+    EXPECT_TRUE(calculation.CalculationStands());
+    EXPECT_EQ(Recorded(names::kAirExchange), "0");
+    EXPECT_EQ(Recorded(names::kEfficiency), "92");
+    EXPECT_EQ(Recorded(names::kChamberType), "0");
+    EXPECT_EQ(Recorded(names::kPowerInKilowatts), "102");
+    EXPECT_EQ(Recorded(names::kGasConsumption), "11.9");
+    EXPECT_EQ(Recorded(names::kSupplyAir), "135.7");  // 56 × 0 + 135.7
+
+    // A failing calculation does not stand, and leaves the record of the last complete one.
+    calculation.EnterSourceText(SourceField::RoomVolume, "1e300");
+    EXPECT_FALSE(calculation.Calculate().Complete());
+    EXPECT_FALSE(calculation.CalculationStands());
+    EXPECT_EQ(Recorded(names::kRoomVolume), "56");
+}
+
+TEST_F(LastCalculationTest, AnyChangeOfASourceInputOutdatesIt)
+{
+    const struct {
+        const char* name;
+        std::function<void(BoilerRoomCalculation&)> change;
+        bool outdates;
+    } cases[] = {
+        {"AnotherNumber", [](BoilerRoomCalculation& c) { c.EnterSourceText(SourceField::Efficiency, "50"); }, true},
+        {"TheBeginningOfANumber", [](BoilerRoomCalculation& c) { c.EnterSourceText(SourceField::Power, "1e"); }, true},
+        {"AnotherUnit", [](BoilerRoomCalculation& c) { c.SetPowerUnit(1); }, true},
+        {"AnotherBoilerType", [](BoilerRoomCalculation& c) { c.SetBoilerType(kClosedChamber); }, true},
+        {"AVolumeFromTheRoomsDimensions", [](BoilerRoomCalculation& c) { c.TakeRoomVolume(56); }, true},
+        {"TheFieldsFilledAgain", [](BoilerRoomCalculation& c) { c.FillSourceFields(); }, true},
+        {"ARefusedKeystroke", [](BoilerRoomCalculation& c) { c.EnterSourceText(SourceField::Efficiency, "92,"); },
+         false},
+        {"TheSameText", [](BoilerRoomCalculation& c) { c.EnterSourceText(SourceField::Efficiency, "92"); }, false},
+        {"TheSameUnit", [](BoilerRoomCalculation& c) { c.SetPowerUnit(0); }, false},
+        {"TheGrilleCount", [](BoilerRoomCalculation& c) { c.Grilles().SetCount(2); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(calculation.Calculate().Complete());
+        outdated = 0;
+        c.change(calculation);
+        EXPECT_EQ(calculation.CalculationStands(), !c.outdates);
+        EXPECT_EQ(outdated, c.outdates ? 1 : 0);
+        // Whatever changed, the record is still the calculation's own.
+        EXPECT_EQ(Recorded(names::kEfficiency), "92");
+        EXPECT_EQ(Recorded(names::kGasConsumption), "11.9");
+        calculation.EnterSourceText(SourceField::Efficiency, "92");
+        calculation.EnterSourceText(SourceField::Power, "102");
+        calculation.SetPowerUnit(0);
+        calculation.SetBoilerType(kOpenChamber);
+    }
 }
 
 TEST(BoilerRoomCalculation, ChoosesGrilleAndDeflectorForTheNewResults)

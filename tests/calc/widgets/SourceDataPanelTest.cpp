@@ -162,22 +162,14 @@ INSTANTIATE_TEST_SUITE_P(
                         0},
         CalculationCase{"Megawatts", 1, 0, {}, {{names::kGasConsumption, "11915.7"}}, 0},
         CalculationCase{"GigacaloriesPerHour", 3, 0, {}, {{names::kGasConsumption, "13858"}}, 0},
+        // A room too large to round its air volumes: steps 3, 5, 7, 8 and 9 fail.
         CalculationCase{
-            "ZeroEfficiencyFailsStepOneOnly",
+            "HugeRoomFailsFiveSteps",
             0,
             0,
-            {{"efficiency", "0"}},
-            {{names::kGasConsumption, "777"}, {names::kCombustionAir, "8857.8"}, {names::kGlazingBuiltIn, "2.8"}},
-            1},
-        CalculationCase{"ZeroVelocityFailsStepsFiveAndSeven",
-                        0,
-                        0,
-                        {{"airVelocity", "0"}},
-                        {{names::kGrilleFreeSection, "777"},
-                         {names::kGrilleArea, "1110"},
-                         {names::kDeflectorDiameter, "777"},
-                         {names::kGlazingSmall, "1.68"}},
-                        2},
+            {{"roomVolume", "1e300"}},
+            {{names::kGasConsumption, "11.9"}, {names::kGrilleFreeSection, "777"}, {names::kDeflectorDiameter, "777"}},
+            5},
         // A typed 1e20 kW gives a gas consumption too large to round: a failing step.
         CalculationCase{"PowerTooLargeToRound", 0, 0, {{"power", "1e20"}}, {{names::kGasConsumption, "777"}}, 1}),
     [](const testing::TestParamInfo<CalculationCase>& info) { return std::string(info.param.name); });
@@ -258,8 +250,9 @@ TEST_F(SourceDataPanelTest, ClearedFieldKeepsItsNamedValueButCountsAsZero)
     EXPECT_EQ(efficiency.text(), QString());
     EXPECT_EQ(Value(names::kEfficiency), DataValue::Real(92));
 
-    calculation.Calculate();  // step 1 divides by the empty efficiency
-    EXPECT_EQ(messages.shown, std::vector<RecordedMessage>{kInputError});
+    calculation.Calculate();  // an efficiency of 0 is refused
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "КПД котельной должен быть больше нуля и не больше 100 %.");
 }
 
 TEST_F(SourceDataPanelTest, PowerChangeAndUnitChoiceRecomputeTheConvertedPower)
@@ -279,11 +272,15 @@ TEST_F(SourceDataPanelTest, PowerChangeAndUnitChoiceRecomputeTheConvertedPower)
     calculation.Calculate();
     EXPECT_EQ(Text(names::kGasConsumption), "23.8");
 
-    Field("power").clear();  // the named value stays, the formula reads 0
+    List("powerUnit").setCurrentIndex(1);
     calculation.Calculate();
-    EXPECT_EQ(Text(names::kGasConsumption), "0");
+    EXPECT_EQ(Text(names::kGasConsumption), "23831.4");
+
+    Field("power").clear();  // the named value stays, the power reads 0: refused
     EXPECT_EQ(Value(names::kPower), DataValue::Real(204));
     EXPECT_TRUE(messages.shown.empty());
+    calculation.Calculate();
+    EXPECT_EQ(messages.shown.size(), 1u);
 }
 
 TEST_F(SourceDataPanelTest, BoilerTypeChoiceWritesTheChamberType)

@@ -164,20 +164,15 @@ TEST_F(ReportRunTest, ShorterSecondReportLeavesNothingOfTheFirst)
     EXPECT_EQ(second, ReadBytes(ReportFilePath(fresh.path())));
 }
 
-TEST_F(ReportRunTest, PrintsTheNamedValuesAsTheyAreWhileValuesAreCollected)
+TEST_F(ReportRunTest, TakesEveryValueWhenItStarts)
 {
     ReportRun run = MakeRun();
-    RunToEnd(run, directory.path());
-    EXPECT_THAT(Report(), HasSubstr("- 92 %, КПД"));
-
-    // Edited in the source data panel after "Расчитать": printed beside the older results.
-    sources.Set(names::kEfficiency, DataValue::Text("95"));
     run.Start(directory.path());
-    // Changed during the collection of values, before value 9 ([10]) is read: printed.
+    // Changed while the run collects its values, and later: too late for this report either way.
     for (int step = 0; step < 9; ++step)
         run.Step();
     sources.Set(names::kAirExchange, DataValue::Real(4));
-    // Changed once all values are collected: too late for this report.
+    sources.Set(names::kGasConsumption, DataValue::Real(50));
     for (int step = 9; step < ReportRun::kStepsPerPhase; ++step)
         run.Step();
     sources.Set(names::kPowerInKilowatts, DataValue::Real(500));
@@ -185,9 +180,19 @@ TEST_F(ReportRunTest, PrintsTheNamedValuesAsTheyAreWhileValuesAreCollected)
     }
 
     const std::string report = Report();
-    EXPECT_THAT(report, HasSubstr("- 95 %, КПД"));
-    EXPECT_THAT(report, HasSubstr("V = 56 * 4 + 135.7 = 303.7 м"));
+    EXPECT_THAT(report, HasSubstr("V = 56 * 3 + 135.7 = 303.7 м"));
+    EXPECT_THAT(report, HasSubstr("= 11.9 нм3/час"));
     EXPECT_THAT(report, HasSubstr("- 102 кВт"));
+}
+
+TEST_F(ReportRunTest, EveryValueIsEscapedForHtml)
+{
+    sources.Set(names::kExcessAir, DataValue::Text("<img src=x onerror=alert(1)> & \"'"));
+    ReportRun run = MakeRun();
+    RunToEnd(run, directory.path());
+    const std::string report = Report();
+    EXPECT_THAT(report, HasSubstr("&lt;img src=x onerror=alert(1)&gt; &amp; &quot;&#39;"));
+    EXPECT_THAT(report, testing::Not(HasSubstr("<img")));
 }
 
 TEST_F(ReportRunTest, ValuesNotConnectedPrintNothing)
