@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "params/Cp1251.h"
+#include "tests/cli/JsonSyntax.h"
 #include "tests/support/ZefCalcProcess.h"
 
 namespace zef::test {
@@ -126,10 +127,20 @@ TEST_F(ZefCalc, JsonShowsTextsAndEmptyValuesAsTheyAre)
     WriteInputs("[save]\r\nКоэффиц.избытка воздуха за котлами=1\"5\r\nДопустимая скорость воздуха в решетке=0\r\n");
     const ZefCalcRun run = Run({"--json"});
     EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(JsonSyntax::Valid(run.out)) << run.out;
     EXPECT_NE(run.out.find("  \"Коэффиц.избытка воздуха за котлами\": \"1\\\"5\",\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("  \"Необходимая площадь решетки\": null,\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("  \"диаметр дефлектора\": null,\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("  \"Удельная потребность в воздухе для горения\": 0,\n"), std::string::npos) << run.out;
+}
+
+TEST_F(ZefCalc, JsonShowsValuesBeyondTheDoubleRangeAsNull)
+{
+    // 1e308 MW is 1e311 kW: the power in kW and the gas consumption are infinite.
+    const ZefCalcRun run = Run({"--power", "1e308", "--unit", "МВт", "--json"});
+    EXPECT_TRUE(JsonSyntax::Valid(run.out)) << run.out;
+    EXPECT_NE(run.out.find("  \"мощность котельной в кВт\": null,\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  \"расход газа\": null,\n"), std::string::npos) << run.out;
 }
 
 TEST_F(ZefCalc, RoomVolumeFromTheRoomsDimensions)
@@ -202,6 +213,10 @@ TEST_F(ZefCalc, AWrongCommandLineGetsOneLineAndStatusTwo)
         {{"--volume", "5", "--volume-from", "1", "2", "3", "4"},
          "zef-calc: --volume and --volume-from exclude each other"},
         {{"--csv", "rooms.csv", "--json"},
+         "zef-calc: --csv writes CSV rows: it cannot be combined with --json or --report"},
+        {{"--report", "r.doc", "--csv", "rooms.csv"},
+         "zef-calc: --csv writes CSV rows: it cannot be combined with --json or --report"},
+        {{"--csv", "rooms.csv", "--report"},
          "zef-calc: --csv writes CSV rows: it cannot be combined with --json or --report"},
         {{"--csv", "missing.csv"}, "zef-calc: cannot read the CSV file \"missing.csv\": No such file or directory"},
         {{"--csv", "."}, "zef-calc: cannot read the CSV file \".\": Is a directory"},
