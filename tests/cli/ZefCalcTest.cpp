@@ -230,6 +230,53 @@ TEST_F(ZefCalc, AWrongCommandLineGetsOneLineAndStatusTwo)
     }
 }
 
+// A value echoed in an error line is quoted so that the line stays one line, the terminal shows
+// every character instead of acting on it, and the value can be read back exactly.
+TEST_F(ZefCalc, EchoedValuesShowControlCharactersAndStrayBytesAsEscapes)
+{
+    std::ofstream(folder_ / "a\nb.csv") << "power\nabc\n";
+    const struct {
+        std::vector<std::string> arguments;
+        std::string input;
+        int exitCode;
+        const char* line;
+    } cases[] = {
+        {{"--power", "1\n2"}, "", 2, "zef-calc: --power: \"1\\n2\" is not a number"},
+        {{"--unit", "\x1b[2J\tW\r"},
+         "",
+         2,
+         "zef-calc: --unit: \"\\x1b[2J\\tW\\r\" is not a power unit (kW, MW, kcal/h, Gcal/h)"},
+        {{"--chamber", "a\\\"b"},
+         "",
+         2,
+         "zef-calc: --chamber: \"a\\\\\\\"b\" is not a combustion chamber (open, closed)"},
+        // Cyrillic stays; a byte that is no UTF-8 and a control character beyond ASCII do not.
+        {{"--grilles", "Ж\xff\xc2\x9b"}, "", 2, "zef-calc: --grilles: \"Ж\\xff\\xc2\\x9b\" is not a count from 1 to 4"},
+        {{"--frob\x7f\x01"}, "", 2, "zef-calc: unknown option \"--frob\\x7f\\x01\" (see zef-calc --help)"},
+        {{"--volume-from", "1", "2", "3", "\x1b]0;t\x07"},
+         "",
+         2,
+         "zef-calc: --volume-from: \"\\x1b]0;t\\x07\" is not a number"},
+        {{"--csv", "-"},
+         "power\n1\x1b\n",
+         1,
+         "zef-calc: standard input:2: column \"power\": \"1\\x1b\" is not a number"},
+        // The file name of a batch's place is not quoted, yet stays on the line.
+        {{"--csv", "a\nb.csv"}, "", 1, "zef-calc: a\\nb.csv:2: column \"power\": \"abc\" is not a number"},
+        // The window's message about the report names the file.
+        {{"--report", "x\x1b[31m/r.doc"},
+         "",
+         1,
+         "zef-calc: ОШИБКА!!!: Не удалось записать отчет в файл x\\x1b[31m/r.doc: папка не найдена"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const ZefCalcRun run = Run(c.arguments, c.input);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.err, std::string(c.line) + "\n");
+    }
+}
+
 TEST_F(ZefCalc, VolumeBeyondTheDoubleRangeGetsTheWindowsMessage)
 {
     const ZefCalcRun run = Run({"--volume-from", "1e200", "1e200", "1", "0"});
