@@ -19,6 +19,7 @@
 #include "cli/NotCalculatedMessage.h"
 #include "cli/ResultJson.h"
 #include "cli/ResultText.h"
+#include "cli/SavedInputsWarnings.h"
 #include "cli/StandardErrorMessages.h"
 #include "params/FileBytes.h"
 #include "params/ParameterNames.h"
@@ -97,7 +98,10 @@ private:
             }
             SavedInputsFile(store_, SavedInputsLocation(*request_.inputs)).Load();
         } else {
-            SavedInputsFile(store_, SavedInputsFile::LocationFor(ProgramFolder(argv0))).Load();
+            const SavedInputsLocation location = SavedInputsFile::LocationFor(ProgramFolder(argv0));
+            for (const std::string& warning : SavedInputsWarnings(location))
+                messages_.Report(warning);
+            SavedInputsFile(store_, location).Load();
         }
         return true;
     }
