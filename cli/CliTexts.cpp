@@ -51,9 +51,12 @@ constexpr auto kTexts = std::to_array<KeyedText<CliText>>({
      "  zef-calc --csv rooms.csv > results.csv\n"
      "  zef-calc --volume-from 6 4 3.5 10 --report\n"
      "\n"
+     "A zef.ft that is there but cannot be read is named on standard error, and the\n"
+     "calculation goes on without it.\n"
+     "\n"
      "Exit status: 0 done; 1 a step could not be calculated (its message on standard error),\n"
      "a CSV row was bad or the report could not be written; 2 a wrong command line or a file\n"
-     "that cannot be read.\n"},
+     "of --inputs or --csv that cannot be read.\n"},
     {CliText::LinePrefix, "zef-calc: "},
 
     // A wrong command line.
@@ -78,6 +81,8 @@ constexpr auto kTexts = std::to_array<KeyedText<CliText>>({
 
     // Files.
     {CliText::CannotReadInputsFile, "cannot read the inputs file "},
+    {CliText::CannotReadSavedInputsFile, "cannot read the saved inputs file "},
+    {CliText::CalculatingWithoutIt, "; calculating without it"},
     {CliText::CannotReadCsvFile, "cannot read the CSV file "},
     {CliText::CannotBeRead, "cannot be read"},
     {CliText::StandardInput, "standard input"},

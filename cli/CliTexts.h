@@ -31,6 +31,8 @@ enum class CliText {
     NotASetting,
     // Files.
     CannotReadInputsFile,
+    CannotReadSavedInputsFile,
+    CalculatingWithoutIt,
     CannotReadCsvFile,
     CannotBeRead,
     StandardInput,

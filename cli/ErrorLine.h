@@ -16,7 +16,14 @@ inline std::string Line(std::initializer_list<std::string_view> parts)
     return line;
 }
 
-// A name or value as an error line shows it: in double quotes, as given.
-inline std::string Quoted(std::string_view text) { return Line({"\"", text, "\""}); }
+// The text as a terminal shows it without acting on it, on one line: each control character as
+// an escape (\n, \r, \t, else \xNN: \x1b, \x7f, and the two bytes of a control character beyond
+// ASCII, \xc2\x9b), and each byte that is no part of well-formed UTF-8 as \xNN. Every other
+// character, Cyrillic too, stays as it is.
+std::string Printable(std::string_view text);
+
+// A name or value as an error line shows it: in double quotes, as Printable shows it, with a
+// backslash shown as \\ and a double quote as \", so that the quotes end where the value ends.
+std::string Quoted(std::string_view text);
 
 }  // namespace zef::cli

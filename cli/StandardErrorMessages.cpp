@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cli/CliTexts.h"
+#include "cli/ErrorLine.h"
 
 namespace zef::cli {
 
@@ -20,11 +21,11 @@ void StandardErrorMessages::ShowMessage(std::string_view caption, std::string_vi
 
 void StandardErrorMessages::Report(std::string_view text) const
 {
-    std::string line(Text(CliText::LinePrefix));
-    if (!place_.empty())
-        line += place_ + ": ";
+    std::string line(place_.empty() ? std::string() : place_ + ": ");
     line += text;
-    line += '\n';
+    // A file name or value that came in unquoted still never breaks the line or reaches the
+    // terminal as a control sequence.
+    line = std::string(Text(CliText::LinePrefix)) + Printable(line) + '\n';
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 

@@ -8,7 +8,8 @@
 namespace zef::cli {
 
 // The window's message boxes as lines on standard error: "zef-calc: [where: ]caption: text",
-// with the line breaks of the text turned into blanks.
+// with the line breaks of the text turned into blanks. Every line is one line as Printable
+// shows it: no control character of a name or value reaches the terminal.
 class StandardErrorMessages : public MessageService {
 public:
     void ShowMessage(std::string_view caption, std::string_view text) override;

@@ -20,6 +20,7 @@
 #include "cli/NotCalculatedMessage.h"
 #include "cli/ResultJson.h"
 #include "cli/ResultText.h"
+#include "cli/SavedInputsWarnings.h"
 #include "cli/StandardErrorMessages.h"
 #include "params/FileBytes.h"
 #include "params/ParameterNames.h"
@@ -101,6 +102,8 @@ private:
             SavedInputsFile(store_, SavedInputsLocation(*request_.inputs)).Load();
         } else {
             const SavedInputsLocation location = SavedInputsFile::LocationFor(ProgramFolder(argv0));
+            for (const std::string& warning : SavedInputsWarnings(location))
+                messages_.Report(warning);
             std::error_code error;
             inputsFile_ = location.startingValues.empty() || std::filesystem::exists(location.file, error)
                               ? location.file

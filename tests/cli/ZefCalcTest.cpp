@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "params/Cp1251.h"
+#include "tests/cli/JsonSyntax.h"
 #include "tests/support/ZefCalcProcess.h"
 
 namespace zef::test {
@@ -126,6 +127,7 @@ TEST_F(ZefCalc, JsonShowsTextsAndEmptyValuesAsTheyAre)
     WriteInputs("[save]\r\nкратность воздухообмена=1\"5\r\nобъем котельной=1e300\r\n");
     const ZefCalcRun run = Run({"--json"});
     EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(JsonSyntax::Valid(run.out)) << run.out;
     EXPECT_NE(run.out.find("  \"кратность воздухообмена\": \"1\\\"5\",\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("  \"площадь остекления для для котельных-встороенных, пристроенных и крышных\": null,\n"),
               std::string::npos)
@@ -176,6 +178,15 @@ TEST_F(ZefCalc, AnImpossibleValueGetsTheWindowsMessageAndNoReport)
     }
     // Possible though unusual: calculated.
     EXPECT_EQ(Run({"--efficiency", "40", "--excess-air", "2.5"}).exitCode, 0);
+}
+
+TEST_F(ZefCalc, JsonShowsValuesBeyondTheDoubleRangeAsNull)
+{
+    // 1e308 MW is 1e311 kW: the power in kW and the gas consumption are infinite.
+    const ZefCalcRun run = Run({"--power", "1e308", "--unit", "МВт", "--json"});
+    EXPECT_TRUE(JsonSyntax::Valid(run.out)) << run.out;
+    EXPECT_NE(run.out.find("  \"мощность котельной в кВт\": null,\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  \"расход газа\": null,\n"), std::string::npos) << run.out;
 }
 
 TEST_F(ZefCalc, RoomVolumeFromTheRoomsDimensions)
@@ -256,6 +267,10 @@ TEST_F(ZefCalc, AWrongCommandLineGetsOneLineAndStatusTwo)
          "zef-calc: --volume and --volume-from exclude each other"},
         {{"--csv", "rooms.csv", "--json"},
          "zef-calc: --csv writes CSV rows: it cannot be combined with --json or --report"},
+        {{"--report", "r.doc", "--csv", "rooms.csv"},
+         "zef-calc: --csv writes CSV rows: it cannot be combined with --json or --report"},
+        {{"--csv", "rooms.csv", "--report"},
+         "zef-calc: --csv writes CSV rows: it cannot be combined with --json or --report"},
         {{"--csv", "missing.csv"}, "zef-calc: cannot read the CSV file \"missing.csv\": No such file or directory"},
         {{"--csv", "."}, "zef-calc: cannot read the CSV file \".\": Is a directory"},
     };
@@ -264,6 +279,53 @@ TEST_F(ZefCalc, AWrongCommandLineGetsOneLineAndStatusTwo)
         const ZefCalcRun run = Run(c.arguments);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, std::string(c.line) + "\n");
+    }
+}
+
+// A value echoed in an error line is quoted so that the line stays one line, the terminal shows
+// every character instead of acting on it, and the value can be read back exactly.
+TEST_F(ZefCalc, EchoedValuesShowControlCharactersAndStrayBytesAsEscapes)
+{
+    std::ofstream(folder_ / "a\nb.csv") << "power\nabc\n";
+    const struct {
+        std::vector<std::string> arguments;
+        std::string input;
+        int exitCode;
+        const char* line;
+    } cases[] = {
+        {{"--power", "1\n2"}, "", 2, "zef-calc: --power: \"1\\n2\" is not a number"},
+        {{"--unit", "\x1b[2J\tW\r"},
+         "",
+         2,
+         "zef-calc: --unit: \"\\x1b[2J\\tW\\r\" is not a power unit (kW, MW, kcal/h, Gcal/h)"},
+        {{"--chamber", "a\\\"b"},
+         "",
+         2,
+         "zef-calc: --chamber: \"a\\\\\\\"b\" is not a combustion chamber (open, closed)"},
+        // Cyrillic stays; a byte that is no UTF-8 and a control character beyond ASCII do not.
+        {{"--grilles", "Ж\xff\xc2\x9b"}, "", 2, "zef-calc: --grilles: \"Ж\\xff\\xc2\\x9b\" is not a count from 1 to 4"},
+        {{"--frob\x7f\x01"}, "", 2, "zef-calc: unknown option \"--frob\\x7f\\x01\" (see zef-calc --help)"},
+        {{"--volume-from", "1", "2", "3", "\x1b]0;t\x07"},
+         "",
+         2,
+         "zef-calc: --volume-from: \"\\x1b]0;t\\x07\" is not a number"},
+        {{"--csv", "-"},
+         "power\n1\x1b\n",
+         1,
+         "zef-calc: standard input:2: column \"power\": \"1\\x1b\" is not a number"},
+        // The file name of a batch's place is not quoted, yet stays on the line.
+        {{"--csv", "a\nb.csv"}, "", 1, "zef-calc: a\\nb.csv:2: column \"power\": \"abc\" is not a number"},
+        // The window's message about the report names the file.
+        {{"--report", "x\x1b[31m/r.doc"},
+         "",
+         1,
+         "zef-calc: ОШИБКА!!!: Не удалось записать отчет в файл x\\x1b[31m/r.doc: папка не найдена"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const ZefCalcRun run = Run(c.arguments, c.input);
+        EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_EQ(run.err, std::string(c.line) + "\n");
     }
 }

@@ -1,0 +1,35 @@
+#include "cli/SavedInputsWarnings.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "cli/CliTexts.h"
+#include "cli/ErrorLine.h"
+#include "params/FileBytes.h"
+
+namespace zef::cli {
+
+std::vector<std::string> SavedInputsWarnings(const SavedInputsLocation& location)
+{
+    std::vector<std::string> warnings;
+    for (const std::filesystem::path& file : {location.file, location.startingValues}) {
+        if (file.empty())
+            break;
+        std::string bytes;
+        std::string reason;
+        const FileRead read = ReadFileBytes(file, bytes, &reason);
+        if (read == FileRead::Done)
+            break;
+        // A link to nowhere reads as no file, yet someone put it there.
+        std::error_code error;
+        if (read == FileRead::Failed || std::filesystem::is_symlink(std::filesystem::symlink_status(file, error)))
+            warnings.push_back(Line({Text(CliText::CannotReadSavedInputsFile), Quoted(file.string()), ": ", reason,
+                                     Text(CliText::CalculatingWithoutIt)}));
+        // Only a file that is not there gives way to the starting values.
+        if (read == FileRead::Failed)
+            break;
+    }
+    return warnings;
+}
+
+}  // namespace zef::cli
