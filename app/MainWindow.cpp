@@ -5,6 +5,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <string>
+#include <system_error>
+
 #include "app/HelpWindow.h"
 #include "app/ReportProgressBar.h"
 #include "app/SiteButton.h"
@@ -23,13 +26,23 @@
 #include "calc/widgets/UiText.h"
 #include "params/ParameterNames.h"
 #include "report/core/ReportDataItems.h"
+#include "report/core/ReportFile.h"
+#include "report/core/WriteFailureReason.h"
 #include "report/qt/ReportRunner.h"
+#include "texts/UserTexts.h"
 
 namespace zef {
 
 namespace {
 
 enum Tab { GeneralTab, GrilleTab, DeflectorTab, GlazingTab };
+
+// Why the saved inputs could not be saved to `file`, composed as the report's own failure message.
+std::string SaveFailedText(const std::filesystem::path& file, std::error_code error)
+{
+    return std::string(Text(UserText::SavedInputsWriteFailedPrefix)) + PathText(file) + ":\n" +
+           WriteFailureReason(error.value());
+}
 
 }  // namespace
 
@@ -39,6 +52,7 @@ MainWindow::MainWindow(NamedValueStore& store, MessageService& messages, ShellSe
                               Qt::WindowCloseButtonHint),
       savedInputs_(store, std::move(savedInputs)),
       calculation_(store, messages),
+      messages_(messages),
       shell_(shell)
 {
     setWindowTitle(UiText(UserText::MainWindowTitle));
@@ -171,14 +185,19 @@ void MainWindow::closeEvent(QCloseEvent* event)
         for (QWidget* window : {static_cast<QWidget*>(licenceWindow_), static_cast<QWidget*>(aboutWindow_),
                                 static_cast<QWidget*>(roomVolumeWindow_)})
             window->close();
-        savedInputs_.Save();
-        // From here on nothing reacts: no slide tick, no report step, no signal of a part.
+        std::error_code saveError;
+        const bool saved = savedInputs_.Save(&saveError);
+        // From here on nothing reacts: no slide tick, no report step, no signal of a part, and no
+        // further close event (one may come while the message box below is open) saves or tells.
         shutDown_ = true;
         slide_->Stop();
         delete report_;
         report_ = nullptr;
         for (QObject* part : centralWidget()->findChildren<QObject*>())
             part->blockSignals(true);
+        // The typed values are lost: the user hears of it once, and the window closes.
+        if (!saved)
+            messages_.ShowMessage(Text(UserText::InputErrorCaption), SaveFailedText(savedInputs_.Path(), saveError));
     }
     QMainWindow::closeEvent(event);
 }

@@ -87,6 +87,7 @@ private:
     SourceDataPanel* sourceData_ = nullptr;
     RoomVolumeWindow* roomVolumeWindow_ = nullptr;
     ReportRunner* report_ = nullptr;
+    MessageService& messages_;
     ShellService& shell_;
     bool shutDown_ = false;
 };

@@ -11,10 +11,12 @@
 #include "params/IniFile.h"
 #include "params/SavedInputsFile.h"
 #include "params/Utf16.h"
+#include "params/Utf8.h"
 
 namespace {
 
-// A file's text in its own code units: Windows-1251 bytes, or UTF-16LE units after FF FE.
+// A file's text in its code units: Windows-1251 bytes, or 16-bit units (of a UTF-16LE file after
+// FF FE, or of a UTF-8 file's text).
 template <class Char>
 using Units = std::basic_string_view<Char>;
 
@@ -105,6 +107,19 @@ std::string Trimmed(std::string s)
     return s;
 }
 
+// `before` and `after` as 16-bit units (a UTF-16LE or a UTF-8 file's text): every line but the
+// key's kept. `asFile` makes the bytes of a file of that encoding from units.
+template <class AsFile>
+void RequireUnitLinesKept(const std::u16string& before, const std::u16string& after, const std::string& section,
+                          const std::string& key, const std::string& value, AsFile asFile)
+{
+    const std::u16string header = u"[" + zef::Utf8ToUtf16(Trimmed(section)) + u"]\r\n";
+    const std::u16string keyLine = zef::Utf8ToUtf16(Trimmed(key)) + u"=" + zef::Utf8ToUtf16(value) + u"\r\n";
+    RequireOtherLinesKept<char16_t>(before, after, keyLine, header, [&](std::u16string_view line) {
+        return zef::IniFile(asFile(header + std::u16string(line))).Value(section, key).has_value();
+    });
+}
+
 void WriteAndCheck(std::string_view file, const std::string& section, const std::string& key, const std::string& value)
 {
     zef::IniFile ini{std::string(file)};
@@ -112,29 +127,39 @@ void WriteAndCheck(std::string_view file, const std::string& section, const std:
         return;  // a name that could not be read back
     Require(ini.Value(section, key) == value);
     const std::string after = ini.Bytes();
-    const auto wasKeyLine = [&](std::string_view header, std::string_view line) {
-        return zef::IniFile(std::string(header) + std::string(line)).Value(section, key).has_value();
-    };
-    if (file.starts_with("\xFF\xFE")) {
+    switch (zef::IniEncodingOf(file)) {
+    case zef::IniEncoding::Utf16Le: {
         // A UTF-16LE file stays one: the mark first, an odd last byte kept last.
         Require(after.starts_with("\xFF\xFE") && after.size() % 2 == file.size() % 2);
         Require(file.size() % 2 == 0 || after.back() == file.back());
         const std::size_t unitsBefore = (file.size() - 2) / 2 * 2;
         const std::size_t unitsAfter = (after.size() - 2) / 2 * 2;
-        const std::u16string oldUnits = zef::Utf16LeUnits(file.substr(2, unitsBefore));
-        const std::u16string newUnits = zef::Utf16LeUnits(std::string_view(after).substr(2, unitsAfter));
-        const std::u16string header = u"[" + zef::Utf8ToUtf16(Trimmed(section)) + u"]\r\n";
-        const std::u16string keyLine = zef::Utf8ToUtf16(Trimmed(key)) + u"=" + zef::Utf8ToUtf16(value) + u"\r\n";
-        RequireOtherLinesKept<char16_t>(oldUnits, newUnits, keyLine, header, [&](std::u16string_view line) {
-            return wasKeyLine("\xFF\xFE", zef::Utf16LeBytes(header + std::u16string(line)));
-        });
+        RequireUnitLinesKept(zef::Utf16LeUnits(file.substr(2, unitsBefore)),
+                             zef::Utf16LeUnits(std::string_view(after).substr(2, unitsAfter)), section, key, value,
+                             [](const std::u16string& text) { return "\xFF\xFE" + zef::Utf16LeBytes(text); });
         return;
+    }
+    case zef::IniEncoding::Utf8: {
+        // A UTF-8 file stays one, with its mark when it had one (or is left all ASCII, which reads the
+        // same in either encoding).
+        const std::string_view mark = "\xEF\xBB\xBF";
+        const std::size_t markSize = file.starts_with(mark) ? mark.size() : 0;
+        Require(zef::IsWellFormedUtf8(after) && after.starts_with(file.substr(0, markSize)));
+        RequireUnitLinesKept(zef::Utf8ToUtf16(file.substr(markSize)),
+                             zef::Utf8ToUtf16(std::string_view(after).substr(markSize)), section, key, value,
+                             [&](const std::u16string& text) { return std::string(mark) + zef::Utf16ToUtf8(text); });
+        return;
+    }
+    case zef::IniEncoding::Windows1251:
+        break;
     }
     const std::string sectionBytes = Trimmed(zef::EncodeCp1251(section));
     const std::string header = "[" + sectionBytes + "]\r\n";
     const std::string keyLine = Trimmed(zef::EncodeCp1251(key)) + "=" + zef::EncodeCp1251(value) + "\r\n";
-    RequireOtherLinesKept<char>(file, after, keyLine, header,
-                                [&](std::string_view line) { return wasKeyLine(header, line); });
+    // A first line holding FF, a byte that UTF-8 never has, keeps the line read as Windows-1251.
+    RequireOtherLinesKept<char>(file, after, keyLine, header, [&](std::string_view line) {
+        return zef::IniFile("\xFF\r\n" + header + std::string(line)).Value(section, key).has_value();
+    });
 }
 
 }  // namespace

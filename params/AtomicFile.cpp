@@ -25,16 +25,35 @@ std::filesystem::path FolderOf(const std::filesystem::path& target)
     return parent.empty() ? std::filesystem::path(".") : parent;
 }
 
+// The kernel's rule for links in shared folders (protected_symlinks), kept by the links followed
+// here too: in a sticky folder that everyone may write (such as /tmp), a link is followed only
+// when it belongs to this user or to the folder's owner, so that no other user can plant a link
+// there that makes this program write where it points. 0, or the system's error code (EACCES for
+// a refused link, as the kernel answers).
+int MayFollow(const std::filesystem::path& link, const struct stat& linkStatus)
+{
+    struct stat folder {};
+    if (::stat(FolderOf(link).c_str(), &folder) != 0)
+        return errno;
+    const bool shared = (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+    if (shared && linkStatus.st_uid != ::geteuid() && linkStatus.st_uid != folder.st_uid)
+        return EACCES;
+    return 0;
+}
+
 // The file that `path` finally names once its symbolic links are followed (it need not exist):
 // 0, or the system's error code.
 int FollowLinks(std::filesystem::path path, std::filesystem::path& file)
 {
     for (int hops = 0; hops <= kMaxLinks; ++hops) {
-        std::error_code error;
-        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) {
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
             file = path;
             return 0;
         }
+        if (const int refused = MayFollow(path, status))
+            return refused;
+        std::error_code error;
         const std::filesystem::path link = std::filesystem::read_symlink(path, error);
         if (error)
             return error.value();
@@ -120,8 +139,37 @@ int WriteInPlace(const std::filesystem::path& file, std::string_view bytes)
     else if (::flock(fd, LOCK_EX) != 0 || !WriteAll(fd, bytes) ||
              ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd) != 0)
         error = errno;
-    ::close(fd);
+    // Some file systems (network drives, quotas) report a failed write only here.
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
     return error;
+}
+
+// Where a write of `target` goes once its links are followed, and what is there now.
+struct WritePlace {
+    std::filesystem::path file;
+    bool exists = false;
+    struct stat old {};
+};
+
+// Finds where `target` is written and whether this user may write there: 0, or the system's
+// error code.
+int FindWritePlace(const std::filesystem::path& target, WritePlace& place)
+{
+    if (const int code = FollowLinks(target, place.file))
+        return code;
+    place.exists = ::stat(place.file.c_str(), &place.old) == 0;
+    if (!place.exists)
+        return errno == ENOENT ? 0 : errno;
+    if (S_ISDIR(place.old.st_mode))
+        return EISDIR;
+    if (!S_ISREG(place.old.st_mode))
+        return ENXIO;
+    // Replacing needs only the right to write the folder; a file this user could not write in
+    // place (read-only) must not be replaced either.
+    if (::faccessat(AT_FDCWD, place.file.c_str(), W_OK, AT_EACCESS) != 0)
+        return errno;
+    return 0;
 }
 
 bool Fail(std::error_code* error, int code)
@@ -135,29 +183,19 @@ bool Fail(std::error_code* error, int code)
 
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::error_code* error)
 {
-    std::filesystem::path file;
-    if (const int code = FollowLinks(target, file))
+    WritePlace place;
+    if (const int code = FindWritePlace(target, place))
         return Fail(error, code);
-
-    struct stat old {};
-    const bool exists = ::stat(file.c_str(), &old) == 0;
-    if (!exists && errno != ENOENT)
-        return Fail(error, errno);
-    if (exists) {
-        if (S_ISDIR(old.st_mode))
-            return Fail(error, EISDIR);
-        if (!S_ISREG(old.st_mode))
-            return Fail(error, ENXIO);
-        // Replacing needs only the right to write the folder; a file this user could not write
-        // in place (read-only) must not be replaced either.
-        if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0)
-            return Fail(error, errno);
-    }
-
-    int code = ReplaceWithNewFile(file, bytes, exists ? &old : nullptr);
+    int code = ReplaceWithNewFile(place.file, bytes, place.exists ? &place.old : nullptr);
     if (code == kCannotReplace)
-        code = WriteInPlace(file, bytes);
+        code = WriteInPlace(place.file, bytes);
     return code == 0 || Fail(error, code);
+}
+
+bool CanWriteFile(const std::filesystem::path& target)
+{
+    WritePlace place;
+    return FindWritePlace(target, place) == 0 && (place.exists || CanCreateFilesIn(FolderOf(place.file)));
 }
 
 bool CanCreateFilesIn(const std::filesystem::path& folder)

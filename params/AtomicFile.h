@@ -11,7 +11,8 @@ namespace zef {
 // beside it, are flushed to the disk and the temporary file is renamed over the target.
 //
 // - A symbolic link is followed: the file it points to is written (atomically there), the link
-//   stays.
+//   stays. As the kernel does in a sticky folder that everyone may write (such as /tmp), a link
+//   there that belongs neither to this user nor to the folder's owner is not followed (EACCES).
 // - An existing file is replaced only where this user could also have written it in place: a
 //   read-only file stays as it is and the write fails. The new file keeps the old one's
 //   permission bits, owner and group.
@@ -25,6 +26,11 @@ namespace zef {
 // folder, and for the other special files ENXIO, the system's own answer to a write that may not
 // wait on a FIFO or a socket.
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::error_code* error = nullptr);
+
+// Whether WriteFileAtomically may write `target`, asked without writing it: its links may be
+// followed, and they lead to a regular file that this user may write, or to no file in a folder
+// where this user can create files. A full disk is not foreseen.
+bool CanWriteFile(const std::filesystem::path& target);
 
 // Whether a file could be created in `folder`: tried for real (a file is created there and
 // removed again), since permission bits alone do not tell it.

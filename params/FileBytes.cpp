@@ -12,16 +12,17 @@ namespace {
 
 std::string SystemText(int error) { return std::generic_category().message(error); }
 
-// Why the open file `fd` is not to be read as a file's content; empty when it is.
-std::string NotReadableAsContent(int fd, struct stat& status)
+// Why the open file `fd` is not to be read as a file's content: 0 when it is, or the error
+// number (ENXIO for anything but a folder or a regular file).
+int NotReadableAsContent(int fd, struct stat& status)
 {
     if (::fstat(fd, &status) != 0)
-        return SystemText(errno);
+        return errno;
     if (S_ISDIR(status.st_mode))
-        return SystemText(EISDIR);
+        return EISDIR;
     if (!S_ISREG(status.st_mode))
-        return kNotARegularFileText;
-    return {};
+        return ENXIO;
+    return 0;
 }
 
 // Appends everything `fd` holds to `bytes`; 0, or the system's error code.
@@ -42,31 +43,35 @@ int ReadAll(int fd, std::string& bytes)
 
 }  // namespace
 
-FileRead ReadFileBytes(const std::filesystem::path& file, std::string& bytes, std::string* reason)
+FileRead ReadFileBytes(const std::filesystem::path& file, std::string& bytes, std::string* reason,
+                       std::error_code* error)
 {
     bytes.clear();
-    std::string why;
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer, for ever.
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        const int error = errno;
+        const int failure = errno;
         if (reason)
-            *reason = SystemText(error);
-        return error == ENOENT ? FileRead::Missing : FileRead::Failed;
+            *reason = SystemText(failure);
+        if (error)
+            *error = std::error_code(failure, std::generic_category());
+        return failure == ENOENT ? FileRead::Missing : FileRead::Failed;
     }
     struct stat status {};
-    why = NotReadableAsContent(fd, status);
-    if (why.empty()) {
+    int failure = NotReadableAsContent(fd, status);
+    const bool notRegular = failure == ENXIO;
+    if (failure == 0) {
         bytes.reserve(static_cast<std::size_t>(status.st_size));
-        if (const int error = ReadAll(fd, bytes))
-            why = SystemText(error);
+        failure = ReadAll(fd, bytes);
     }
     ::close(fd);
-    if (why.empty())
+    if (failure == 0)
         return FileRead::Done;
     bytes.clear();
     if (reason)
-        *reason = std::move(why);
+        *reason = notRegular ? kNotARegularFileText : SystemText(failure);
+    if (error)
+        *error = std::error_code(failure, std::generic_category());
     return FileRead::Failed;
 }
 

@@ -4,17 +4,25 @@
 
 #include "params/Cp1251.h"
 #include "params/Utf16.h"
+#include "params/Utf8.h"
 
 namespace zef {
 namespace {
 
-// The file's text is read and changed in its own code units: Windows-1251 bytes, or the 16-bit
-// units of a UTF-16LE file. Every character that the format gives a meaning to is ASCII, so one
-// set of rules serves both.
+// The file's text is read and changed in code units: Windows-1251 bytes, or 16-bit units (those
+// of a UTF-16LE file, and a UTF-8 file's text converted to them, which converts back to the very
+// same bytes). Every character that the format gives a meaning to is ASCII, so one set of rules
+// serves both.
 template <class Char>
 using Units = std::basic_string_view<Char>;
 
 constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+bool IsAscii(std::string_view bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+}
 
 // One line of the file: its content [begin, end) and its line end [end, next).
 struct Line {
@@ -204,21 +212,39 @@ bool SetValueIn(std::basic_string<Char>& text, Units<Char> section, Units<Char> 
 
 }  // namespace
 
-IniFile::IniFile(std::string bytes)
+IniEncoding IniEncodingOf(std::string_view bytes)
 {
-    if (!bytes.starts_with(kUtf16LeMark)) {
+    if (bytes.starts_with(kUtf16LeMark))
+        return IniEncoding::Utf16Le;
+    if (!IsAscii(bytes) && IsWellFormedUtf8(bytes))
+        return IniEncoding::Utf8;
+    return IniEncoding::Windows1251;
+}
+
+IniFile::IniFile(std::string bytes) : encoding_(IniEncodingOf(bytes))
+{
+    std::string_view content = bytes;
+    switch (encoding_) {
+    case IniEncoding::Windows1251:
         ansi_ = std::move(bytes);
         return;
+    case IniEncoding::Utf8:
+        if (content.starts_with(kUtf8Mark))
+            mark_ = kUtf8Mark;
+        wide_ = Utf8ToUtf16(content.substr(mark_.size()));
+        return;
+    case IniEncoding::Utf16Le:
+        mark_ = kUtf16LeMark;
+        content.remove_prefix(mark_.size());
+        wide_ = Utf16LeUnits(content);
+        oddLastByte_ = content.substr(wide_.size() * 2);
+        return;
     }
-    utf16_ = true;
-    const std::string_view content = std::string_view(bytes).substr(kUtf16LeMark.size());
-    wide_ = Utf16LeUnits(content);
-    oddLastByte_ = content.substr(wide_.size() * 2);
 }
 
 std::optional<std::string> IniFile::Value(std::string_view section, std::string_view key) const
 {
-    if (utf16_) {
+    if (encoding_ != IniEncoding::Windows1251) {
         const auto value = ValueIn<char16_t>(wide_, Utf8ToUtf16(section), Utf8ToUtf16(key));
         return value ? std::optional(Utf16ToUtf8(*value)) : std::nullopt;
     }
@@ -228,7 +254,7 @@ std::optional<std::string> IniFile::Value(std::string_view section, std::string_
 
 bool IniFile::SetValue(std::string_view section, std::string_view key, std::string_view value)
 {
-    if (utf16_) {
+    if (encoding_ != IniEncoding::Windows1251) {
         return SetValueIn<char16_t>(wide_, Utf8ToUtf16(section), Utf8ToUtf16(key), Utf8ToUtf16(value));
     }
     return SetValueIn<char>(ansi_, EncodeCp1251(section), EncodeCp1251(key), EncodeCp1251(value));
@@ -236,9 +262,15 @@ bool IniFile::SetValue(std::string_view section, std::string_view key, std::stri
 
 std::string IniFile::Bytes() const
 {
-    if (!utf16_)
-        return ansi_;
-    return std::string(kUtf16LeMark) + Utf16LeBytes(wide_) + oddLastByte_;
+    switch (encoding_) {
+    case IniEncoding::Windows1251:
+        break;
+    case IniEncoding::Utf8:
+        return mark_ + Utf16ToUtf8(wide_);
+    case IniEncoding::Utf16Le:
+        return mark_ + Utf16LeBytes(wide_) + oddLastByte_;
+    }
+    return ansi_;
 }
 
 }  // namespace zef

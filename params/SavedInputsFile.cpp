@@ -1,8 +1,5 @@
 #include "params/SavedInputsFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -55,19 +52,16 @@ std::filesystem::path UserConfigFolder()
     return {};
 }
 
-bool IsWritableRegularFile(const std::filesystem::path& file)
-{
-    std::error_code error;
-    return std::filesystem::is_regular_file(file, error) && ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
-}
-
 // The file's content for Load and Save: the file's own, or while it does not exist the starting
-// values' file's; Failed when the file is there but cannot be read.
-FileRead ReadContent(const SavedInputsLocation& location, std::string& bytes)
+// values' file's; Failed when the file is there but cannot be read, and then `error` says why.
+FileRead ReadContent(const SavedInputsLocation& location, std::string& bytes, std::error_code* error = nullptr)
 {
-    const FileRead read = ReadFileBytes(location.file, bytes);
+    std::error_code readError;
+    const FileRead read = ReadFileBytes(location.file, bytes, nullptr, &readError);
     if (read == FileRead::Missing && !location.startingValues.empty())
         ReadFileBytes(location.startingValues, bytes);
+    if (read == FileRead::Failed && error)
+        *error = readError;
     return read;
 }
 
@@ -91,26 +85,34 @@ void SavedInputsFile::Load()
     }
 }
 
-bool SavedInputsFile::Save()
+bool SavedInputsFile::Save(std::error_code* error)
 {
     std::string bytes;
     // A file that is there but cannot be read is not replaced: its other lines would be lost.
-    if (ReadContent(location_, bytes) == FileRead::Failed)
+    if (ReadContent(location_, bytes, error) == FileRead::Failed)
         return false;
     IniFile ini(std::move(bytes));
     for (const std::string_view line : kSavedInputLines) {
         const std::string_view key = Split(line).key;
         ini.SetValue(kSavedInputsSection, key, AsText(store_.Bind(key).Read()));
     }
-    std::error_code ignored;
-    std::filesystem::create_directories(location_.file.parent_path(), ignored);
-    return WriteFileAtomically(location_.file, ini.Bytes());
+    // The user's config folder may not exist yet.
+    std::error_code folderError;
+    if (const std::filesystem::path folder = location_.file.parent_path(); !folder.empty())
+        std::filesystem::create_directories(folder, folderError);
+    std::error_code writeError;
+    if (WriteFileAtomically(location_.file, ini.Bytes(), &writeError))
+        return true;
+    // Where the folder is still missing, why it could not be made tells more than its absence.
+    if (error)
+        *error = folderError && writeError == std::errc::no_such_file_or_directory ? folderError : writeError;
+    return false;
 }
 
 SavedInputsLocation SavedInputsFile::LocationFor(const std::filesystem::path& programFolder)
 {
     const std::filesystem::path besideProgram = programFolder / kSavedInputsFileName;
-    if (IsWritableRegularFile(besideProgram) || CanCreateFilesIn(programFolder))
+    if (CanWriteFile(besideProgram))
         return besideProgram;
     const std::filesystem::path configFolder = UserConfigFolder();
     if (configFolder.empty())

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "params/NamedValueStore.h"
 
@@ -40,9 +41,9 @@ struct SavedInputsLocation {
     std::filesystem::path startingValues;
 };
 
-// The INI file "zef.ft" (section "save", Windows-1251) through which the source values survive
-// from one run to the next: loaded into the named values at start-up, saved from them when the
-// main window closes.
+// The INI file "zef.ft" (section "save"; Windows-1251, or UTF-8 or UTF-16LE where the file is so)
+// through which the source values survive from one run to the next: loaded into the named values
+// at start-up, saved from them when the main window closes.
 class SavedInputsFile {
 public:
     SavedInputsFile(NamedValueStore& store, SavedInputsLocation location);
@@ -58,16 +59,19 @@ public:
     // Writes every named value, as text, under its key, keeping every other line of the file
     // (of the starting values' file, while the file does not exist yet). The whole new content
     // is written at once, so a failed save leaves the old file whole. False when the file could
-    // not be read or written (a read-only file is not replaced); nothing is reported to the user.
-    bool Save();
+    // not be read or written (a read-only file is not replaced); then `error`, when given,
+    // receives the system's error number for the failure, for the caller to tell the user.
+    bool Save(std::error_code* error = nullptr);
 
     const std::filesystem::path& Path() const { return location_.file; }
 
-    // Where this user's file lives. In the program's folder when this user can create files
-    // there or can write the zef.ft there. Otherwise (an installed program, shared by several
-    // accounts) the user's own $XDG_CONFIG_HOME/zef/zef.ft (else ~/.config/zef/zef.ft; Save
-    // creates the folder), with the program folder's zef.ft giving the starting values. The
-    // window program and zef-calc both ask here.
+    // Where this user's file lives. In the program's folder when this user can write the zef.ft
+    // there (CanWriteFile: a zef.ft this user may replace, or none yet in a folder where this user
+    // can create files). Otherwise (an installed program shared by several accounts, or a zef.ft
+    // that is read-only for this user or a link into a missing folder) the user's own
+    // $XDG_CONFIG_HOME/zef/zef.ft (else ~/.config/zef/zef.ft; Save creates the folder), with the
+    // program folder's zef.ft giving the starting values. The window program and zef-calc both
+    // ask here.
     static SavedInputsLocation LocationFor(const std::filesystem::path& programFolder);
 
     // For a file named by the user (zef-calc --inputs), where falling back to the defaults would

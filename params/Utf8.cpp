@@ -41,6 +41,18 @@ std::size_t ReadUtf8(std::string_view text, std::size_t pos, char32_t& codePoint
     return length;
 }
 
+bool IsWellFormedUtf8(std::string_view text)
+{
+    char32_t codePoint = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t length = ReadUtf8(text, pos, codePoint);
+        if (length == 0)
+            return false;
+        pos += length;
+    }
+    return true;
+}
+
 void AppendUtf8(std::string& out, char32_t codePoint)
 {
     if (codePoint < 0x80) {

@@ -14,6 +14,9 @@ namespace zef {
 // code point above U+10FFFF, or a sequence cut short by the end of `text`).
 std::size_t ReadUtf8(std::string_view text, std::size_t pos, char32_t& codePoint);
 
+// Whether the whole of `text` is a row of well-formed UTF-8 sequences (the empty text is).
+bool IsWellFormedUtf8(std::string_view text);
+
 // Appends the UTF-8 sequence of `codePoint` (at most U+10FFFF).
 void AppendUtf8(std::string& out, char32_t codePoint);
 

@@ -32,8 +32,9 @@ constexpr auto kTexts = std::to_array<KeyedText<UserText>>({
     {UserText::FormulaEvaluationErrorLine, "Ошибка вычисления в элементе MathParser"},
     {UserText::FormulaErrorPositionPrefix, "Обнаружена в позиции "},
     {UserText::ReportWriteFailedPrefix, "Не удалось записать отчет в файл "},
+    {UserText::SavedInputsWriteFailedPrefix, "Не удалось сохранить исходные данные в файл "},
 
-    // Why the report file could not be written.
+    // Why a file (the report, the saved inputs) could not be written.
     {UserText::NoWritePermission, "нет права на запись"},
     {UserText::NoDiskSpace, "нет места на диске"},
     {UserText::FolderOfThatName, "есть папка с таким именем"},

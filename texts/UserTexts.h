@@ -32,7 +32,8 @@ enum class UserText {
     FormulaEvaluationErrorLine,
     FormulaErrorPositionPrefix,
     ReportWriteFailedPrefix,
-    // Why the report file could not be written.
+    SavedInputsWriteFailedPrefix,
+    // Why a file (the report, the saved inputs) could not be written.
     NoWritePermission,
     NoDiskSpace,
     FolderOfThatName,

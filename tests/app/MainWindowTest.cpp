@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,6 +17,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -35,6 +39,7 @@
 #include "params/ParameterNames.h"
 #include "report/qt/ReportRunner.h"
 #include "tests/app/ProgramRig.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WidgetSupport.h"
 
@@ -125,6 +130,7 @@ TEST_F(MainWindowTest, ClosingSavesTheEditedInputsAndThenNothingReacts)
     efficiency->selectAll();
     QTest::keyClicks(efficiency, QStringLiteral("95"));
     ASSERT_TRUE(window->close());
+    EXPECT_TRUE(messages.shown.empty());
 
     const std::string saved = DecodeCp1251(test::ReadBytes(savedInputs));
     EXPECT_EQ(saved,
@@ -134,6 +140,65 @@ TEST_F(MainWindowTest, ClosingSavesTheEditedInputsAndThenNothingReacts)
 
     efficiency->setText(QStringLiteral("50"));
     EXPECT_EQ(store.Bind(names::kEfficiency).Read(), DataValue::Real(95));
+}
+
+// Records a message box, and while the first box would be open sends the window another close
+// event, as the desktop does when the user closes it again.
+class ClosingAgainMessages : public test::RecordingMessages {
+public:
+    void ShowMessage(std::string_view caption, std::string_view text) override
+    {
+        test::RecordingMessages::ShowMessage(caption, text);
+        if (window && shown.size() == 1) {
+            QCloseEvent again;
+            QCoreApplication::sendEvent(window, &again);
+        }
+    }
+    QWidget* window = nullptr;
+};
+
+// An account whose zef.ft beside the program is read-only is sent to its own file; where that
+// cannot be written either (its config folder lies in a folder it may not write), closing tells
+// so in one box, naming the file and why, and the window closes.
+TEST(MainWindowClosing, WhereNoPlaceTakesTheInputsOneBoxSaysWhy)
+{
+    if (!test::CanActAsNobody())
+        GTEST_SKIP() << test::kNeedsNobody;
+    const test::TempFolder folder;
+    const auto program = folder / "program";
+    std::filesystem::create_directories(program);
+    test::GiveTo(program, test::kNobody);
+    test::WriteBytes(program / "zef.ft", "[save]\r\n");
+    ASSERT_EQ(::chmod((program / "zef.ft").c_str(), 0444), 0);
+    const auto ownFile = folder / "config" / "zef" / "zef.ft";
+    const std::vector<test::RecordedMessage> expected = {
+        {"ОШИБКА!!!", "Не удалось сохранить исходные данные в файл " + ownFile.string() + ":\nнет права на запись"}};
+
+    const test::ChildEnd end = test::RunInChild(
+        [&] {
+            ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+            NamedValueStore store;
+            ClosingAgainMessages messages;
+            test::RecordingShell shell;
+            MainWindow window(store, messages, shell, SavedInputsFile::LocationFor(program));
+            messages.window = &window;
+            window.LoadInputs();
+            window.show();
+            if (!window.close() || window.isVisible())
+                return 2;
+            QCloseEvent afterwards;
+            QCoreApplication::sendEvent(&window, &afterwards);
+            if (messages.shown == expected)
+                return 0;
+            for (const test::RecordedMessage& message : messages.shown)
+                std::fprintf(stderr, "%s: %s\n", message.caption.c_str(), message.text.c_str());
+            return 3;
+        },
+        test::Account::Nobody);
+    EXPECT_FALSE(end.hung);
+    EXPECT_EQ(end.exitCode, 0) << "2: the window stayed open, 3: not the one box expected";
+    EXPECT_EQ(test::ReadBytes(program / "zef.ft"), "[save]\r\n");
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"program"});
 }
 
 TEST_F(MainWindowTest, CalculationFillsThePagesEnablesTheReportAndSlidesTheSiteButtonIn)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -7,6 +8,7 @@
 #include <sys/un.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <system_error>
 
@@ -159,6 +161,127 @@ TEST(WriteFileAtomically, SymbolicLinkIsFollowedAndStaysALink)
     EXPECT_EQ(error.value(), ELOOP);
 }
 
+// The system follows a chain of at most 40 links: a chain that long is written through, and one
+// link more fails as the system fails it.
+TEST(WriteFileAtomically, FollowsAsManyLinksAsTheSystemDoes)
+{
+    const TempFolder folder;
+    WriteBytes(folder / "zef.ft", "old");
+    // link-0 -> link-1 -> ... -> link-40 -> zef.ft: from link-1 on 40 links, from link-0 41.
+    const auto link = [&](int n) { return folder / ("link-" + std::to_string(n)); };
+    for (int n = 40; n >= 0; --n)
+        std::filesystem::create_symlink(n == 40 ? "zef.ft" : "link-" + std::to_string(n + 1), link(n));
+
+    const int fd = ::open(link(1).c_str(), O_RDONLY | O_CLOEXEC);
+    EXPECT_GE(fd, 0) << "the system follows 40 links";
+    ::close(fd);
+    EXPECT_EQ(::open(link(0).c_str(), O_RDONLY | O_CLOEXEC), -1);
+    EXPECT_EQ(errno, ELOOP) << "the system refuses 41";
+
+    EXPECT_TRUE(WriteFileAtomically(link(1), "new"));
+    EXPECT_EQ(ReadBytes(folder / "zef.ft"), "new");
+    std::error_code error;
+    EXPECT_FALSE(WriteFileAtomically(link(0), "newer", &error));
+    EXPECT_EQ(error.value(), ELOOP);
+    EXPECT_EQ(ReadBytes(folder / "zef.ft"), "new");
+    for (int n = 0; n <= 40; ++n)
+        EXPECT_TRUE(S_ISLNK(StatusOf(link(n)).st_mode)) << n;
+}
+
+// The kernel's rule for links in shared folders, kept by the program's own link following: in a
+// sticky folder that everyone may write, a link that belongs neither to the writer nor to the
+// folder's owner is not followed, so another account cannot plant "r.doc -> /root/secret" there.
+TEST(WriteFileAtomically, LinkPlantedInASharedFolderByAnotherAccountIsNotFollowed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give a link to another account";
+    const struct {
+        const char* name;
+        mode_t folderMode;
+        uid_t folderOwner;
+        uid_t linkOwner;
+        bool followed;
+    } cases[] = {
+        {"another account's link in a sticky folder all may write", 01777, 0, kNobody, false},
+        {"the writer's own link there", 01777, 0, 0, true},
+        {"the folder owner's link there", 01777, kNobody, kNobody, true},
+        {"another account's link in a folder all may write, not sticky", 0777, 0, kNobody, true},
+        {"another account's link in a sticky folder only its owner may write", 01755, 0, kNobody, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempFolder folder;
+        const auto secret = folder / "secret";
+        WriteBytes(secret, "secret");
+        ASSERT_EQ(::chmod(secret.c_str(), 0600), 0);
+        const auto shared = folder / "shared";
+        std::filesystem::create_directory(shared);
+        ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
+        test::GiveTo(shared, c.folderOwner);
+        std::filesystem::create_symlink(secret, shared / "r.doc");
+        test::GiveTo(shared / "r.doc", c.linkOwner);
+        // A link of the writer's own elsewhere leads there too: the rule holds at every hop.
+        std::filesystem::create_symlink(shared / "r.doc", folder / "mine.doc");
+
+        for (const char* through : {"shared/r.doc", "mine.doc"}) {
+            SCOPED_TRACE(through);
+            std::error_code error;
+            EXPECT_EQ(WriteFileAtomically(folder / through, "overwritten", &error), c.followed);
+            EXPECT_EQ(error.value(), c.followed ? 0 : EACCES);
+            EXPECT_EQ(ReadBytes(secret), c.followed ? "overwritten" : "secret");
+            WriteBytes(secret, "secret");
+        }
+        EXPECT_EQ(StatusOf(shared / "r.doc").st_uid, c.linkOwner);
+        EXPECT_EQ(TempFolder::EntriesOf(shared), std::vector<std::string>{"r.doc"});
+    }
+}
+
+// How many descriptors this process has open.
+std::size_t OpenDescriptors()
+{
+    const auto fds = std::filesystem::directory_iterator("/proc/self/fd");
+    return static_cast<std::size_t>(std::distance(begin(fds), end(fds)));
+}
+
+// Writes that succeed and writes that fail, each way a write can take, leave no descriptor open.
+TEST(WriteFileAtomically, LeavesNoDescriptorOpen)
+{
+    const TempFolder folder;
+    std::filesystem::create_directory(folder / "folder");
+    WriteBytes(folder / "plain", "plain file");
+    const std::size_t before = OpenDescriptors();
+    for (int round = 0; round < 20; ++round) {
+        EXPECT_TRUE(WriteFileAtomically(folder / ("new-" + std::to_string(round)), "created"));
+        EXPECT_TRUE(WriteFileAtomically(folder / "zef.ft", "replaced " + std::to_string(round)));
+        EXPECT_FALSE(WriteFileAtomically(folder / "folder", "x"));
+        EXPECT_FALSE(WriteFileAtomically(folder / "plain" / "zef.ft", "x"));
+        {
+            const FileSizeLimit limit(8);
+            EXPECT_FALSE(WriteFileAtomically(folder / "zef.ft", std::string(4096, 'x')));
+        }
+        EXPECT_TRUE(CanWriteFile(folder / "zef.ft"));
+    }
+    EXPECT_EQ(OpenDescriptors(), before);
+
+    // A file written in place: the account's own file in a folder it may not create files in.
+    if (!test::CanActAsNobody())
+        GTEST_SKIP() << test::kNeedsNobody;
+    WriteBytes(folder / "own.ft", "old");
+    test::GiveTo(folder / "own.ft", kNobody);
+    const test::ChildEnd end = test::RunInChild(
+        [&] {
+            const std::size_t childBefore = OpenDescriptors();
+            for (int round = 0; round < 20; ++round) {
+                if (!WriteFileAtomically(folder / "own.ft", "in place " + std::to_string(round)))
+                    return 2;
+            }
+            return OpenDescriptors() == childBefore ? 0 : 3;
+        },
+        Account::Nobody);
+    EXPECT_EQ(end.exitCode, 0) << "2: not written, 3: descriptors left open";
+    EXPECT_EQ(ReadBytes(folder / "own.ft"), "in place 19");
+}
+
 // A FIFO, a socket, a device or a folder in the file's place is never written, replaced or
 // waited on.
 TEST(WriteFileAtomically, SpecialFileIsLeftAsItIs)
@@ -282,6 +405,45 @@ TEST(WriteFileAtomically, RemovesTemporaryFilesOfProcessesThatAreGone)
     std::vector<std::string> expected = kept;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(folder.Entries(), expected);
+}
+
+// Whether a write could take place, asked of each kind of place; the answer agrees with a write.
+TEST(CanWriteFile, AnswersAsAWriteWould)
+{
+    const TempFolder folder;
+    WriteBytes(folder / "plain", "x");
+    std::filesystem::create_directory(folder / "folder");
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0666), 0);
+    std::filesystem::create_symlink("plain", folder / "link");
+    std::filesystem::create_symlink("folder/later", folder / "link-to-a-new-file");
+    std::filesystem::create_symlink("missing/zef.ft", folder / "link-into-a-missing-folder");
+    std::filesystem::create_symlink("loop", folder / "loop");
+    const struct {
+        const char* name;
+        bool writable;
+    } cases[] = {
+        {"plain", true},
+        {"new.ft", true},
+        {"link", true},
+        {"link-to-a-new-file", true},
+        {"folder", false},
+        {"fifo", false},
+        {"plain/zef.ft", false},
+        {"missing/zef.ft", false},
+        {"link-into-a-missing-folder", false},
+        {"loop", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CanWriteFile(folder / c.name), c.writable);
+    }
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"fifo", "folder", "link", "link-into-a-missing-folder",
+                                                          "link-to-a-new-file", "loop", "plain"}))
+        << "asking writes nothing";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WriteFileAtomically(folder / c.name, "new"), c.writable);
+    }
 }
 
 TEST(CanCreateFilesIn, TriesForRealAndLeavesNothingBehind)

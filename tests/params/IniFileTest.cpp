@@ -23,6 +23,9 @@ std::string Repeated(std::string_view text, int times)
     return repeated;
 }
 
+// The mark a text editor may put before UTF-8 text.
+const std::string kUtf8Mark = "\xEF\xBB\xBF";
+
 // A file saved as "Unicode" by a text editor: FF FE, then UTF-16LE units.
 std::string U16(std::u16string_view text)
 {
@@ -80,8 +83,14 @@ TEST(IniFileValue, ReadsAsTheProfileFunctionsDo)
         {"a nul ends the value", "[save]\r\nx=6"s + '\0' + " 0\r\n", "save", "x", "6"},
         {"a nul ends a quoted value", "[save]\r\nx=\"6"s + '\0' + "0\"\r\n", "save", "x", "6"},
         {"a nul first leaves it empty", "[save]\r\nx="s + '\0' + "6\r\n", "save", "x", ""},
-        {"utf-8 byte-order mark hides the first header", "\xEF\xBB\xBF" + Cp("[save]\r\nКПД=85"), "save", "КПД",
-         std::nullopt},
+        {"utf-8 key in its section", "[a]\r\nКПД=1\r\n[save]\r\nКПД=85\r\n", "save", "КПД", "85"},
+        {"utf-8 mark before the first header", kUtf8Mark + "[save]\r\nКПД=85", "save", "КПД", "85"},
+        {"utf-8 mark before ascii", kUtf8Mark + "[save]\r\nx=1", "save", "x", "1"},
+        {"utf-8 names compare as in windows-1251", "[SAVE]\nкпд = \"8 5\" \nЁмкость=5", "save", "ёМКОСТЬ", "5"},
+        {"utf-8 value outside the code page", "[save]\r\nx=€ ä ✓ 𝛑", "save", "x", "€ ä ✓ 𝛑"},
+        {"utf-8 value cut at 2047 characters", "[save]\r\nx=" + Repeated("я", 3000), "save", "x", Repeated("я", 2047)},
+        {"utf-8 mark before windows-1251 text hides the first header", kUtf8Mark + Cp("[save]\r\nКПД=85"), "save",
+         "КПД", std::nullopt},
         {"utf-16 key in its section", U16(u"[a]\r\nКПД=1\r\n[save]\r\nКПД=85\r\n"), "save", "КПД", "85"},
         {"utf-16 names compare as in windows-1251", U16(u"[SAVE]\nкпд = \"8 5\" \n"), "save", "КПД", "8 5"},
         {"utf-16 value outside the code page", U16(u"[save]\r\nx=€ ä ✓ 𝛑"), "save", "x", "€ ä ✓ 𝛑"},
@@ -146,6 +155,15 @@ TEST(IniFileSetValue, ChangesOnlyTheKeysLine)
         {"utf-16 odd last byte stays last", U16(u"[save]\r\n") + "\x41", "КПД", "95",
          U16(u"[save]\r\nКПД=95\r\n") + "\x41"},
         {"utf-16 empty file is only the mark", U16(u""), "КПД", "95", U16(u"[save]\r\nКПД=95\r\n")},
+        {"utf-8 replaced in place, neighbours kept", "[a]\nКПД=1\n[save]\nкпд=92\nз=✓\n", "КПД", "95",
+         "[a]\nКПД=1\n[save]\nКПД=95\r\nз=✓\n"},
+        {"utf-8 added to its section, mark kept", kUtf8Mark + "[save]\r\nx=1\r\n\r\n[b]\r\n", "КПД", "9 ä",
+         kUtf8Mark + "[save]\r\nx=1\r\nКПД=9 ä\r\n\r\n[b]\r\n"},
+        {"utf-8 section added at the end", "[другое]\r\nx=1", "КПД", "95", "[другое]\r\nx=1\r\n[save]\r\nКПД=95\r\n"},
+        {"utf-8 mark before ascii stays utf-8", kUtf8Mark + "[a]\r\n", "КПД", "95",
+         kUtf8Mark + "[a]\r\n[save]\r\nКПД=95\r\n"},
+        {"ascii alone is written as windows-1251", "[a]\r\n", "КПД", "95", Cp("[a]\r\n[save]\r\nКПД=95\r\n")},
+        {"utf-16 characters beyond U+FFFF", U16(u"[save]\r\n"), "КПД", "🔥𐐀", U16(u"[save]\r\nКПД=🔥𐐀\r\n")},
         {"binary neighbours kept", "\0\xFF\r\n[save]\r\n\x98\0=\x01\r\n"s, "КПД", "95",
          "\0\xFF\r\n[save]\r\n\x98\0=\x01\r\n\xCA\xCF\xC4=95\r\n"s},
     };
@@ -166,6 +184,48 @@ TEST(IniFileSetValue, WrittenValuesReadBack)
         EXPECT_TRUE(ini.SetValue("save", "КПД", value));
         EXPECT_EQ(ini.Value("save", "кпд"), value);
         EXPECT_EQ(ini.Value("other", "КПД"), "1");
+    }
+}
+
+// Characters beyond U+FFFF are two UTF-16 units in the file (a surrogate pair) and come back as
+// themselves, in either Unicode encoding.
+TEST(IniFileSetValue, CharactersBeyondTheBasicPlaneReadBack)
+{
+    const std::string files[] = {U16(u"[a]\r\n"), "[a]\r\nз=✓\r\n", kUtf8Mark + "[a]\r\n"};
+    const char* values[] = {"🔥", "𐐀", "a🔥b𐐀c", "𝛑 \U0010FFFF"};
+    for (const std::string& file : files) {
+        for (const char* value : values) {
+            SCOPED_TRACE(value);
+            IniFile ini(file);
+            ASSERT_TRUE(ini.SetValue("save", "КПД", value));
+            EXPECT_EQ(IniFile(ini.Bytes()).Value("save", "КПД"), value);
+        }
+    }
+}
+
+TEST(IniFileEncoding, IsTheFilesOwn)
+{
+    const struct {
+        const char* name;
+        std::string bytes;
+        IniEncoding encoding;
+    } cases[] = {
+        {"empty file", "", IniEncoding::Windows1251},
+        {"ascii alone", "[save]\r\nx=1\r\n", IniEncoding::Windows1251},
+        {"windows-1251 cyrillic", Cp("[save]\r\nКПД=85\r\n"), IniEncoding::Windows1251},
+        {"windows-1251 that reads as one utf-8 letter", Cp("Р°"), IniEncoding::Utf8},
+        {"utf-8 cyrillic", "[save]\r\nКПД=85\r\n", IniEncoding::Utf8},
+        {"utf-8 mark and ascii", kUtf8Mark + "[save]\r\n", IniEncoding::Utf8},
+        {"utf-8 mark alone", kUtf8Mark, IniEncoding::Utf8},
+        {"utf-8 with one windows-1251 byte", "[save]\r\nКПД=85\r\n" + Cp("я"), IniEncoding::Windows1251},
+        {"utf-8 cut in a sequence", "[save]\r\nx=\xD0", IniEncoding::Windows1251},
+        {"utf-8 mark before windows-1251", kUtf8Mark + Cp("КПД"), IniEncoding::Windows1251},
+        {"utf-16 mark", U16(u"[save]"), IniEncoding::Utf16Le},
+        {"utf-16 mark and then utf-8 bytes", "\xFF\xFEКПД", IniEncoding::Utf16Le},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(IniEncodingOf(c.bytes), c.encoding);
     }
 }
 

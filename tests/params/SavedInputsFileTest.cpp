@@ -128,6 +128,31 @@ TEST(SavedInputsFile, Utf16FileLoadsAndIsSavedBackAsUtf16)
     EXPECT_EQ(ReadBytes(folder / "zef.ft"), ReadBytes(data / "unicode-saved.ft"));
 }
 
+// A file as a Linux text editor saves it: UTF-8, LF line ends, with or without the mark EF BB BF.
+// The fixtures were made by Python's codec, e.g.
+//   python3 -c "open('utf8.ft', 'wb').write('; Сохранено ...\n[другое]\n...'.encode('utf-8'))"
+// (utf8-saved.ft likewise, with the lines the save writes ending in CR LF).
+TEST(SavedInputsFile, Utf8FileLoadsAndIsSavedBackAsUtf8)
+{
+    const std::filesystem::path data(ZEF_TEST_DATA_DIR);
+    for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
+        SCOPED_TRACE(mark.empty() ? "without the mark" : "with the mark");
+        const TempFolder folder;
+        WriteBytes(folder / "zef.ft", mark + ReadBytes(data / "utf8.ft"));
+        NamedValueStore store;
+        SavedInputsFile file(store, folder / "zef.ft");
+        file.Load();
+        EXPECT_EQ(store.Bind(names::kEfficiency).Read(), DataValue::Text("85"));
+        EXPECT_EQ(store.Bind(names::kRoomVolume).Read(), DataValue::Text("70"));
+        EXPECT_EQ(store.Bind(names::kPower).Read(), DataValue::Text("0,5"));
+        EXPECT_EQ(store.Bind(names::kExcessAir).Read(), DataValue::Text("1.2"));
+
+        store.Bind(names::kEfficiency).Write(DataValue::Real(95));
+        ASSERT_TRUE(file.Save());
+        EXPECT_EQ(ReadBytes(folder / "zef.ft"), mark + ReadBytes(data / "utf8-saved.ft"));
+    }
+}
+
 struct KindCase {
     const char* name;
     DataValue before;      // the named value's kind decides the reading
@@ -231,21 +256,24 @@ TEST(SavedInputsFile, SavedValuesComeBackOnTheNextRun)
     }
 }
 
-TEST(SavedInputsFile, UnwritablePlaceFailsQuietlyAndKeepsWhatIsThere)
+TEST(SavedInputsFile, UnwritablePlaceFailsWithTheReasonAndKeepsWhatIsThere)
 {
     const TempFolder folder;
     NamedValueStore store;
     store.Bind(names::kEfficiency).Write(DataValue::Real(95));
+    std::error_code error;
 
     // The file's path is a folder.
     std::filesystem::create_directory(folder / "zef.ft");
     WriteBytes(folder / "zef.ft" / "inside", "kept");
-    EXPECT_FALSE(SavedInputsFile(store, folder / "zef.ft").Save());
+    EXPECT_FALSE(SavedInputsFile(store, folder / "zef.ft").Save(&error));
+    EXPECT_EQ(error.value(), EISDIR);
     EXPECT_EQ(ReadBytes(folder / "zef.ft" / "inside"), "kept");
 
     // The file's folder is a regular file.
     WriteBytes(folder / "plain", "plain file");
-    EXPECT_FALSE(SavedInputsFile(store, folder / "plain" / "zef.ft").Save());
+    EXPECT_FALSE(SavedInputsFile(store, folder / "plain" / "zef.ft").Save(&error));
+    EXPECT_EQ(error.value(), ENOTDIR);
     EXPECT_EQ(ReadBytes(folder / "plain"), "plain file");
 
     // Loading from either falls back to the defaults.
@@ -267,10 +295,12 @@ TEST(SavedInputsFile, SaveStoppedHalfWayLeavesTheOldFileWhole)
     rlimit limited = saved;
     limited.rlim_cur = 64;  // the new file would be about 200 bytes
     ::setrlimit(RLIMIT_FSIZE, &limited);
-    const bool result = SavedInputsFile(store, folder / "zef.ft").Save();
+    std::error_code error;
+    const bool result = SavedInputsFile(store, folder / "zef.ft").Save(&error);
     ::setrlimit(RLIMIT_FSIZE, &saved);
     ::signal(SIGXFSZ, handler);
     EXPECT_FALSE(result);
+    EXPECT_EQ(error.value(), EFBIG);
     EXPECT_EQ(ReadBytes(folder / "zef.ft"), Golden());
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zef.ft"});
 }
@@ -411,25 +441,110 @@ TEST(SavedInputsFileLocation, WritableFileInAReadOnlyProgramFolderIsUsed)
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zef.ft"});
 }
 
-TEST(SavedInputsFile, ReadOnlyFileIsNotReplaced)
+// A program folder the account may write, but whose zef.ft it cannot replace, counts as not
+// writable: the account keeps its own file, which starts from that zef.ft's lines, and the zef.ft
+// stays as it is.
+TEST(SavedInputsFileLocation, ZefFtTheAccountCannotReplaceSendsItToItsOwnFile)
 {
     if (!test::CanActAsNobody())
         GTEST_SKIP() << test::kNeedsNobody;
-    const TempFolder folder;
-    WriteBytes(folder / "zef.ft", Golden());
-    ASSERT_EQ(::chmod((folder / "zef.ft").c_str(), 0444), 0);
-    test::GiveTo(folder / "zef.ft", kNobody);
-    test::GiveTo(folder.path(), kNobody);
-    const test::ChildEnd end = test::RunInChild(
-        [&] {
-            NamedValueStore store;
-            store.Bind(names::kEfficiency).Write(DataValue::Real(95));
-            return SavedInputsFile(store, folder / "zef.ft").Save() ? 1 : 0;
-        },
-        Account::Nobody);
-    EXPECT_EQ(end.exitCode, 0) << "the save must fail";
-    EXPECT_EQ(ReadBytes(folder / "zef.ft"), Golden());
-    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zef.ft"});
+    const struct {
+        const char* name;
+        bool readOnlyFile;  // else a link into a missing folder
+        const char* startingEfficiency;
+    } cases[] = {
+        {"read-only zef.ft", true, "85"},
+        {"zef.ft a link into a missing folder", false, "92"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempFolder folder;
+        const auto program = folder / "program";
+        const auto home = folder / "home";
+        std::filesystem::create_directories(program);
+        std::filesystem::create_directories(home);
+        test::GiveTo(program, kNobody);
+        test::GiveTo(home, kNobody);
+        const auto programFile = program / "zef.ft";
+        const std::string programBytes = Cp("; kept\r\n[save]\r\nКПД=85\r\n");
+        if (c.readOnlyFile) {
+            WriteBytes(programFile, programBytes);
+            ASSERT_EQ(::chmod(programFile.c_str(), 0444), 0);
+            test::GiveTo(programFile, kNobody);
+        } else {
+            std::filesystem::create_symlink("missing/zef.ft", programFile);
+        }
+        const auto ownFile = home / "config" / "zef" / "zef.ft";
+
+        const test::ChildEnd end = test::RunInChild(
+            [&] {
+                ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+                const SavedInputsLocation location = SavedInputsFile::LocationFor(program);
+                if (location != SavedInputsLocation(ownFile, programFile))
+                    return 2;
+                NamedValueStore store;
+                SavedInputsFile file(store, location);
+                file.Load();
+                if (store.Bind(names::kEfficiency).Read() != DataValue::Text(c.startingEfficiency))
+                    return 3;
+                store.Bind(names::kEfficiency).Write(DataValue::Real(70));
+                return file.Save() ? 0 : 4;
+            },
+            Account::Nobody);
+        EXPECT_EQ(end.exitCode, 0) << "2: another location, 3: other starting values, 4: not saved";
+
+        const std::string own = ReadBytes(ownFile);
+        EXPECT_NE(own.find(Cp("КПД=70\r\n")), std::string::npos) << DecodeCp1251(own);
+        EXPECT_EQ(own.starts_with(Cp("; kept\r\n")), c.readOnlyFile) << "the program folder's lines carried over";
+        if (c.readOnlyFile)
+            EXPECT_EQ(ReadBytes(programFile), programBytes);
+        else
+            EXPECT_TRUE(std::filesystem::is_symlink(programFile));
+        EXPECT_EQ(TempFolder::EntriesOf(program), std::vector<std::string>{"zef.ft"});
+    }
+}
+
+// A save this account may not make fails with the reason, and leaves every file as it was.
+TEST(SavedInputsFile, RefusedSaveSaysWhyAndReplacesNothing)
+{
+    if (!test::CanActAsNobody())
+        GTEST_SKIP() << test::kNeedsNobody;
+    const struct {
+        const char* name;
+        mode_t fileMode;   // of the account's zef.ft; 0: no file
+        const char* file;  // where the save goes, inside the test's folder
+    } cases[] = {
+        {"read-only file", 0444, "zef.ft"},
+        {"file without the right to read: its other lines would be lost", 0200, "zef.ft"},
+        {"config folder that cannot be made", 0, "config/zef/zef.ft"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempFolder folder;
+        if (c.fileMode != 0) {
+            WriteBytes(folder / c.file, Golden());
+            ASSERT_EQ(::chmod((folder / c.file).c_str(), c.fileMode), 0);
+            test::GiveTo(folder / c.file, kNobody);
+            test::GiveTo(folder.path(), kNobody);
+        }
+        const test::ChildEnd end = test::RunInChild(
+            [&] {
+                NamedValueStore store;
+                store.Bind(names::kEfficiency).Write(DataValue::Real(95));
+                std::error_code error;
+                if (SavedInputsFile(store, folder / c.file).Save(&error))
+                    return 1;
+                return error.value() == EACCES ? 0 : 2;
+            },
+            Account::Nobody);
+        EXPECT_EQ(end.exitCode, 0) << "1: saved, 2: another reason than EACCES";
+        if (c.fileMode != 0) {
+            EXPECT_EQ(ReadBytes(folder / c.file), Golden());
+            EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zef.ft"});
+        } else {
+            EXPECT_TRUE(folder.Entries().empty());
+        }
+    }
 }
 
 // A FIFO, a folder, a socket or a device in the file's place: loading gives the defaults without
