@@ -53,7 +53,8 @@ double IntegerDivide(double a, double b)
         return kFault;
     if (*dividend == std::numeric_limits<std::int64_t>::min() && *divisor == -1)
         return kFault;
-    return static_cast<double>(*dividend / *divisor);
+    const std::int64_t quotient = *dividend / *divisor;  // the whole quotient, truncated towards zero
+    return static_cast<double>(quotient);
 }
 
 double IntegerRemainder(double a, double b)

@@ -9,6 +9,10 @@
 #include "formula/FormulaArithmetic.h"
 #include "formula/FormulaScanner.h"
 
+// The logarithm to a base, tanh, cth and the inverse trigonometric and hyperbolic functions take
+// intermediate values in long double, so that a square, a doubled argument or a quotient on the
+// way does not overflow a double; each result is rounded to a double on return, on purpose.
+// NOLINTBEGIN(bugprone-narrowing-conversions)
 namespace zef {
 
 namespace {
@@ -194,3 +198,4 @@ double ApplyFormulaFunction(FormulaFunction function, const FormulaArguments& ar
 }
 
 }  // namespace zef
+// NOLINTEND(bugprone-narrowing-conversions)

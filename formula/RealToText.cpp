@@ -29,7 +29,9 @@ bool TenThousandths(double magnitude, std::int64_t& k)
     }
     const double scaled = magnitude * 1e4;
     const double error = std::fma(magnitude, 1e4, -scaled);  // magnitude × 10^4 = scaled + error
-    k = static_cast<std::int64_t>(scaled + 0.5);
+    // The nearest whole number, or one off where scaled + 0.5 itself rounds: then the exact
+    // difference below is far beyond a quarter step, and the general conversion takes over.
+    k = static_cast<std::int64_t>(scaled + 0.5);                   // NOLINT(bugprone-incorrect-roundings)
     const double off = (scaled - static_cast<double>(k)) + error;  // exact difference, rounded once
     int digits = 1;
     std::int64_t power = 1;

@@ -123,6 +123,21 @@ int ReplaceWithNewFile(const std::filesystem::path& file, std::string_view bytes
     return 0;
 }
 
+// Writes `bytes` over the content of the file open as `fd`, under an exclusive lock, if it is a
+// regular file; the system's error number, or 0.
+int WriteOverOpenFile(int fd, std::string_view bytes)
+{
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return errno;
+    if (!S_ISREG(status.st_mode))
+        return ENXIO;
+    if (::flock(fd, LOCK_EX) != 0 || !WriteAll(fd, bytes) || ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 ||
+        ::fsync(fd) != 0)
+        return errno;
+    return 0;
+}
+
 // Writes `bytes` over the content of the existing regular file `file`. Not atomic: only for a
 // file this user may write but not replace. The lock keeps two such writers from mixing.
 int WriteInPlace(const std::filesystem::path& file, std::string_view bytes)
@@ -130,15 +145,7 @@ int WriteInPlace(const std::filesystem::path& file, std::string_view bytes)
     const int fd = ::open(file.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return errno;
-    struct stat status {};
-    int error = 0;
-    if (::fstat(fd, &status) != 0)
-        error = errno;
-    else if (!S_ISREG(status.st_mode))
-        error = ENXIO;
-    else if (::flock(fd, LOCK_EX) != 0 || !WriteAll(fd, bytes) ||
-             ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd) != 0)
-        error = errno;
+    int error = WriteOverOpenFile(fd, bytes);
     // Some file systems (network drives, quotas) report a failed write only here.
     if (::close(fd) != 0 && error == 0)
         error = errno;
