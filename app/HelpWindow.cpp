@@ -7,7 +7,7 @@
 
 #include "calc/widgets/Palette.h"
 #include "calc/widgets/UiText.h"
-#include "params/Cp1251.h"
+#include "encoding/Cp1251.h"
 #include "resources/BuiltInTexts.h"
 
 namespace zef {

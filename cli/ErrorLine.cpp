@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "params/Utf8.h"
+#include "encoding/Utf8.h"
 
 namespace zef::cli {
 namespace {

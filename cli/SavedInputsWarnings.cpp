@@ -5,7 +5,7 @@
 
 #include "cli/CliTexts.h"
 #include "cli/ErrorLine.h"
-#include "params/FileBytes.h"
+#include "files/FileBytes.h"
 
 namespace zef::cli {
 

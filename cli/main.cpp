@@ -22,7 +22,7 @@
 #include "cli/ResultText.h"
 #include "cli/SavedInputsWarnings.h"
 #include "cli/StandardErrorMessages.h"
-#include "params/FileBytes.h"
+#include "files/FileBytes.h"
 #include "params/ParameterNames.h"
 #include "params/SavedInputsFile.h"
 #include "report/core/ReportDataItems.h"

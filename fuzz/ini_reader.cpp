@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "params/Cp1251.h"
+#include "encoding/Cp1251.h"
+#include "encoding/Utf16.h"
+#include "encoding/Utf8.h"
 #include "params/IniFile.h"
 #include "params/SavedInputsFile.h"
-#include "params/Utf16.h"
-#include "params/Utf8.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "params/Cp1251.h"
-#include "params/Utf16.h"
-#include "params/Utf8.h"
+#include "encoding/Cp1251.h"
+#include "encoding/Utf16.h"
+#include "encoding/Utf8.h"
 
 namespace zef {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <system_error>
 
+#include "files/AtomicFile.h"
+#include "files/FileBytes.h"
 #include "formula/NumberText.h"
-#include "params/AtomicFile.h"
-#include "params/FileBytes.h"
 #include "params/IniFile.h"
 
 namespace zef {

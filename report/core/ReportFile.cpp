@@ -1,7 +1,7 @@
 #include "report/core/ReportFile.h"
 
-#include "params/AtomicFile.h"
-#include "params/Cp1251.h"
+#include "encoding/Cp1251.h"
+#include "files/AtomicFile.h"
 
 namespace zef {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "params/Cp1251.h"
+#include "encoding/Cp1251.h"
 #include "resources/BuiltInTexts.h"
 
 namespace zef {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "params/Cp1251.h"
+#include "encoding/Cp1251.h"
 
 namespace zef {
 namespace {

@@ -1,6 +1,6 @@
 #include "resources/maker/MakerTexts.h"
 
-#include "params/Cp1251.h"
+#include "encoding/Cp1251.h"
 
 namespace zef {
 

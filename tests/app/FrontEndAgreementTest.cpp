@@ -26,7 +26,7 @@
 
 #include "app/MainWindow.h"
 #include "app/ProgramStart.h"
-#include "params/Cp1251.h"
+#include "encoding/Cp1251.h"
 #include "report/qt/ReportRunner.h"
 #include "tests/app/ProgramRig.h"
 #include "tests/support/TempFolder.h"

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "params/Cp1251.h"
+#include "encoding/Cp1251.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/ZefCalcProcess.h"

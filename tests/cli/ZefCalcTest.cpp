@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "params/Cp1251.h"
+#include "encoding/Cp1251.h"
 #include "tests/cli/JsonSyntax.h"
 #include "tests/support/ZefCalcProcess.h"
 

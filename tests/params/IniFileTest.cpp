@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "params/Cp1251.h"
+#include "encoding/Cp1251.h"
 #include "params/IniFile.h"
 
 namespace zef {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "params/Cp1251.h"
+#include "encoding/Cp1251.h"
 #include "params/ParameterNames.h"
 #include "params/SavedInputsFile.h"
 #include "tests/support/ChildProcess.h"

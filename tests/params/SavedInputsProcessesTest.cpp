@@ -14,7 +14,7 @@
 #include <string>
 #include <thread>
 
-#include "params/Cp1251.h"
+#include "encoding/Cp1251.h"
 #include "params/IniFile.h"
 #include "params/ParameterNames.h"
 #include "params/SavedInputsFile.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "params/Cp1251.h"
+#include "encoding/Cp1251.h"
 #include "resources/maker/AboutPage.h"
 #include "resources/maker/MakerDetails.h"
 #include "resources/maker/MakerTexts.h"

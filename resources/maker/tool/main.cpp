@@ -19,8 +19,8 @@
 #include <system_error>
 #include <vector>
 
-#include "params/AtomicFile.h"
-#include "params/Cp1251.h"
+#include "encoding/Cp1251.h"
+#include "files/AtomicFile.h"
 #include "resources/maker/AboutPage.h"
 #include "resources/maker/MakerTexts.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "params/Cp1251.h"
+#include "encoding/Cp1251.h"
 #include "report/core/ReportText.h"
 #include "resources/BuiltInTexts.h"
 

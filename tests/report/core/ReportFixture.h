@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "encoding/Cp1251.h"
 #include "formula/DataValue.h"
-#include "params/Cp1251.h"
 #include "params/NamedValueStore.h"
 #include "params/ParameterNames.h"
 #include "report/core/ReportDataItems.h"

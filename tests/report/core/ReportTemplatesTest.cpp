@@ -7,7 +7,7 @@
 #include "ReportFixture.h"
 #include "ReportTemplateTable.h"
 #include "VisibleText.h"
-#include "params/Cp1251.h"
+#include "encoding/Cp1251.h"
 #include "resources/BuiltInTexts.h"
 
 namespace zef::test {

@@ -1,9 +1,9 @@
-#include "params/Cp1251.h"
+#include "encoding/Cp1251.h"
 
 #include <array>
 #include <cstdint>
 
-#include "params/Utf8.h"
+#include "encoding/Utf8.h"
 
 namespace zef {
 namespace {

@@ -1,4 +1,4 @@
-#include "params/TemporaryFile.h"
+#include "files/TemporaryFile.h"
 
 #include <fcntl.h>
 #include <signal.h>

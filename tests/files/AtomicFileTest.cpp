@@ -12,7 +12,7 @@
 #include <string>
 #include <system_error>
 
-#include "params/AtomicFile.h"
+#include "files/AtomicFile.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 

@@ -1,4 +1,4 @@
-#include "params/FileBytes.h"
+#include "files/FileBytes.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

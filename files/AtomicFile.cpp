@@ -1,4 +1,4 @@
-#include "params/AtomicFile.h"
+#include "files/AtomicFile.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "params/TemporaryFile.h"
+#include "files/TemporaryFile.h"
 
 namespace zef {
 namespace {

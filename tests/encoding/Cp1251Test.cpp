@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "params/Cp1251.h"
+#include "encoding/Cp1251.h"
 
 namespace zef {
 namespace {

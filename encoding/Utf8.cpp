@@ -1,4 +1,4 @@
-#include "params/Utf8.h"
+#include "encoding/Utf8.h"
 
 namespace zef {
 

@@ -1,6 +1,6 @@
-#include "params/Utf16.h"
+#include "encoding/Utf16.h"
 
-#include "params/Utf8.h"
+#include "encoding/Utf8.h"
 
 namespace zef {
 namespace {
