@@ -3,9 +3,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-#include <algorithm>
-
 #include "calc/widgets/Palette.h"
+#include "report/core/ReportRun.h"
 
 namespace zef {
 
@@ -13,9 +12,7 @@ ReportProgressBar::ReportProgressBar(QWidget* parent) : QWidget(parent) { setAtt
 
 void ReportProgressBar::ShowReportStep(int step)
 {
-    int position = std::clamp(step, 0, kMaximum);
-    if (position == kMaximum)
-        position = 0;
+    const int position = ReportRun::ProgressPosition(step);
     if (position != position_) {
         position_ = position;
         update();
@@ -26,7 +23,7 @@ void ReportProgressBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette::kLightCream);
-    const int filled = position_ * height() * 100 / kMaximum / 100;
+    const int filled = position_ * height() * 100 / ReportRun::kProgressRange / 100;
     if (filled <= 0)
         return;
     QLinearGradient gradient(0, 0, width(), 0);

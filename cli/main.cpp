@@ -23,11 +23,11 @@
 #include "cli/SavedInputsWarnings.h"
 #include "cli/StandardErrorMessages.h"
 #include "files/FileBytes.h"
-#include "params/ParameterNames.h"
 #include "params/SavedInputsFile.h"
+#include "report/core/RenderReport.h"
 #include "report/core/ReportDataItems.h"
 #include "report/core/ReportFile.h"
-#include "report/core/ReportRun.h"
+#include "report/core/ReportTemplates.h"
 
 namespace zef::cli {
 namespace {
@@ -45,12 +45,6 @@ std::filesystem::path ProgramFolder(const char* argv0)
         return self.parent_path();
     return std::filesystem::absolute(argv0, error).parent_path();
 }
-
-// The report is written, never opened.
-class NoShell : public ShellService {
-public:
-    void Open(std::string_view) override {}
-};
 
 void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
@@ -176,15 +170,11 @@ private:
         return kDone;
     }
 
+    // The report is written, never opened.
     bool WriteReport(const std::filesystem::path& file)
     {
-        NoShell shell;
-        NamedValueStore& calculated = room_.LastCalculation();
-        ReportRun run(BindReportDataItems(calculated), calculated.Bind(names::kChamberType), shell, messages_);
-        run.StartWritingTo(file);
-        while (run.Step()) {
-        }
-        return run.Written();
+        return WriteReportFile(file, RenderReport(ReportTemplates(), TakeReportData(room_.LastCalculation())),
+                               messages_);
     }
 
     const Request& request_;

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "report/core/RenderReport.h"
 #include "report/core/ReportFile.h"
 #include "report/core/ReportRun.h"
 #include "tests/report/core/ReportFixture.h"
@@ -33,33 +34,32 @@ void BM_ReportRunSteppedInALoop(benchmark::State& state)
 }
 BENCHMARK(BM_ReportRunSteppedInALoop)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The fill phase's work without the file: join, replace and split for all 40 placeholders.
-void BM_ReportFillWithoutFile(benchmark::State& state)
+// The report made in one piece without the file: the template, all 40 placeholders filled, the
+// Windows-1251 bytes.
+void BM_RenderReport(benchmark::State& state)
 {
+    test::ReportSources sources;
+    sources.WriteDefaultsAndResults();
     const ReportTemplates templates;
-    const DocumentLines& lines = templates.ForChamberType(0);
+    const ReportData data = TakeReportData(sources.store);
     for (auto _ : state) {
-        DocumentLines document = lines;
-        for (int i = 1; i <= ReportRun::kStepsPerPhase; ++i) {
-            const std::string placeholder = std::string("[").append(std::to_string(i)).append("]");
-            document = SplitIntoLines(ReplaceEveryOccurrence(JoinWithLineEnds(document), placeholder, "303.7"));
-        }
-        benchmark::DoNotOptimize(document);
+        benchmark::DoNotOptimize(RenderReport(templates, data));
     }
 }
-BENCHMARK(BM_ReportFillWithoutFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderReport)->Unit(benchmark::kMillisecond);
 
 // The file write alone (temporary file, flush to the disk, rename): the share of the disk.
 void BM_WriteReportFile(benchmark::State& state)
 {
-    const ReportTemplates templates;
-    const std::string document = JoinWithLineEnds(templates.ForChamberType(0));
+    test::ReportSources sources;
+    sources.WriteDefaultsAndResults();
+    const std::string bytes = RenderReport(ReportTemplates(), TakeReportData(sources.store));
     test::TempFolder directory;
+    test::RecordingMessages messages;
     const std::filesystem::path file = ReportFilePath(directory.path());
     for (auto _ : state) {
-        std::error_code error;
-        if (!WriteReportFile(file, document, &error))
-            state.SkipWithError(error.message().c_str());
+        if (!WriteReportFile(file, bytes, messages))
+            state.SkipWithError(messages.shown.back().text.c_str());
     }
 }
 BENCHMARK(BM_WriteReportFile)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,5 +1,6 @@
 #include "report/core/ReportDataItems.h"
 
+#include "formula/DataValue.h"
 #include "params/ParameterNames.h"
 
 namespace zef {
@@ -29,6 +30,22 @@ std::vector<NamedValueStore::Binding> BindReportDataItems(NamedValueStore& store
     for (const char* name : ReportDataItems())
         bindings.push_back(store.Bind(name));
     return bindings;
+}
+
+ReportData TakeReportData(const std::vector<NamedValueStore::Binding>& dataItems,
+                          const NamedValueStore::Binding& chamberType)
+{
+    ReportData data;
+    // A binding that is not bound reads as the empty value.
+    data.chamberType = AsInteger(chamberType.Read());
+    for (const NamedValueStore::Binding& item : dataItems)
+        data.valueTexts.push_back(AsText(item.Read()));
+    return data;
+}
+
+ReportData TakeReportData(NamedValueStore& calculation)
+{
+    return TakeReportData(BindReportDataItems(calculation), calculation.Bind(names::kChamberType));
 }
 
 }  // namespace zef

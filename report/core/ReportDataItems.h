@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "params/NamedValueStore.h"
@@ -13,5 +15,18 @@ const std::array<const char*, kReportDataItemCount>& ReportDataItems();
 
 // The report's data items bound in `store`, in placeholder order.
 std::vector<NamedValueStore::Binding> BindReportDataItems(NamedValueStore& store);
+
+// What one report prints, taken from the named values in one piece: "камеры сгорания" as an
+// integer (an empty value as 0), which chooses the template, and the text of each data item in
+// placeholder order, as the store holds it (an item that is not bound gives the empty text).
+struct ReportData {
+    std::int32_t chamberType = 0;
+    std::vector<std::string> valueTexts;
+};
+
+ReportData TakeReportData(const std::vector<NamedValueStore::Binding>& dataItems,
+                          const NamedValueStore::Binding& chamberType);
+// The report's data items and "камеры сгорания" as `calculation` holds them now.
+ReportData TakeReportData(NamedValueStore& calculation);
 
 }  // namespace zef

@@ -1,7 +1,10 @@
 #include "report/core/ReportFile.h"
 
-#include "encoding/Cp1251.h"
+#include <system_error>
+
 #include "files/AtomicFile.h"
+#include "report/core/WriteFailureReason.h"
+#include "texts/UserTexts.h"
 
 namespace zef {
 
@@ -10,11 +13,15 @@ std::filesystem::path ReportFilePath(const std::filesystem::path& directory)
     return directory / std::u8string(kReportFileName.begin(), kReportFileName.end());
 }
 
-bool WriteReportFile(const std::filesystem::path& file, std::string_view documentText, std::error_code* error)
+bool WriteReportFile(const std::filesystem::path& file, std::string_view bytes, MessageService& messages)
 {
-    std::string bytes = EncodeCp1251(documentText);
-    bytes += "\r\n";
-    return WriteFileAtomically(file, bytes, error);
+    std::error_code error;
+    if (WriteFileAtomically(file, bytes, &error))
+        return true;
+    messages.ShowMessage(Text(UserText::InputErrorCaption), std::string(Text(UserText::ReportWriteFailedPrefix)) +
+                                                                PathText(file) + ":\n" +
+                                                                WriteFailureReason(error.value()));
+    return false;
 }
 
 std::string PathText(const std::filesystem::path& path)

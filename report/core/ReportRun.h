@@ -1,45 +1,56 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "params/NamedValueStore.h"
 #include "platform/MessageService.h"
 #include "platform/ShellService.h"
+#include "report/core/RenderReport.h"
+#include "report/core/ReportDataItems.h"
 #include "report/core/ReportTemplates.h"
 
 namespace zef {
 
 // One report, done step by step so that a driver (a window timer, a loop) can spread it over
-// time: Start() takes every source value as text at once, chooses the template and copies its
-// lines, then each Step() does one step of four phases of 40 steps each:
-//   collect values     step i appends the text of source value i (as taken at the start, so
-//                      that nothing done during the run can mix into this report);
-//   make placeholders  step i makes "[i+1]";
-//   fill               step i replaces every "[i+1]" of the document by value text i, reports
-//                      progress i, and after the 40th replacement writes "Отчетzef.doc" and asks
-//                      the desktop shell to open it (or, if the file cannot be written, says so
-//                      in a message box and opens nothing);
-//   settle             nothing; the run ends after its 40th step.
+// time. Start() takes what the report prints in one piece (TakeReportData), so that nothing done
+// during the run can mix into this report; then each Step() does one step of four phases of 40
+// steps each, one per placeholder:
+//   collect values, make placeholders   pacing only;
+//   fill              step i reports progress i, and after the last one the report is made
+//                     in one piece (RenderReport), written to "Отчетzef.doc" and the desktop shell
+//                     asked to open it (or, if the file cannot be written, a message box says so
+//                     and nothing is opened);
+//   settle            pacing only; the run ends after its last step.
 class ReportRun {
 public:
-    static constexpr int kStepsPerPhase = 40;
+    static constexpr int kStepsPerPhase = kPlaceholderCount;
     static constexpr int kPhaseCount = 4;
     static constexpr int kStepsPerRun = kStepsPerPhase * kPhaseCount;
 
-    // Source value i fills placeholder [i+1], its text escaped for HTML; a missing or unbound
-    // entry (a value that is not connected) gives the empty text. `chamberType` is "камеры
-    // сгорания". The templates are read here, once.
-    ReportRun(std::vector<NamedValueStore::Binding> sourceValues, NamedValueStore::Binding chamberType,
+    // The progress display's range. Progress i shows as position i limited to it, and a position
+    // that reaches it falls back to 0 at once: the display climbs 0 to 27 during the first 28 fill
+    // steps and shows 0 from the 29th on, and so at the end of the run.
+    static constexpr int kProgressRange = 28;
+    static constexpr int ProgressPosition(int step)
+    {
+        const int position = std::clamp(step, 0, kProgressRange);
+        return position == kProgressRange ? 0 : position;
+    }
+
+    // Data item i fills placeholder [i+1]; a missing or unbound entry (a value that is not
+    // connected) gives the empty text. `chamberType` is "камеры сгорания". The templates are
+    // read here, once.
+    ReportRun(std::vector<NamedValueStore::Binding> dataItems, NamedValueStore::Binding chamberType,
               ShellService& shell, MessageService& messages);
 
-    // Called with the step index 0 to 39 after each replacement.
+    // Called with the fill step's index, 0 to 39, at each step of the fill phase.
     void SetProgressHandler(std::function<void(int step)> handler);
 
     // Starts a run that writes the report into `outputDirectory` (made absolute now). A run in
-    // progress is dropped with everything it collected.
+    // progress is dropped with everything it took.
     void Start(const std::filesystem::path& outputDirectory);
     // The same, writing the report to `reportFile` under whatever name it has.
     void StartWritingTo(const std::filesystem::path& reportFile);
@@ -52,14 +63,11 @@ public:
     bool Written() const { return written_; }
 
 private:
-    enum class Phase { CollectValues, MakePlaceholders, Fill, Settle };
+    static constexpr int kFirstFillStep = 2 * kStepsPerPhase;
 
-    std::string SourceValueText(int index) const;
     void Fill(int step);
-    void WriteAndOpen();
-    void Advance();
 
-    const std::vector<NamedValueStore::Binding> sourceValues_;
+    const std::vector<NamedValueStore::Binding> dataItems_;
     const NamedValueStore::Binding chamberType_;
     ShellService& shell_;
     MessageService& messages_;
@@ -69,13 +77,9 @@ private:
     bool running_ = false;
     bool written_ = false;
     unsigned runNumber_ = 0;  // grows with every Start, so a step can tell it was overtaken
-    Phase phase_ = Phase::CollectValues;
-    int step_ = 0;
+    int step_ = 0;            // the next step of the run, 0 to kStepsPerRun - 1
     std::filesystem::path reportFile_;
-    DocumentLines document_;
-    std::vector<std::string> takenValues_;  // every source value's text, as Start found it
-    std::vector<std::string> valueTexts_;
-    std::vector<std::string> placeholderTexts_;
+    ReportData data_;  // what this run prints, as Start found it
 };
 
 }  // namespace zef

@@ -8,19 +8,17 @@
 #include "calc/core/SavedTextsThatAreNoNumbers.h"
 #include "files/AtomicFile.h"
 #include "files/FileBytes.h"
-#include "params/ParameterNames.h"
 #include "params/SavedInputsFile.h"
-#include "platform/ShellService.h"
+#include "report/core/RenderReport.h"
 #include "report/core/ReportDataItems.h"
-#include "report/core/ReportFile.h"
-#include "report/core/ReportRun.h"
+#include "report/core/ReportTemplates.h"
 
 namespace zef::web {
 
 namespace {
 
-// The saved inputs and the report pass through the module's own memory file system, so that
-// they are read and written by the very code the window uses.
+// The saved inputs pass through the module's own memory file system, so that they are read and
+// written by the very code the window uses.
 const std::filesystem::path kWorkFolder = "/page";
 
 std::filesystem::path InputsFile(std::string_view bytes)
@@ -32,12 +30,6 @@ std::filesystem::path InputsFile(std::string_view bytes)
         WriteFileAtomically(file, bytes);
     return file;
 }
-
-// The page opens nothing: the browser offers the report's bytes as a download.
-class NoShell : public ShellService {
-public:
-    void Open(std::string_view) override {}
-};
 
 SourceField FieldAt(int index) { return kSourceFields.at(static_cast<std::size_t>(index)); }
 
@@ -119,17 +111,7 @@ std::string PageSession::ReportBytes()
 {
     if (!room_.CalculationStands())
         return {};
-    NoShell shell;
-    NamedValueStore& calculated = room_.LastCalculation();
-    ReportRun run(BindReportDataItems(calculated), calculated.Bind(names::kChamberType), shell, messages_);
-    std::filesystem::create_directories(kWorkFolder);
-    run.Start(kWorkFolder);
-    while (run.Step()) {
-    }
-    messages_.Take();
-    std::string bytes;
-    ReadFileBytes(ReportFilePath(kWorkFolder), bytes);
-    return bytes;
+    return RenderReport(ReportTemplates(), TakeReportData(room_.LastCalculation()));
 }
 
 }  // namespace zef::web
