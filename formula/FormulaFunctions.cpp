@@ -12,6 +12,14 @@
 // The logarithm to a base, tanh, cth and the inverse trigonometric and hyperbolic functions take
 // intermediate values in long double, so that a square, a doubled argument or a quotient on the
 // way does not overflow a double; each result is rounded to a double on return, on purpose.
+//
+// long double is the x87 80-bit format on x86, 128 bits in WebAssembly and on 64-bit ARM, and a
+// double with MSVC, so these functions may differ in a result's last bit from one platform to the
+// next (as the platforms' own log, exp and atan2 may). Nothing the program shows depends on them:
+// its formulas (the nine steps of the base calculation, the deflector's and the room volume's)
+// use only + - * / ^ and pi. The shared table of rooms (tests/support/front-end-rooms.txt) shows
+// that those give the same digits: the web page computes it in WebAssembly and zef-calc on x86,
+// and their texts agree to the last digit.
 // NOLINTBEGIN(bugprone-narrowing-conversions)
 namespace zef {
 
