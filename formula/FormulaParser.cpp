@@ -235,9 +235,9 @@ void Parser::NamedValue()
         Advance();
         Expression();
         if (folds && count > 0) {
-            Emit(entry->function == FormulaFunction::Min ? FormulaOperation::FoldMinimum
-                                                         : FormulaOperation::FoldMaximum,
-                 2, 1);
+            Emit(
+                entry->function == FormulaFunction::Min ? FormulaOperation::FoldMinimum : FormulaOperation::FoldMaximum,
+                2, 1);
         }
         ++count;
     } while (MoreArguments(*entry, count));
@@ -333,9 +333,6 @@ void Parser::PlainRead(std::uint32_t slot)
 
 }  // namespace
 
-FormulaProgram ParseFormula(const std::string& text, int argumentCount)
-{
-    return Parser(text, argumentCount).Parse();
-}
+FormulaProgram ParseFormula(const std::string& text, int argumentCount) { return Parser(text, argumentCount).Parse(); }
 
 }  // namespace zef

@@ -13,26 +13,26 @@ namespace zef {
 // which the evaluation performs them; a formula has no branches, so every evaluation runs them
 // from the first until one fails.
 enum class FormulaOperation : std::uint8_t {
-    Number,          // pushes `number`
-    LastResult,      // %0: pushes the element's last result
-    FirstRead,       // the first plain reference to `slot` in the formula: reads and keeps it
-    KeptRead,        // a later plain reference to `slot`: pushes the value kept by FirstRead
-    ParameterRead,   // %n(x): pops x, pushes the source's value for it
-    ListAccess,      // %n[i: the source must offer list access
-    ListRead,        // %n[i]: pops i, pushes the element
-    TableAccess,     // %n[x,: the source must offer table access
-    TableRead,       // %n[x, y]: pops y and x, pushes the cell
-    Add,             // the binary operations pop the right and the left operand, push the result
+    Number,         // pushes `number`
+    LastResult,     // %0: pushes the element's last result
+    FirstRead,      // the first plain reference to `slot` in the formula: reads and keeps it
+    KeptRead,       // a later plain reference to `slot`: pushes the value kept by FirstRead
+    ParameterRead,  // %n(x): pops x, pushes the source's value for it
+    ListAccess,     // %n[i: the source must offer list access
+    ListRead,       // %n[i]: pops i, pushes the element
+    TableAccess,    // %n[x,: the source must offer table access
+    TableRead,      // %n[x, y]: pops y and x, pushes the cell
+    Add,            // the binary operations pop the right and the left operand, push the result
     Subtract,
     Multiply,
     Divide,
     IntegerDivide,
     Remainder,
     Raise,
-    Negate,          // replaces the top value by its negation
-    Apply,           // pops `count` arguments of `function`, pushes its value
-    FoldMinimum,     // a further argument of "min": pops it into the smaller of it and the top
-    FoldMaximum,     // the same for "max"
+    Negate,       // replaces the top value by its negation
+    Apply,        // pops `count` arguments of `function`, pushes its value
+    FoldMinimum,  // a further argument of "min": pops it into the smaller of it and the top
+    FoldMaximum,  // the same for "max"
 };
 
 struct FormulaInstruction {

@@ -29,8 +29,8 @@ void THIMathParse::SetArgumentCount(int count)
     const auto slots = static_cast<std::size_t>(std::max(count, 0));
     if (slots != sources_.size()) {
         // Whether "%n" is a syntax error depends on the count.
-        parsedForms_.clear();
-        currentForm_ = nullptr;
+        keptForms_.clear();
+        lastFormIsCurrent_ = false;
     }
     sources_.resize(slots, nullptr);
     argumentValues_.resize(slots);
@@ -53,7 +53,7 @@ void THIMathParse::SetFormulaText(std::string_view formula)
     if (formula == formula_)
         return;
     formula_.assign(formula);
-    currentForm_ = nullptr;
+    lastFormIsCurrent_ = false;
 }
 
 void THIMathParse::SetResultKind(ResultKind kind) { resultKind_ = kind; }
@@ -90,18 +90,28 @@ void THIMathParse::Run(const DataValue* incoming, std::size_t incomingCount)
     }
 }
 
+// A calculation that runs several texts in turn sets them in the same order every time, so the
+// form kept after the last one used is looked at first.
 const FormulaProgram& THIMathParse::ParsedForm()
 {
-    if (currentForm_ != nullptr)
-        return *currentForm_;
-    auto kept = parsedForms_.find(formula_);
-    if (kept == parsedForms_.end()) {
-        if (parsedForms_.size() >= kMaxKeptForms)
-            parsedForms_.clear();
-        kept = parsedForms_.emplace(formula_, ParseFormula(formula_, static_cast<int>(sources_.size()))).first;
+    if (!lastFormIsCurrent_) {
+        const std::size_t count = keptForms_.size();
+        std::size_t found = count;
+        for (std::size_t i = 1; i <= count && found == count; ++i) {
+            const std::size_t candidate = (lastForm_ + i) % count;
+            if (keptForms_[candidate].text == formula_)
+                found = candidate;
+        }
+        if (found == count) {
+            if (count >= kMaxKeptForms)
+                keptForms_.clear();
+            keptForms_.push_back({formula_, ParseFormula(formula_, static_cast<int>(sources_.size()))});
+            found = keptForms_.size() - 1;
+        }
+        lastForm_ = found;
+        lastFormIsCurrent_ = true;
     }
-    currentForm_ = &kept->second;
-    return *currentForm_;
+    return keptForms_[lastForm_].program;
 }
 
 void THIMathParse::Succeed(double value)

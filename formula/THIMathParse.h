@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "formula/ArgumentSource.h"
@@ -75,10 +74,15 @@ private:
     MessageService* messages_;
     std::string formula_;
     std::vector<ArgumentSource*> sources_;
-    std::unordered_map<std::string, FormulaProgram> parsedForms_;  // by text, for the argument count
-    const FormulaProgram* currentForm_ = nullptr;                  // of formula_ once looked up
-    std::vector<double> argumentValues_;                           // per slot: the value its first plain reference read
-    std::vector<double> stack_;                                    // the values the steps work on
+    struct KeptForm {
+        std::string text;
+        FormulaProgram program;  // for the argument count
+    };
+    std::vector<KeptForm> keptForms_;     // in the order the texts were first evaluated
+    std::size_t lastForm_ = 0;            // the index of the form used last
+    bool lastFormIsCurrent_ = false;      // whether that form is the current text's
+    std::vector<double> argumentValues_;  // per slot: the value its first plain reference read
+    std::vector<double> stack_;           // the values the steps work on
     ResultKind resultKind_ = ResultKind::Real;
     double defaultValue_ = 0.0;
     double angleFactor_ = 1.0;
