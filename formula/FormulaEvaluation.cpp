@@ -113,6 +113,26 @@ bool THIMathParse::Evaluation::Run(const FormulaProgram& program, double& value,
                 if (finite(*top = RaisePower(top[0], top[1])))
                     continue;
                 break;
+            case FormulaOperation::AddNumber:
+                if (finite(*top += step->number))
+                    continue;
+                break;
+            case FormulaOperation::SubtractNumber:
+                if (finite(*top -= step->number))
+                    continue;
+                break;
+            case FormulaOperation::MultiplyNumber:
+                if (finite(*top *= step->number))
+                    continue;
+                break;
+            case FormulaOperation::DivideNumber:
+                if (finite(*top /= step->number))
+                    continue;
+                break;
+            case FormulaOperation::RaiseNumber:
+                if (finite(*top = RaisePower(*top, step->number)))
+                    continue;
+                break;
             case FormulaOperation::Negate:
                 *top = -*top;
                 continue;

@@ -102,6 +102,20 @@ private:
     {
         Emit(FormulaInstruction{operation}, popped, pushed);
     }
+    // Writes a binary operation whose right operand's steps begin at `rightStart`. A right
+    // operand that is a number alone is taken into the operation as `withNumber`, one step less.
+    void EmitBinary(FormulaOperation operation, FormulaOperation withNumber, std::size_t rightStart)
+    {
+        auto& steps = program_.instructions;
+        if (withNumber != operation && steps.size() == rightStart + 1 &&
+            steps.back().operation == FormulaOperation::Number) {
+            steps.back().operation = withNumber;
+            steps.back().position = Position();
+            --depth_;
+            return;
+        }
+        Emit(operation, 2, 1);
+    }
 
     FormulaScanner scanner_;
     const Token& token_;  // the scanner's current token
@@ -121,8 +135,12 @@ void Parser::Expression()
     while (token_.IsOperator('+') || token_.IsOperator('-')) {
         const bool add = token_.symbol == '+';
         Advance();
+        const std::size_t rightStart = program_.instructions.size();
         Term();
-        Emit(add ? FormulaOperation::Add : FormulaOperation::Subtract, 2, 1);
+        if (add)
+            EmitBinary(FormulaOperation::Add, FormulaOperation::AddNumber, rightStart);
+        else
+            EmitBinary(FormulaOperation::Subtract, FormulaOperation::SubtractNumber, rightStart);
     }
     --nesting_;
 }
@@ -133,20 +151,24 @@ void Parser::Term()
     Power();
     for (;;) {
         FormulaOperation operation;
+        FormulaOperation withNumber;
         if (token_.IsOperator('*')) {
             operation = FormulaOperation::Multiply;
+            withNumber = FormulaOperation::MultiplyNumber;
         } else if (token_.IsOperator('/')) {
             operation = FormulaOperation::Divide;
+            withNumber = FormulaOperation::DivideNumber;
         } else if (token_.kind == TokenKind::Name && NameEquals(token_.text, "div")) {
-            operation = FormulaOperation::IntegerDivide;
+            operation = withNumber = FormulaOperation::IntegerDivide;
         } else if (token_.kind == TokenKind::Name && NameEquals(token_.text, "mod")) {
-            operation = FormulaOperation::Remainder;
+            operation = withNumber = FormulaOperation::Remainder;
         } else {
             return;
         }
         Advance();
+        const std::size_t rightStart = program_.instructions.size();
         Power();
-        Emit(operation, 2, 1);
+        EmitBinary(operation, withNumber, rightStart);
     }
 }
 
@@ -156,8 +178,9 @@ void Parser::Power()
     SignedOperand();
     while (token_.IsOperator('^')) {
         Advance();
+        const std::size_t rightStart = program_.instructions.size();
         SignedOperand();
-        Emit(FormulaOperation::Raise, 2, 1);
+        EmitBinary(FormulaOperation::Raise, FormulaOperation::RaiseNumber, rightStart);
     }
 }
 

@@ -29,6 +29,11 @@ enum class FormulaOperation : std::uint8_t {
     IntegerDivide,
     Remainder,
     Raise,
+    AddNumber,       // the four operations and "^" with a number as their right operand: pop the
+    SubtractNumber,  // left operand, push the result with `number`
+    MultiplyNumber,
+    DivideNumber,
+    RaiseNumber,
     Negate,       // replaces the top value by its negation
     Apply,        // pops `count` arguments of `function`, pushes its value
     FoldMinimum,  // a further argument of "min": pops it into the smaller of it and the top
