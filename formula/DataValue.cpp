@@ -8,22 +8,6 @@
 
 namespace zef {
 
-DataValue DataValue::Integer(std::int32_t value)
-{
-    DataValue result;
-    result.kind_ = Kind::Integer;
-    result.integer_ = value;
-    return result;
-}
-
-DataValue DataValue::Real(double value)
-{
-    DataValue result;
-    result.kind_ = Kind::Real;
-    result.real_ = value;
-    return result;
-}
-
 DataValue DataValue::Text(std::string value)
 {
     DataValue result;
@@ -41,21 +25,6 @@ DataValue DataValue::FailureMarker(int errorKind)
 }
 
 bool DataValue::IsFailureMarker() const { return kind_ == Kind::Empty && text_ == kFailureMarkerText; }
-
-double AsReal(const DataValue& value)
-{
-    switch (value.ValueKind()) {
-    case DataValue::Kind::Integer:
-        return value.IntegerPart();
-    case DataValue::Kind::Real:
-        return value.RealPart();
-    case DataValue::Kind::Text:
-        return TextToReal(value.TextPart());
-    case DataValue::Kind::Empty:
-        break;
-    }
-    return 0.0;
-}
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zef {
 
@@ -14,8 +15,21 @@ public:
     enum class Kind { Empty, Integer, Real, Text };
 
     DataValue() = default;
-    static DataValue Integer(std::int32_t value);
-    static DataValue Real(double value);
+    // Inline: every formula argument read builds one.
+    static DataValue Integer(std::int32_t value)
+    {
+        DataValue result;
+        result.kind_ = Kind::Integer;
+        result.integer_ = value;
+        return result;
+    }
+    static DataValue Real(double value)
+    {
+        DataValue result;
+        result.kind_ = Kind::Real;
+        result.real_ = value;
+        return result;
+    }
     static DataValue Text(std::string value);
     static DataValue FailureMarker(int errorKind);
 
@@ -39,8 +53,24 @@ private:
 
 inline constexpr const char* kFailureMarkerText = "MathParse Exception";
 
-// Readings of a value (number text rules): empty reads as 0 and as the empty text.
-double AsReal(const DataValue& value);
+double TextToReal(std::string_view text);  // NumberText.h
+
+// Readings of a value (number text rules): empty reads as 0 and as the empty text. AsReal is
+// inline for the numbers that formula arguments mostly are.
+inline double AsReal(const DataValue& value)
+{
+    switch (value.ValueKind()) {
+    case DataValue::Kind::Integer:
+        return value.IntegerPart();
+    case DataValue::Kind::Real:
+        return value.RealPart();
+    case DataValue::Kind::Text:
+        return TextToReal(value.TextPart());
+    case DataValue::Kind::Empty:
+        break;
+    }
+    return 0.0;
+}
 std::int32_t AsInteger(const DataValue& value);
 std::string AsText(const DataValue& value);
 

@@ -1,8 +1,7 @@
 #include "formula/FormulaEvaluation.h"
 
-#include <algorithm>
-#include <climits>
 #include <cmath>
+#include <optional>
 
 #include "formula/FormulaArithmetic.h"
 #include "formula/NumberText.h"
@@ -11,308 +10,209 @@ namespace zef {
 
 namespace {
 
-// Brackets, calls and argument reads may nest this deep. A deeper text fails with an evaluation
-// error instead of exhausting the stack.
-constexpr int kMaxNesting = 1000;
-
-// The number after "%" as written: its decimal digits, saturated far above any argument count.
-int ArgumentNumber(std::string_view digits)
-{
-    long long number = 0;
-    for (char c : digits) {
-        number = std::min<long long>(number * 10 + (c - '0'), INT_MAX);
-    }
-    return static_cast<int>(number);
-}
-
-// The value of a number token by the number text rules. Up to fifteen digits without a point the
-// digit-by-digit accumulation is exact, so it is done here without the general conversion.
-double NumberValue(const Token& token)
-{
-    if (token.kind == TokenKind::Integer && token.text.size() <= 15) {
-        double value = 0.0;
-        for (char c : token.text)
-            value = value * 10.0 + (c - '0');
-        return value;
-    }
-    return TextToReal(token.text);
-}
-
 bool IsFailureMarker(const DataValue& value) { return value.IsEmpty() && value.TextPart() == kFailureMarkerText; }
+
+// A value read through an argument as a number; false when it lies beyond the double range.
+bool ReadAsNumber(const DataValue& value, double& number)
+{
+    number = AsReal(value);
+    return std::isfinite(number);
+}
 
 }  // namespace
 
 THIMathParse::Evaluation::Evaluation(THIMathParse& element, const DataValue* incoming, std::size_t incomingCount)
-    : element_(element),
-      incoming_(incoming),
-      incomingLeft_(incomingCount),
-      scanner_(element.formula_),
-      token_(scanner_.Current())
+    : element_(element), incoming_(incoming), incomingLeft_(incomingCount)
 {
 }
 
-void THIMathParse::Evaluation::Fail(ErrorKind kind) { throw FormulaFault{kind}; }
-
-void THIMathParse::Evaluation::Require(char punctuation)
+// Every step either goes on to the next or fails. Operands are always finite, so a result that
+// is not tells of an arithmetic fault. Whatever else goes wrong while the steps run (a source
+// that throws) is a fault of the evaluation too, found where the step stands in the text.
+bool THIMathParse::Evaluation::Run(const FormulaProgram& program, double& value, FormulaStop& fault)
 {
-    if (!token_.IsPunctuation(punctuation))
-        Fail(ErrorKind::Syntax);
-}
-
-// Operands are always finite, so a result that is not tells of an arithmetic fault.
-double THIMathParse::Evaluation::Checked(double value)
-{
-    if (!std::isfinite(value))
-        Fail(ErrorKind::Evaluation);
-    return value;
-}
-
-// Formula = Expression end
-double THIMathParse::Evaluation::Run()
-{
-    // A new evaluation number clears the argument cache; once in four billion the numbers wrap
-    // and the cache is cleared by hand.
-    if (++element_.evaluationNumber_ == 0) {
-        std::fill(element_.argumentCache_.begin(), element_.argumentCache_.end(), CachedArgument{});
-        element_.evaluationNumber_ = 1;
-    }
-    if (element_.previousFailed_)
-        element_.lastResult_ = element_.defaultValue_;
-    Advance();
-    const double value = Expression();
-    if (token_.kind != TokenKind::End)
-        Fail(ErrorKind::Syntax);
-    return value;
-}
-
-// Expression = Term {("+" | "-") Term}
-double THIMathParse::Evaluation::Expression()
-{
-    if (++depth_ > kMaxNesting)
-        Fail(ErrorKind::Evaluation);
-    double value = Term();
-    while (token_.IsOperator('+') || token_.IsOperator('-')) {
-        const bool add = token_.symbol == '+';
-        Advance();
-        const double right = Term();
-        value = Checked(add ? value + right : value - right);
-    }
-    --depth_;
-    return value;
-}
-
-// Term = Power {("*" | "/" | "div" | "mod") Power}
-double THIMathParse::Evaluation::Term()
-{
-    double value = Power();
-    for (;;) {
-        char operation;
-        if (token_.IsOperator('*') || token_.IsOperator('/')) {
-            operation = token_.symbol;
-        } else if (token_.kind == TokenKind::Name && NameEquals(token_.text, "div")) {
-            operation = 'd';
-        } else if (token_.kind == TokenKind::Name && NameEquals(token_.text, "mod")) {
-            operation = 'm';
-        } else {
-            return value;
+    if (element_.stack_.size() < program.stackDepth)
+        element_.stack_.resize(program.stackDepth);
+    double* top = element_.stack_.data() - 1;  // the topmost value
+    const FormulaInstruction* step = program.instructions.data();
+    const FormulaInstruction* const end = step + program.instructions.size();
+    FormulaErrorKind kind = FormulaErrorKind::Evaluation;
+    const auto finite = [](double result) { return std::isfinite(result); };
+    try {
+        for (; step != end; ++step) {
+            switch (step->operation) {
+            case FormulaOperation::Number:
+                *++top = step->number;
+                continue;
+            case FormulaOperation::LastResult:
+                *++top = element_.lastResult_;
+                if (finite(*top))
+                    continue;
+                break;
+            case FormulaOperation::FirstRead:
+                if (!FirstRead(step->slot, *++top, kind))
+                    break;
+                element_.argumentValues_[step->slot] = *top;
+                continue;
+            case FormulaOperation::KeptRead:
+                *++top = element_.argumentValues_[step->slot];
+                continue;
+            case FormulaOperation::ParameterRead:
+                if (ParameterRead(step->slot, *top, *top))
+                    continue;
+                break;
+            case FormulaOperation::ListAccess:
+            case FormulaOperation::TableAccess: {
+                const ArgumentSource* source = element_.sources_[step->slot];
+                const bool list = step->operation == FormulaOperation::ListAccess;
+                if (source != nullptr && (list ? source->OffersList() : source->OffersTable()))
+                    continue;
+                break;
+            }
+            case FormulaOperation::ListRead:
+                if (ListRead(step->slot, *top, *top))
+                    continue;
+                break;
+            case FormulaOperation::TableRead:
+                --top;
+                if (TableRead(step->slot, top[0], top[1], *top))
+                    continue;
+                break;
+            case FormulaOperation::Add:
+                --top;
+                if (finite(*top = top[0] + top[1]))
+                    continue;
+                break;
+            case FormulaOperation::Subtract:
+                --top;
+                if (finite(*top = top[0] - top[1]))
+                    continue;
+                break;
+            case FormulaOperation::Multiply:
+                --top;
+                if (finite(*top = top[0] * top[1]))
+                    continue;
+                break;
+            case FormulaOperation::Divide:
+                --top;
+                if (finite(*top = top[0] / top[1]))
+                    continue;
+                break;
+            case FormulaOperation::IntegerDivide:
+                --top;
+                if (finite(*top = zef::IntegerDivide(top[0], top[1])))
+                    continue;
+                break;
+            case FormulaOperation::Remainder:
+                --top;
+                if (finite(*top = IntegerRemainder(top[0], top[1])))
+                    continue;
+                break;
+            case FormulaOperation::Raise:
+                --top;
+                if (finite(*top = RaisePower(top[0], top[1])))
+                    continue;
+                break;
+            case FormulaOperation::AddNumber:
+                if (finite(*top += step->number))
+                    continue;
+                break;
+            case FormulaOperation::SubtractNumber:
+                if (finite(*top -= step->number))
+                    continue;
+                break;
+            case FormulaOperation::MultiplyNumber:
+                if (finite(*top *= step->number))
+                    continue;
+                break;
+            case FormulaOperation::DivideNumber:
+                if (finite(*top /= step->number))
+                    continue;
+                break;
+            case FormulaOperation::RaiseNumber:
+                if (finite(*top = RaisePower(*top, step->number)))
+                    continue;
+                break;
+            case FormulaOperation::Negate:
+                *top = -*top;
+                continue;
+            case FormulaOperation::Apply: {
+                FormulaArguments arguments(step->function);
+                top -= step->count;
+                for (int i = 1; i <= step->count; ++i)
+                    arguments.Add(top[i]);
+                if (finite(*++top = ApplyFormulaFunction(step->function, arguments, element_.angleFactor_)))
+                    continue;
+                break;
+            }
+            case FormulaOperation::FoldMinimum:
+                --top;
+                if (top[1] < top[0])
+                    top[0] = top[1];  // on equal values the earlier stays
+                continue;
+            case FormulaOperation::FoldMaximum:
+                --top;
+                if (top[1] > top[0])
+                    top[0] = top[1];
+                continue;
+            }
+            fault = FormulaStop{kind, step->position};
+            return false;
         }
-        Advance();
-        const double right = Power();
-        switch (operation) {
-        case '*':
-            value = Checked(value * right);
-            break;
-        case '/':
-            value = Checked(value / right);
-            break;
-        case 'd':
-            value = Checked(IntegerDivide(value, right));
-            break;
-        default:
-            value = Checked(IntegerRemainder(value, right));
-            break;
-        }
+    } catch (...) {
+        fault = FormulaStop{FormulaErrorKind::Evaluation, step->position};
+        return false;
     }
+    if (program.stop) {
+        fault = *program.stop;
+        return false;
+    }
+    value = *top;
+    return true;
 }
 
-// Power = SignedOperand {"^" SignedOperand}
-double THIMathParse::Evaluation::Power()
+// A plain reference read for the first time: from the source if it gives an answer, otherwise
+// from the next incoming value. A failure marker of another formula element fails this one.
+bool THIMathParse::Evaluation::FirstRead(std::uint32_t slot, double& value, FormulaErrorKind& kind)
 {
-    double value = SignedOperand();
-    while (token_.IsOperator('^')) {
-        Advance();
-        const double exponent = SignedOperand();
-        value = Checked(RaisePower(value, exponent));
+    ArgumentSource* source = element_.sources_[slot];
+    const std::optional<DataValue> answer = source != nullptr ? source->Value() : std::optional<DataValue>();
+    const DataValue& read = answer ? *answer : NextIncoming();
+    if (IsFailureMarker(read)) {
+        kind = read.IntegerPart() > 0 ? FormulaErrorKind::Evaluation : FormulaErrorKind::Syntax;
+        return false;
     }
-    return value;
+    return ReadAsNumber(read, value);
 }
 
-// SignedOperand = ["+" | "-"] Factor
-double THIMathParse::Evaluation::SignedOperand()
+// The source's value for a parameter; an unconnected slot gives 0.
+bool THIMathParse::Evaluation::ParameterRead(std::uint32_t slot, double parameter, double& value)
 {
-    const bool negate = token_.IsOperator('-');
-    if (negate || token_.IsOperator('+'))
-        Advance();
-    const double value = Factor();
-    return negate ? -value : value;
-}
-
-// Factor = "%" ArgumentReference | "(" Expression ")" | number | hexadecimal | NamedValue
-double THIMathParse::Evaluation::Factor()
-{
-    switch (token_.kind) {
-    case TokenKind::Punctuation:
-        if (token_.symbol == '%')
-            return ArgumentReference();
-        if (token_.symbol == '(') {
-            Advance();
-            const double value = Expression();
-            Require(')');
-            Advance();
-            return value;
-        }
-        break;
-    case TokenKind::Integer:
-    case TokenKind::Real: {
-        const double value = NumberValue(token_);
-        Advance();
-        return Checked(value);  // an exponent beyond the range of a double
-    }
-    case TokenKind::Hexadecimal: {
-        const double value = static_cast<std::int32_t>(token_.hexBits);
-        Advance();
-        return value;
-    }
-    case TokenKind::Name:
-        return NamedValue();
-    default:
-        break;
-    }
-    Fail(ErrorKind::Syntax);
-}
-
-// NamedValue = constant | function "(" Expression {"," Expression} ")"
-// The function is applied as soon as its ")" is read, before the next token: a fault of the
-// function is reported at the position of its ")".
-double THIMathParse::Evaluation::NamedValue()
-{
-    const FormulaFunctionEntry* entry = FindFormulaFunction(token_.text);
-    if (entry == nullptr)
-        Fail(ErrorKind::Syntax);
-    FormulaArguments arguments(entry->function);
-    if (entry->maxArguments > 0) {
-        Advance();
-        Require('(');
-        do {
-            Advance();
-            arguments.Add(Expression());
-        } while (MoreArguments(*entry, arguments.Count()));
-        Require(')');
-    }
-    const double value = Checked(ApplyFormulaFunction(entry->function, arguments, element_.angleFactor_));
-    Advance();
-    return value;
-}
-
-// The one place where a call's argument count is held against the table: below the minimum a ","
-// is required, at the maximum the ")" is.
-bool THIMathParse::Evaluation::MoreArguments(const FormulaFunctionEntry& entry, int count)
-{
-    if (count < entry.minArguments) {
-        Require(',');
+    ArgumentSource* source = element_.sources_[slot];
+    if (source == nullptr) {
+        value = 0.0;
         return true;
     }
-    return count < entry.maxArguments && token_.IsPunctuation(',');
+    const auto answer = source->ValueWithParameter(DataValue::Real(parameter));
+    return answer && !answer->IsEmpty() && ReadAsNumber(*answer, value);
 }
 
-// ArgumentReference = "%" integer ["(" Expression ")" | "[" Expression ["," Expression] "]"]
-double THIMathParse::Evaluation::ArgumentReference()
+// A list element; the access has been found offered.
+bool THIMathParse::Evaluation::ListRead(std::uint32_t slot, double index, double& value)
 {
-    Advance();
-    if (token_.kind != TokenKind::Integer)
-        Fail(ErrorKind::Syntax);
-    const int number = ArgumentNumber(token_.text);
-    if (number == 0) {
-        Advance();
-        return Checked(element_.lastResult_);
-    }
-    if (number > static_cast<int>(element_.sources_.size()))
-        Fail(ErrorKind::Syntax);
-    Advance();
-    ArgumentSource* source = element_.sources_[number - 1];
-    if (token_.IsPunctuation('('))
-        return ParameterRead(source);
-    if (token_.IsPunctuation('['))
-        return ListOrTableRead(source);
-    return PlainRead(number);
+    const auto answer = element_.sources_[slot]->ListElement(DataValue::Real(index));
+    return answer && ReadAsNumber(*answer, value);  // nullopt: the read was refused
 }
 
-// "(" Expression ")": the source's value for a parameter, read anew every time.
-double THIMathParse::Evaluation::ParameterRead(ArgumentSource* source)
+// A table cell at column and row, both rounded to even; the access has been found offered.
+bool THIMathParse::Evaluation::TableRead(std::uint32_t slot, double column, double row, double& value)
 {
-    Advance();
-    const double parameter = Expression();
-    Require(')');
-    double value = 0.0;  // an unconnected slot
-    if (source != nullptr) {
-        const auto answer = source->ValueWithParameter(DataValue::Real(parameter));
-        if (!answer || answer->IsEmpty())
-            Fail(ErrorKind::Evaluation);
-        value = Checked(AsReal(*answer));
-    }
-    Advance();
-    return value;
-}
-
-// "[" Expression "]" reads a list element, "[" Expression "," Expression "]" a table cell at
-// column and row; both read anew every time.
-double THIMathParse::Evaluation::ListOrTableRead(ArgumentSource* source)
-{
-    Advance();
-    const double first = Expression();
-    std::optional<DataValue> answer;
-    if (token_.IsPunctuation(',')) {
-        if (source == nullptr || !source->OffersTable())
-            Fail(ErrorKind::Evaluation);
-        Advance();
-        const double second = Expression();
-        Require(']');
-        const auto column = RoundToInt64(first);
-        const auto row = RoundToInt64(second);
-        if (!column || !row)
-            Fail(ErrorKind::Evaluation);
-        answer = source->TableCell(*column, *row);
-        if (!answer || answer->IsEmpty())
-            Fail(ErrorKind::Evaluation);  // an empty cell
-    } else {
-        if (source == nullptr || !source->OffersList())
-            Fail(ErrorKind::Evaluation);
-        Require(']');
-        answer = source->ListElement(DataValue::Real(first));
-        if (!answer)
-            Fail(ErrorKind::Evaluation);  // the read was refused
-    }
-    const double value = Checked(AsReal(*answer));
-    Advance();
-    return value;
-}
-
-// A plain reference: read once per evaluation, from the source if it gives an answer, otherwise
-// from the next incoming value. A failure marker of another formula element fails this one.
-double THIMathParse::Evaluation::PlainRead(int number)
-{
-    CachedArgument& cached = element_.argumentCache_[number - 1];
-    if (cached.readIn == element_.evaluationNumber_)
-        return cached.value;
-    ArgumentSource* source = element_.sources_[number - 1];
-    const std::optional<DataValue> answer = source != nullptr ? source->Value() : std::optional<DataValue>();
-    const DataValue& value = answer ? *answer : NextIncoming();
-    if (IsFailureMarker(value)) {
-        Fail(value.IntegerPart() > 0 ? ErrorKind::Evaluation : ErrorKind::Syntax);
-    }
-    cached.value = Checked(AsReal(value));
-    cached.readIn = element_.evaluationNumber_;
-    return cached.value;
+    const auto wholeColumn = RoundToInt64(column);
+    const auto wholeRow = RoundToInt64(row);
+    if (!wholeColumn || !wholeRow)
+        return false;
+    const auto answer = element_.sources_[slot]->TableCell(*wholeColumn, *wholeRow);
+    return answer && !answer->IsEmpty() && ReadAsNumber(*answer, value);  // an empty cell fails
 }
 
 const DataValue& THIMathParse::Evaluation::NextIncoming()

@@ -2,57 +2,33 @@
 
 #include <cstddef>
 
-#include "formula/FormulaFunctions.h"
-#include "formula/FormulaScanner.h"
+#include "formula/FormulaProgram.h"
 #include "formula/THIMathParse.h"
 
 namespace zef {
 
-// Thrown by the grammar at the first error; the element catches it and reports the position
-// the scanner has reached.
-struct FormulaFault {
-    THIMathParse::ErrorKind kind;
-};
-
-// One evaluation of the element's formula text: a recursive-descent parser with one function per
-// rule, each computing the value of what it reads and leaving the first token after it current.
-// The text is scanned afresh; nothing is kept but the element's argument cache and last result.
+// One evaluation of the element's formula: runs the steps of its parsed form in order on a stack
+// of values, reading the arguments from the element's sources as the steps come to them, until
+// the steps end or one of them fails. Nothing is kept but the element's last result.
 class THIMathParse::Evaluation {
 public:
     // `incoming` supplies the unconnected arguments one by one; it must outlive the evaluation.
     Evaluation(THIMathParse& element, const DataValue* incoming, std::size_t incomingCount);
 
-    // The value of the whole formula; throws FormulaFault.
-    double Run();
-
-    int ConsumedCharacters() const { return scanner_.ConsumedCharacters(); }
+    // True with the formula's value, or false with the first fault and the bytes of the text
+    // consumed where it was found.
+    bool Run(const FormulaProgram& program, double& value, FormulaStop& fault);
 
 private:
-    double Expression();
-    double Term();
-    double Power();
-    double SignedOperand();
-    double Factor();
-    double NamedValue();
-    double ArgumentReference();
-    double ParameterRead(ArgumentSource* source);
-    double ListOrTableRead(ArgumentSource* source);
-    double PlainRead(int number);
-
-    bool MoreArguments(const FormulaFunctionEntry& entry, int count);
+    bool FirstRead(std::uint32_t slot, double& value, FormulaErrorKind& kind);
+    bool ParameterRead(std::uint32_t slot, double parameter, double& value);
+    bool ListRead(std::uint32_t slot, double index, double& value);
+    bool TableRead(std::uint32_t slot, double column, double row, double& value);
     const DataValue& NextIncoming();
-
-    void Advance() { scanner_.Advance(); }
-    void Require(char punctuation);
-    double Checked(double value);
-    [[noreturn]] static void Fail(ErrorKind kind);
 
     THIMathParse& element_;
     const DataValue* incoming_;
     std::size_t incomingLeft_;
-    FormulaScanner scanner_;
-    const Token& token_;  // the scanner's current token
-    int depth_ = 0;
 };
 
 }  // namespace zef

@@ -34,11 +34,11 @@ bool NameEquals(std::string_view name, std::string_view lowerName)
     return true;
 }
 
-int FormulaScanner::ConsumedCharacters() const
+int CharacterCount(std::string_view text, std::size_t bytes)
 {
     int count = 0;
-    for (std::size_t i = 0; i < next_; ++i) {
-        if ((static_cast<unsigned char>(text_[i]) & 0xC0) != 0x80)
+    for (std::size_t i = 0; i < bytes && i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
             ++count;
     }
     return count;

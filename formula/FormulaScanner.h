@@ -33,6 +33,11 @@ struct Token {
 // compared this way instead of being lowered into a copy.
 bool NameEquals(std::string_view name, std::string_view lowerName);
 
+// The number of characters in the first `bytes` bytes of a formula text. Every character the
+// scanner consumes is ASCII or a two-byte Cyrillic letter, so this counts the bytes that do not
+// continue a character.
+int CharacterCount(std::string_view text, std::size_t bytes);
+
 // Reads a formula text token by token. The text is UTF-8, but the scanner works on characters:
 // blanks are the space and the tab; a Cyrillic letter (А-я, without Ё and ё) is one character of
 // a name; any other character outside ASCII, and any byte that is not valid UTF-8, is unknown.
@@ -47,9 +52,8 @@ public:
     void Advance();
     const Token& Current() const { return token_; }
 
-    // The number of characters consumed so far. Every consumed character is ASCII or a two-byte
-    // Cyrillic letter, so this counts the bytes that do not continue a character.
-    int ConsumedCharacters() const;
+    // The number of bytes consumed so far (CharacterCount turns them into characters).
+    std::size_t ConsumedBytes() const { return next_; }
 
 private:
     bool AtEnd() const { return next_ >= text_.size(); }

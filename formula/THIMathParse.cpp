@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "formula/FormulaEvaluation.h"
+#include "formula/FormulaParser.h"
+#include "formula/FormulaScanner.h"
 #include "formula/NumberText.h"
 #include "texts/UserTexts.h"
 
@@ -12,6 +14,9 @@ namespace zef {
 namespace {
 
 constexpr double kDegree = 0.017453292519943295;  // pi/180
+// The most texts whose parsed forms are kept: more than a calculation runs in turn. A text
+// beyond them discards the kept forms and starts afresh.
+constexpr std::size_t kMaxKeptForms = 32;
 // Between the two lines of the error box: the error and its position.
 constexpr std::string_view kErrorBoxLineBreak = "\r\n";
 
@@ -22,8 +27,13 @@ THIMathParse::THIMathParse(MessageService* messages) : messages_(messages) {}
 void THIMathParse::SetArgumentCount(int count)
 {
     const auto slots = static_cast<std::size_t>(std::max(count, 0));
+    if (slots != sources_.size()) {
+        // Whether "%n" is a syntax error depends on the count.
+        keptForms_.clear();
+        lastFormIsCurrent_ = false;
+    }
     sources_.resize(slots, nullptr);
-    argumentCache_.resize(slots);
+    argumentValues_.resize(slots);
 }
 
 void THIMathParse::ConnectArgument(int slot, ArgumentSource* source)
@@ -35,10 +45,16 @@ void THIMathParse::ConnectArgument(int slot, ArgumentSource* source)
 void THIMathParse::SetFormula(const DataValue& formula)
 {
     if (formula.ValueKind() == DataValue::Kind::Text)
-        formula_ = formula.TextPart();
+        SetFormulaText(formula.TextPart());
 }
 
-void THIMathParse::SetFormulaText(std::string_view formula) { formula_.assign(formula); }
+void THIMathParse::SetFormulaText(std::string_view formula)
+{
+    if (formula == formula_)
+        return;
+    formula_.assign(formula);
+    lastFormIsCurrent_ = false;
+}
 
 void THIMathParse::SetResultKind(ResultKind kind) { resultKind_ = kind; }
 
@@ -62,20 +78,40 @@ void THIMathParse::Evaluate(std::vector<DataValue> incoming) { Run(incoming.data
 
 void THIMathParse::Run(const DataValue* incoming, std::size_t incomingCount)
 {
-    Evaluation evaluation(*this, incoming, incomingCount);
+    if (previousFailed_)
+        lastResult_ = defaultValue_;
+    const FormulaProgram& program = ParsedForm();
     double value = 0.0;
-    try {
-        value = evaluation.Run();
-    } catch (const FormulaFault& fault) {
-        Fail(Error{fault.kind, evaluation.ConsumedCharacters()});
-        return;
-    } catch (...) {
-        // Whatever else goes wrong while the formula runs (a source that throws) is a fault of
-        // the evaluation, and it does not leave the element.
-        Fail(Error{ErrorKind::Evaluation, evaluation.ConsumedCharacters()});
-        return;
+    FormulaStop fault{};
+    if (Evaluation(*this, incoming, incomingCount).Run(program, value, fault)) {
+        Succeed(value);
+    } else {
+        Fail(Error{fault.kind, CharacterCount(formula_, fault.position)});
     }
-    Succeed(value);
+}
+
+// A calculation that runs several texts in turn sets them in the same order every time, so the
+// form kept after the last one used is looked at first.
+const FormulaProgram& THIMathParse::ParsedForm()
+{
+    if (!lastFormIsCurrent_) {
+        const std::size_t count = keptForms_.size();
+        std::size_t found = count;
+        for (std::size_t i = 1; i <= count && found == count; ++i) {
+            const std::size_t candidate = (lastForm_ + i) % count;
+            if (keptForms_[candidate].text == formula_)
+                found = candidate;
+        }
+        if (found == count) {
+            if (count >= kMaxKeptForms)
+                keptForms_.clear();
+            keptForms_.push_back({formula_, ParseFormula(formula_, static_cast<int>(sources_.size()))});
+            found = keptForms_.size() - 1;
+        }
+        lastForm_ = found;
+        lastFormIsCurrent_ = true;
+    }
+    return keptForms_[lastForm_].program;
 }
 
 void THIMathParse::Succeed(double value)

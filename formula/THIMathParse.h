@@ -10,19 +10,23 @@
 
 #include "formula/ArgumentSource.h"
 #include "formula/DataValue.h"
+#include "formula/FormulaProgram.h"
 #include "platform/MessageService.h"
 
 namespace zef {
 
 // The formula element: holds one formula text (UTF-8; the scanner counts characters, so a
-// Cyrillic letter is one position) and numbered argument slots %1..%N, and on request scans and
-// evaluates the text afresh, handing on the result or reporting a syntax or evaluation error
-// with the position at which it was found.
+// Cyrillic letter is one position) and numbered argument slots %1..%N, and on request evaluates
+// the text, handing on the result or reporting a syntax or evaluation error with the position at
+// which it was found. A text is parsed on its first evaluation; its parsed form is kept, and
+// later evaluations of the same text run that form, with the same argument reads, values,
+// errors and positions as a reading of the text afresh. A calculation that sets its steps' texts
+// one after the other in the same element finds each step's form kept.
 class THIMathParse {
 public:
     enum class ResultKind { Integer, Real };
     enum class AngleUnit { Radians, Degrees };
-    enum class ErrorKind { Syntax = 0, Evaluation = 1 };
+    using ErrorKind = FormulaErrorKind;
 
     struct Error {
         ErrorKind kind;
@@ -35,7 +39,7 @@ public:
     explicit THIMathParse(MessageService* messages = nullptr);
 
     // Set-up.
-    void SetArgumentCount(int count);
+    void SetArgumentCount(int count);                        // a changed count discards the kept forms
     void ConnectArgument(int slot, ArgumentSource* source);  // slot is 1-based; null disconnects
     void SetFormula(const DataValue& formula);               // only a text value replaces it
     void SetFormulaText(std::string_view formula);           // keeps the text's storage for the next one
@@ -61,22 +65,24 @@ public:
 
 private:
     class Evaluation;
-    // An argument read in the evaluation numbered `readIn`: the cache empties itself when the
-    // next evaluation takes the next number, without a pass over the slots.
-    struct CachedArgument {
-        std::uint32_t readIn = 0;  // 0: not read yet
-        double value = 0.0;
-    };
 
     void Run(const DataValue* incoming, std::size_t incomingCount);
+    const FormulaProgram& ParsedForm();  // of the current text, parsed now if it is not kept
     void Succeed(double value);
     void Fail(Error error);
 
     MessageService* messages_;
     std::string formula_;
     std::vector<ArgumentSource*> sources_;
-    std::vector<CachedArgument> argumentCache_;  // one entry per slot
-    std::uint32_t evaluationNumber_ = 0;         // of the current or last evaluation
+    struct KeptForm {
+        std::string text;
+        FormulaProgram program;  // for the argument count
+    };
+    std::vector<KeptForm> keptForms_;     // in the order the texts were first evaluated
+    std::size_t lastForm_ = 0;            // the index of the form used last
+    bool lastFormIsCurrent_ = false;      // whether that form is the current text's
+    std::vector<double> argumentValues_;  // per slot: the value its first plain reference read
+    std::vector<double> stack_;           // the values the steps work on
     ResultKind resultKind_ = ResultKind::Real;
     double defaultValue_ = 0.0;
     double angleFactor_ = 1.0;

@@ -1,9 +1,12 @@
 // Evaluates arbitrary formula texts with arbitrary arguments: the element must never crash, hang
 // or let a fault escape, a success must give a finite value and a failure a position inside the
-// text. The first bytes choose the element's set-up and its argument sources, the rest is the
-// formula text.
+// text. An element that runs the kept parsed form of a text (evaluated before, with another text
+// in between) must read the same arguments in the same order and come to the same outcome as a
+// fresh element that parses it. The first bytes choose the element's set-up and its argument
+// sources, the rest is the formula text.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -21,20 +24,36 @@ using zef::DataValue;
 using zef::THIMathParse;
 
 // A source with one fixed answer for every kind of read, offering a list and a table or not.
+// Every read is written to the shared log: the slot, the kind of read and what it passed.
 class FuzzSource : public ArgumentSource {
 public:
-    FuzzSource(std::optional<DataValue> answer, bool list, bool table)
-        : answer_(std::move(answer)), list_(list), table_(table)
+    FuzzSource(int slot, std::vector<double>& log, std::optional<DataValue> answer, bool list, bool table)
+        : slot_(slot), log_(log), answer_(std::move(answer)), list_(list), table_(table)
     {
     }
-    std::optional<DataValue> Value() override { return answer_; }
-    std::optional<DataValue> ValueWithParameter(const DataValue&) override { return answer_; }
+    std::optional<DataValue> Value() override { return Logged(0, 0.0); }
+    std::optional<DataValue> ValueWithParameter(const DataValue& parameter) override
+    {
+        return Logged(1, parameter.RealPart());
+    }
     bool OffersList() const override { return list_; }
-    std::optional<DataValue> ListElement(const DataValue&) override { return answer_; }
+    std::optional<DataValue> ListElement(const DataValue& index) override { return Logged(2, index.RealPart()); }
     bool OffersTable() const override { return table_; }
-    std::optional<DataValue> TableCell(std::int64_t, std::int64_t) override { return answer_; }
+    std::optional<DataValue> TableCell(std::int64_t column, std::int64_t row) override
+    {
+        log_.push_back(static_cast<double>(row));
+        return Logged(3, static_cast<double>(column));
+    }
 
 private:
+    std::optional<DataValue> Logged(int read, double passed)
+    {
+        log_.insert(log_.end(), {static_cast<double>(slot_), static_cast<double>(read), passed});
+        return answer_;
+    }
+
+    int slot_;
+    std::vector<double>& log_;
     std::optional<DataValue> answer_;
     bool list_;
     bool table_;
@@ -72,6 +91,22 @@ void Check(bool condition)
         std::abort();
 }
 
+// Everything an evaluation shows: its outcome, what the element then gives, and the reads.
+struct Observed {
+    std::optional<THIMathParse::Error> error;
+    std::uint64_t lastResultBits;
+    DataValue result;
+    std::vector<double> reads;
+    bool operator==(const Observed&) const = default;
+};
+
+Observed Observe(THIMathParse& element, const std::vector<DataValue>& incoming, std::vector<double>& log)
+{
+    log.clear();
+    element.Evaluate(incoming);
+    return {element.LastError(), std::bit_cast<std::uint64_t>(element.LastResult()), element.ResultValue(), log};
+}
+
 void EvaluateAndCheck(THIMathParse& element, const std::vector<DataValue>& incoming, const std::string& formula)
 {
     element.Evaluate(incoming);
@@ -93,17 +128,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const bool degrees = data.ConsumeBool();
     const int argumentCount = data.ConsumeIntegralInRange(0, 4);
 
+    std::vector<double> log;
     std::vector<std::unique_ptr<FuzzSource>> sources;
     std::vector<DataValue> incoming;
     for (int i = 0; i < argumentCount; ++i) {
         const bool connected = data.ConsumeBool();
         const bool list = data.ConsumeBool();
         const bool table = data.ConsumeBool();
-        sources.push_back(connected ? std::make_unique<FuzzSource>(ArbitraryValue(data), list, table) : nullptr);
+        sources.push_back(connected ? std::make_unique<FuzzSource>(i + 1, log, ArbitraryValue(data), list, table)
+                                    : nullptr);
         if (auto value = ArbitraryValue(data))
             incoming.push_back(std::move(*value));
     }
     const std::string formula = data.ConsumeRemainingBytesAsString();
+
+    const auto setUp = [&](THIMathParse& element) {
+        element.SetArgumentCount(argumentCount);
+        for (int i = 0; i < argumentCount; ++i)
+            element.ConnectArgument(i + 1, sources[i].get());
+        element.SetResultKind(integerResult ? THIMathParse::ResultKind::Integer : THIMathParse::ResultKind::Real);
+        element.SetAngleUnit(degrees ? THIMathParse::AngleUnit::Degrees : THIMathParse::AngleUnit::Radians);
+    };
 
     zef::test::RecordingMessages messages;
     THIMathParse shown(&messages);
@@ -111,11 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     int errorsHandled = 0;
     handled.SetErrorHandler([&](const DataValue&) { ++errorsHandled; });
     for (THIMathParse* element : {&shown, &handled}) {
-        element->SetArgumentCount(argumentCount);
-        for (int i = 0; i < argumentCount; ++i)
-            element->ConnectArgument(i + 1, sources[i].get());
-        element->SetResultKind(integerResult ? THIMathParse::ResultKind::Integer : THIMathParse::ResultKind::Real);
-        element->SetAngleUnit(degrees ? THIMathParse::AngleUnit::Degrees : THIMathParse::AngleUnit::Radians);
+        setUp(*element);
         element->SetFormula(DataValue::Text(formula));
         // Twice: the second run sees the first one's result or failure through %0.
         EvaluateAndCheck(*element, incoming, formula);
@@ -126,5 +167,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     // other hands to its error handler.
     Check(static_cast<int>(messages.shown.size()) == errorsHandled);
     Check(shown.LastError() == handled.LastError());
+
+    // The kept form: the text, another one, the text again (its kept form found) and once more.
+    // Each time a fresh element whose last result is the one this evaluation starts from (after
+    // a failure: the default value, 0) must see and do the same.
+    THIMathParse kept;
+    kept.SetErrorHandler([](const DataValue&) {});
+    setUp(kept);
+    for (const std::string& text : {formula, std::string("%0+1"), formula, formula}) {
+        THIMathParse fresh;
+        fresh.SetErrorHandler([](const DataValue&) {});
+        setUp(fresh);
+        fresh.SetDefaultValue(kept.LastError() ? 0.0 : kept.LastResult());
+        fresh.SetFormulaText(text);
+        kept.SetFormulaText(text);
+        const Observed fromKeptForm = Observe(kept, incoming, log);
+        Check(fromKeptForm == Observe(fresh, incoming, log));
+    }
     return 0;
 }

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr double kGoalRoomsPerSecond = 250000;
+constexpr double kGoalRoomsPerSecond = 1000000;
 
 // A number with `decimals` decimals, with a decimal comma now and then.
 std::string Number(double value, int decimals, bool comma)

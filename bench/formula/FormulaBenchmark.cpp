@@ -1,6 +1,8 @@
 // The nine formulas of the base calculation (open combustion chambers), with the arguments that
-// the built-in source values give, evaluated from their text by THIMathParse and by muparser.
-// Prints the three figures (median CPU times for all nine formulas) and the two ratios.
+// the built-in source values give, evaluated by THIMathParse and by muparser: repeatedly on one
+// element (one parser) each, THIMathParse running its kept parsed form and muparser its byte
+// code; the nine in turn on one element, as the calculation runs them; and parsed afresh every
+// time. Prints the figures (median CPU times for all nine formulas) and the ratios.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
@@ -12,28 +14,30 @@
 #include <string>
 #include <vector>
 
+#include "calc/core/BaseCalculation.h"
+#include "calc/core/BoilerTypes.h"
 #include "formula/ArgumentSource.h"
 #include "formula/THIMathParse.h"
 
 namespace {
 
-constexpr std::array<const char*, 9> kFormulas{
-    "%1*859.8/(%2/100*%3)",
-    "%4*9.5*%9",
-    "%5*%7+%6",
-    "%11-%6",
-    "(%5*%7+%6)/(3600*%8)",
-    "%10/0.7",
-    "(4*(%5*%7)/(3600*%8)/pi)^0.5*1000",
-    "%5*0.03",
-    "%5*0.05",
-};
+// The texts as the calculation runs them.
+std::vector<std::string> Formulas()
+{
+    std::vector<std::string> formulas;
+    for (const zef::FormulaStep& step : zef::FormulaSteps(zef::kOpenChamber))
+        formulas.emplace_back(step.formula);
+    return formulas;
+}
+
+const std::vector<std::string> kFormulas = Formulas();
 
 // %1 .. %11 as the built-in source values and the results of the earlier steps give them.
 constexpr std::array<double, 11> kArguments{102, 92, 8000, 11.9, 56, 135.7, 3, 1, 1.2, 0.0844, 303.7};
 
 // The same formula in muparser's syntax: %N becomes the variable aN, pi becomes _pi. None of the
-// nine texts chains "^" or puts a sign before a power, so the precedences agree.
+// nine texts chains "^" or puts a sign before a power, so the precedences agree (ResultsAgree
+// checks the values before anything is timed).
 std::string ForMuparser(const std::string& formula)
 {
     const auto isNameCharacter = [](char c) {
@@ -64,21 +68,27 @@ private:
     double value_;
 };
 
-// One formula element per step, each with the eleven sources connected.
+// An element with the eleven sources connected, its failures handed to an error handler.
+std::unique_ptr<zef::THIMathParse> NewElement(const std::vector<std::unique_ptr<ConstantSource>>& sources)
+{
+    auto element = std::make_unique<zef::THIMathParse>();
+    element->SetArgumentCount(static_cast<int>(sources.size()));
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        element->ConnectArgument(static_cast<int>(i) + 1, sources[i].get());
+    }
+    element->SetErrorHandler([](const zef::DataValue&) {});
+    return element;
+}
+
+// One formula element per step.
 struct OurFormulas {
     OurFormulas()
     {
         for (double value : kArguments)
             sources.push_back(std::make_unique<ConstantSource>(value));
-        for (const char* formula : kFormulas) {
-            auto element = std::make_unique<zef::THIMathParse>();
-            element->SetArgumentCount(static_cast<int>(kArguments.size()));
-            for (std::size_t i = 0; i < sources.size(); ++i) {
-                element->ConnectArgument(static_cast<int>(i) + 1, sources[i].get());
-            }
-            element->SetErrorHandler([](const zef::DataValue&) {});
-            element->SetFormulaText(formula);
-            elements.push_back(std::move(element));
+        for (const std::string& formula : kFormulas) {
+            elements.push_back(NewElement(sources));
+            elements.back()->SetFormulaText(formula);
         }
     }
     std::vector<std::unique_ptr<ConstantSource>> sources;
@@ -97,11 +107,39 @@ struct MuparserVariables {
     }
 };
 
-void BM_Ours_ParseAndEvaluate(benchmark::State& state)
+void BM_Ours_EvaluateKeptForm(benchmark::State& state)
 {
     OurFormulas ours;
     for (auto _ : state) {
         for (const auto& element : ours.elements) {
+            element->Evaluate();
+            benchmark::DoNotOptimize(element->LastResult());
+        }
+    }
+}
+
+// The nine texts set in turn on one element, as the base calculation does.
+void BM_Ours_OneElementInTurn(benchmark::State& state)
+{
+    OurFormulas ours;
+    zef::THIMathParse& element = *ours.elements.front();
+    for (auto _ : state) {
+        for (const std::string& formula : kFormulas) {
+            element.SetFormulaText(formula);
+            element.Evaluate();
+            benchmark::DoNotOptimize(element.LastResult());
+        }
+    }
+}
+
+// Every evaluation on a new element, which parses the text first.
+void BM_Ours_ParseAndEvaluate(benchmark::State& state)
+{
+    OurFormulas ours;
+    for (auto _ : state) {
+        for (const std::string& formula : kFormulas) {
+            const auto element = NewElement(ours.sources);
+            element->SetFormulaText(formula);
             element->Evaluate();
             benchmark::DoNotOptimize(element->LastResult());
         }
@@ -114,7 +152,7 @@ void BM_Muparser_ParseAndEvaluate(benchmark::State& state)
     mu::Parser parser;
     variables.DefineIn(parser);
     std::vector<std::string> texts;
-    for (const char* formula : kFormulas)
+    for (const std::string& formula : kFormulas)
         texts.push_back(ForMuparser(formula));
     for (auto _ : state) {
         for (const std::string& text : texts) {
@@ -128,7 +166,7 @@ void BM_Muparser_EvaluatePreParsed(benchmark::State& state)
 {
     MuparserVariables variables;
     std::vector<std::unique_ptr<mu::Parser>> parsers;
-    for (const char* formula : kFormulas) {
+    for (const std::string& formula : kFormulas) {
         auto parser = std::make_unique<mu::Parser>();
         variables.DefineIn(*parser);
         parser->SetExpr(ForMuparser(formula));
@@ -141,6 +179,8 @@ void BM_Muparser_EvaluatePreParsed(benchmark::State& state)
     }
 }
 
+BENCHMARK(BM_Ours_EvaluateKeptForm)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Ours_OneElementInTurn)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Ours_ParseAndEvaluate)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Muparser_ParseAndEvaluate)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Muparser_EvaluatePreParsed)->Repetitions(9)->ReportAggregatesOnly(true);
@@ -190,7 +230,7 @@ int main(int argc, char** argv)
 {
     if (!ResultsAgree())
         return 1;
-    // The repetitions of the three benchmarks run interleaved in random order, so that a change
+    // The repetitions of the benchmarks run interleaved in random order, so that a change
     // of load on a shared machine falls on all three alike.
     std::vector<char*> arguments(argv, argv + argc);
     char interleave[] = "--benchmark_enable_random_interleaving=true";
@@ -208,14 +248,19 @@ int main(int argc, char** argv)
         const auto found = reporter.nanoseconds.find(name);
         return found == reporter.nanoseconds.end() ? NAN : found->second;
     };
-    const double ours = figure("BM_Ours_ParseAndEvaluate");
+    const double kept = figure("BM_Ours_EvaluateKeptForm");
+    const double inTurn = figure("BM_Ours_OneElementInTurn");
+    const double parsing = figure("BM_Ours_ParseAndEvaluate");
     const double theirsParsing = figure("BM_Muparser_ParseAndEvaluate");
     const double theirsPreParsed = figure("BM_Muparser_EvaluatePreParsed");
     std::printf("\nNine formulas, median CPU time:\n");
-    std::printf("  THIMathParse, from the text:         %10.1f ns\n", ours);
-    std::printf("  muparser, SetExpr and Eval:          %10.1f ns\n", theirsParsing);
-    std::printf("  muparser, Eval pre-parsed:           %10.1f ns\n", theirsPreParsed);
-    std::printf("THIMathParse / muparser pre-parsed:    %10.2f  (goal <= 8)\n", ours / theirsPreParsed);
-    std::printf("muparser parse and eval / THIMathParse: %9.1f  (goal >= 50)\n", theirsParsing / ours);
+    std::printf("  THIMathParse, kept form, one element each: %10.1f ns\n", kept);
+    std::printf("  THIMathParse, nine texts on one element:   %10.1f ns\n", inTurn);
+    std::printf("  THIMathParse, a new element each time:     %10.1f ns\n", parsing);
+    std::printf("  muparser, Eval pre-parsed:                 %10.1f ns\n", theirsPreParsed);
+    std::printf("  muparser, SetExpr and Eval:                %10.1f ns\n", theirsParsing);
+    std::printf("THIMathParse kept form / muparser pre-parsed:     %6.2f  (goal <= 1.5)\n", kept / theirsPreParsed);
+    std::printf("THIMathParse in turn / muparser pre-parsed:       %6.2f\n", inTurn / theirsPreParsed);
+    std::printf("muparser parse and eval / THIMathParse new element: %4.1f\n", theirsParsing / parsing);
     return 0;
 }

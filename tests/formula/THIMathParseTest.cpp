@@ -158,5 +158,55 @@ TEST(THIMathParseFormula, ArgumentCountBoundsTheReferences)
     EXPECT_EQ(rig.Run("%2").value, 2.0);  // the remaining slots keep their sources
 }
 
+// A kept form runs as the text reads: the same arguments in the same order, the same value, and
+// the same first fault, also where the text stops being a formula after some arguments were read
+// or after an evaluation error.
+TEST(THIMathParseKeptForm, EveryEvaluationOfATextReadsAndFailsAsTheFirst)
+{
+    struct Row {
+        const char* formula;
+        Outcome expected;
+        std::vector<int> reads;
+    };
+    const Row rows[] = {
+        {"%2+%1*%2", {20.0, {}}, {2, 1}},
+        {"%2+%1)", {{}, Error{Kind::Syntax, 6}}, {2, 1}},
+        {"(%3+%1", {{}, Error{Kind::Syntax, 6}}, {3, 1}},
+        {"%1+%2+", {{}, Error{Kind::Syntax, 6}}, {1, 2}},
+        {"%1/0+%2)", {{}, Error{Kind::Evaluation, 5}}, {1}},
+        {"%1*1e999+%2", {{}, Error{Kind::Evaluation, 9}}, {1}},
+        {"max(%3, %1, %2) - min(%2, %1", {{}, Error{Kind::Syntax, 28}}, {3, 1, 2}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.formula);
+        std::vector<int> log;
+        const double values[] = {3, 5, 7};
+        FormulaRig rig({0, 0, 0});
+        for (int slot = 1; slot <= 3; ++slot) {
+            rig.sources.push_back(std::make_unique<FixedSource>(DataValue::Real(values[slot - 1]), slot, &log));
+            rig.element.ConnectArgument(slot, rig.sources.back().get());
+        }
+        // The text, then another one, then the text's kept form, then the current form once more.
+        for (int evaluation = 0; evaluation < 4; ++evaluation) {
+            log.clear();
+            const Outcome outcome = rig.Run(evaluation == 1 ? "%3" : row.formula);
+            if (evaluation == 1)
+                continue;
+            EXPECT_EQ(outcome.value, row.expected.value);
+            EXPECT_EQ(outcome.error, row.expected.error);
+            EXPECT_EQ(log, row.reads);
+        }
+    }
+}
+
+TEST(THIMathParseKeptForm, ManyTextsInTurnEachKeepTheirValue)
+{
+    FormulaRig rig({3});
+    for (int round = 0; round < 2; ++round) {
+        for (int k = 0; k < 100; ++k)
+            EXPECT_EQ(rig.Run("%1+" + std::to_string(k)).value, 3.0 + k);
+    }
+}
+
 }  // namespace
 }  // namespace zef::test
