@@ -17,6 +17,7 @@
 #include "cli/CommandLine.h"
 #include "cli/CsvBatch.h"
 #include "cli/ErrorLine.h"
+#include "cli/ExitStatus.h"
 #include "cli/NotCalculatedMessage.h"
 #include "cli/ResultJson.h"
 #include "cli/ResultText.h"
@@ -25,16 +26,13 @@
 #include "params/FileBytes.h"
 #include "params/ParameterNames.h"
 #include "params/SavedInputsFile.h"
+#include "platform/NoShell.h"
 #include "report/core/ReportDataItems.h"
 #include "report/core/ReportFile.h"
 #include "report/core/ReportRun.h"
 
 namespace zef::cli {
 namespace {
-
-constexpr int kDone = 0;
-constexpr int kNotCalculated = 1;
-constexpr int kWrongRequest = 2;
 
 // The folder of the running program, where the window program keeps zef.ft too.
 std::filesystem::path ProgramFolder(const char* argv0)
@@ -45,12 +43,6 @@ std::filesystem::path ProgramFolder(const char* argv0)
         return self.parent_path();
     return std::filesystem::absolute(argv0, error).parent_path();
 }
-
-// The report is written, never opened.
-class NoShell : public ShellService {
-public:
-    void Open(std::string_view) override {}
-};
 
 void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 

@@ -10,7 +10,7 @@
 #include "params/FileBytes.h"
 #include "params/ParameterNames.h"
 #include "params/SavedInputsFile.h"
-#include "platform/ShellService.h"
+#include "platform/NoShell.h"
 #include "report/core/ReportDataItems.h"
 #include "report/core/ReportFile.h"
 #include "report/core/ReportRun.h"
@@ -32,12 +32,6 @@ std::filesystem::path InputsFile(std::string_view bytes)
         WriteFileAtomically(file, bytes);
     return file;
 }
-
-// The page opens nothing: the browser offers the report's bytes as a download.
-class NoShell : public ShellService {
-public:
-    void Open(std::string_view) override {}
-};
 
 SourceField FieldAt(int index) { return kSourceFields.at(static_cast<std::size_t>(index)); }
 
