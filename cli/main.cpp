@@ -11,6 +11,7 @@
 
 #include "calc/core/BoilerRoomCalculation.h"
 #include "calc/core/BoilerTypes.h"
+#include "calc/core/PowerUnits.h"
 #include "calc/core/RoomVolumeFormula.h"
 #include "calc/core/SavedTextsThatAreNoNumbers.h"
 #include "cli/CliTexts.h"
@@ -64,8 +65,8 @@ public:
         if (!LoadInputs(argv0))
             return kWrongRequest;
         room_.FillSourceFields();
-        room_.SetPowerUnit(0);
-        room_.SetBoilerType(kOpenChamber);
+        room_.SetPowerUnit(PowerUnit::Kilowatt);
+        room_.SetChamber(Chamber::Open);
         for (const auto& [setting, text] : request_.settings) {
             if (const auto refused = ApplyRoomSetting(room_, setting, text)) {
                 messages_.Report(Line({OptionName(setting), ": ", Quoted(text), Text(CliText::Is), *refused}));

@@ -64,7 +64,7 @@ void SourceDataPanel::BuildControls()
     Paint(this, QPalette::Window, palette::kWhite);
 
     boilerType_ = MakeList(this, {8, 16, 295, 21}, "boilerType");
-    for (const BoilerType& type : kBoilerTypes) {
+    for (const ChamberEntry& type : kBoilerTypes) {
         boilerType_->addItem(QString::fromUtf8(type.name));
     }
     boilerType_->setCurrentIndex(-1);
@@ -79,10 +79,10 @@ void SourceDataPanel::BuildControls()
     }
 
     powerUnit_ = MakeList(this, {170, 42, 75, 21}, "powerUnit");
-    for (const PowerUnit& unit : kPowerUnits) {
+    for (const PowerUnitEntry& unit : kPowerUnits) {
         powerUnit_->addItem(QString::fromUtf8(unit.name));
     }
-    powerUnit_->setCurrentIndex(kNoPowerUnit);
+    powerUnit_->setCurrentIndex(-1);
 
     auto* volumeButton = new QPushButton(UiText(UserText::RoomVolumeButton), this);
     volumeButton->setObjectName(QStringLiteral("roomVolumeButton"));
@@ -112,9 +112,13 @@ void SourceDataPanel::ConnectControls()
         connect(fields_[Index(field)], &QLineEdit::textChanged, this,
                 [this, field](const QString& text) { calculation_.EnterSourceText(field, text.toStdString()); });
     }
-    connect(powerUnit_, &QComboBox::currentIndexChanged, this, [this](int index) { calculation_.SetPowerUnit(index); });
-    connect(boilerType_, &QComboBox::currentIndexChanged, this,
-            [this](int index) { calculation_.SetBoilerType(index); });
+    // The lists' positions are those of the unit and boiler type tables; -1 is no choice.
+    connect(powerUnit_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { calculation_.SetPowerUnit(PowerUnitAt(index)); });
+    connect(boilerType_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (const auto chamber = ChamberAt(index))
+            calculation_.SetChamber(*chamber);
+    });
 }
 
 void SourceDataPanel::FillFields()

@@ -49,8 +49,8 @@ public:
     NumberEdit EnterFieldText(int field, std::string_view text);
     std::string FieldText(int field) const;
 
-    void SetPowerUnit(int index) { room_.SetPowerUnit(index); }
-    void SetBoilerType(int index) { room_.SetBoilerType(index); }
+    void SetPowerUnit(std::optional<PowerUnit> unit) { room_.SetPowerUnit(unit); }
+    void SetChamber(Chamber chamber) { room_.SetChamber(chamber); }
 
     // "Расчитать": the messages the window would show, in order. Whether it may be reported
     // follows from ReportReady.
