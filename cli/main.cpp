@@ -12,7 +12,7 @@
 #include "calc/core/BoilerRoomCalculation.h"
 #include "calc/core/BoilerTypes.h"
 #include "calc/core/PowerUnits.h"
-#include "calc/core/RoomVolumeFormula.h"
+#include "calc/core/RoomVolumeFromTexts.h"
 #include "calc/core/SavedTextsThatAreNoNumbers.h"
 #include "cli/CliTexts.h"
 #include "cli/CommandLine.h"
@@ -117,20 +117,19 @@ private:
         }
     }
 
-    // The room volume window's calculation: the four texts as its fields take them.
+    // The room volume window's calculation, which here takes complete numbers only: a text that
+    // is the beginning of one is refused as any other text that is no number.
     bool TakeVolumeFrom(const std::array<std::string, 4>& texts)
     {
-        std::array<HeldArgument, 4> arguments;
+        RoomVolumeFromTexts calculation(texts);
         for (std::size_t i = 0; i < texts.size(); ++i) {
-            if (JudgeNumberEdit(texts[i]) != NumberEdit::Accept) {
+            if (calculation.Judgements()[i] != NumberEdit::Accept) {
                 messages_.Report(
                     Line({kVolumeFromOption, ": ", Quoted(texts[i]), Text(CliText::Is), Text(CliText::NotANumber)}));
                 return false;
             }
-            arguments[i].Set(NumberFieldValue(texts[i]));
         }
-        RoomVolumeFormula formula(messages_, arguments[0], arguments[1], arguments[2], arguments[3]);
-        const std::optional<double> volume = formula.Evaluate();
+        const std::optional<double> volume = calculation.Evaluate(messages_);
         if (!volume)
             return false;
         room_.TakeRoomVolume(*volume);

@@ -63,8 +63,9 @@ public:
     void ChooseGrilleCount(int count) { room_.Grilles().SetCount(count); }
     std::vector<PageMessage> ChooseDeflectorCount(int count);
 
-    // The room volume window: the volume from the four field texts, taken into the room volume
-    // field; nothing (and the formula's message) when the evaluation failed.
+    // The room volume window: the volume from the four field texts (RoomVolumeFromTexts: the
+    // beginning of a number counts as 0), taken into the room volume field; nothing (and the
+    // formula's message) when the evaluation failed.
     std::optional<std::string> ComputeRoomVolume(const std::array<std::string, 4>& texts,
                                                  std::vector<PageMessage>& messages);
 
