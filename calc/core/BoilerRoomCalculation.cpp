@@ -45,37 +45,23 @@ BoilerRoomCalculation::BoilerRoomCalculation(NamedValueStore& store, MessageServ
 
 NumberEdit BoilerRoomCalculation::EnterSourceText(SourceField which, std::string_view text)
 {
-    if (EnterSourceNumber(which, text))
-        return NumberEdit::Accept;
-    if (JudgeNumberEdit(text) == NumberEdit::Unfinished) {
-        SetFieldText(which, text, DataValue());
-        return NumberEdit::Unfinished;
-    }
-    const std::string lastAccepted = fields_[Index(which)].lastAccepted;
-    SetFieldText(which, lastAccepted, NumberFieldValue(lastAccepted));
-    return NumberEdit::Revert;
+    Field& field = fields_[Index(which)];
+    const std::string before = field.text.Text();
+    const NumberEdit judgement = field.text.Enter(text);
+    if (judgement == NumberEdit::Accept)
+        field.named.Write(field.text.Value());
+    if (field.text.Text() != before)
+        Outdate();
+    field.value.Set(field.text.Value());
+    return judgement;
 }
 
 bool BoilerRoomCalculation::EnterSourceNumber(SourceField which, std::string_view text)
 {
-    // The value of a field is empty exactly when its text is no number text.
-    const DataValue value = NumberFieldValue(text);
-    if (value.IsEmpty())
+    if (JudgeNumberEdit(text) != NumberEdit::Accept)
         return false;
-    Field& field = fields_[Index(which)];
-    field.lastAccepted = text;
-    field.named.Write(value);
-    SetFieldText(which, text, value);
+    EnterSourceText(which, text);
     return true;
-}
-
-void BoilerRoomCalculation::SetFieldText(SourceField which, std::string_view text, const DataValue& value)
-{
-    Field& field = fields_[Index(which)];
-    if (field.text != text)
-        Outdate();
-    field.text = text;
-    field.value.Set(value);
 }
 
 void BoilerRoomCalculation::FillSourceFields()

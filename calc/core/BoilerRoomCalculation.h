@@ -12,6 +12,7 @@
 #include "calc/core/BoilerTypes.h"
 #include "calc/core/DeflectorSelection.h"
 #include "calc/core/GrilleSelection.h"
+#include "calc/core/NumberFieldText.h"
 #include "calc/core/PowerUnits.h"
 #include "calc/core/SourceFields.h"
 #include "calc/core/ValueArguments.h"
@@ -41,7 +42,7 @@ public:
     // number text is; anything else is refused and changes nothing. Returns whether it was taken.
     bool EnterSourceNumber(SourceField field, std::string_view text);
     // The text the field holds, and its value: the number of that text, or empty.
-    const std::string& SourceText(SourceField field) const { return fields_[Index(field)].text; }
+    const std::string& SourceText(SourceField field) const { return fields_[Index(field)].text.Text(); }
     const DataValue& SourceValue(SourceField field) const { return fields_[Index(field)].value.Held(); }
     const NamedValueStore::Binding& SourceNamedValue(SourceField field) const { return fields_[Index(field)].named; }
 
@@ -97,15 +98,13 @@ public:
     const std::vector<NamedValueStore::Binding>& NamedValues() const { return ownNames_; }
 
 private:
-    void SetFieldText(SourceField field, std::string_view text, const DataValue& value);
     void RecordCalculation();
     void Outdate();
 
     struct Field {
         NamedValueStore::Binding named;
-        std::string text;
-        std::string lastAccepted;
-        HeldArgument value;  // what the formulas read
+        NumberFieldText text;
+        HeldArgument value;  // what the formulas read: the value of the text
     };
 
     NamedValueStore& store_;

@@ -95,7 +95,12 @@ void SourceDataPanel::BuildControls()
 
     for (SourceField field : kSourceFields) {
         const FieldRow& row = kFieldRows[Index(field)];
-        auto* numberField = new NumberField(this);
+        // Every text the field takes, typed or shown, goes to the calculation, which judges and
+        // keeps it; after a refusal the field shows the text the calculation holds again.
+        auto* numberField = new NumberField(
+            {[this, field](const std::string& text) { return calculation_.EnterSourceText(field, text); },
+             [this, field] { return calculation_.SourceText(field); }},
+            this);
         numberField->setObjectName(QString::fromUtf8(row.objectName));
         numberField->setGeometry(row.fieldRect);
         Paint(numberField, QPalette::Base, palette::kLightGreen);
@@ -106,12 +111,6 @@ void SourceDataPanel::BuildControls()
 
 void SourceDataPanel::ConnectControls()
 {
-    // Every text a field takes, typed or shown, goes to the calculation, which judges it as the
-    // field does; a refused text arrives after the field has put its last accepted text back.
-    for (SourceField field : kSourceFields) {
-        connect(fields_[Index(field)], &QLineEdit::textChanged, this,
-                [this, field](const QString& text) { calculation_.EnterSourceText(field, text.toStdString()); });
-    }
     // The lists' positions are those of the unit and boiler type tables; -1 is no choice.
     connect(powerUnit_, &QComboBox::currentIndexChanged, this,
             [this](int index) { calculation_.SetPowerUnit(PowerUnitAt(index)); });
@@ -123,23 +122,17 @@ void SourceDataPanel::ConnectControls()
 
 void SourceDataPanel::FillFields()
 {
+    calculation_.FillSourceFields();
     for (SourceField field : kSourceFillOrder)
-        ShowNamedValue(field);
+        ShowSourceText(field);
 }
 
 void SourceDataPanel::ApplyRoomVolume(double volume)
 {
     calculation_.TakeRoomVolume(volume);
-    ShowNamedValue(SourceField::RoomVolume);
+    ShowSourceText(SourceField::RoomVolume);
 }
 
-void SourceDataPanel::ShowNamedValue(SourceField field)
-{
-    const std::string text = AsText(calculation_.SourceNamedValue(field).Read());
-    NumberField& numberField = *fields_[Index(field)];
-    numberField.setText(QString::fromStdString(text));
-    // A text equal to the field's own changes nothing in the field, but is judged again.
-    calculation_.EnterSourceText(field, numberField.text().toStdString());
-}
+void SourceDataPanel::ShowSourceText(SourceField field) { fields_[Index(field)]->Show(calculation_.SourceText(field)); }
 
 }  // namespace zef
