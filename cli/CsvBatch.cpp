@@ -7,6 +7,7 @@
 #include "cli/CliTexts.h"
 #include "cli/CsvFormat.h"
 #include "cli/ErrorLine.h"
+#include "cli/ExitStatus.h"
 #include "cli/NotCalculatedMessage.h"
 #include "cli/RoomSettings.h"
 #include "params/ParameterNames.h"
@@ -59,10 +60,10 @@ public:
         }
         if (lines.Number() == 0 || IsBlankLine(line)) {
             messages_.Report(Line({source_, ": ", Text(CliText::NoHeaderRow)}));
-            return 2;
+            return kWrongRequest;
         }
         if (!ReadHeader(line, lines.Number()))
-            return 2;
+            return kWrongRequest;
         WriteHeader();
         const BoilerRoomCalculation::Snapshot start = room_.TakeSnapshot();
         while (lines.Next(line)) {
@@ -75,7 +76,7 @@ public:
         }
         Flush();
         messages_.SetPlace({});
-        return anyBad_ ? 1 : 0;
+        return anyBad_ ? kNotCalculated : kDone;
     }
 
 private:

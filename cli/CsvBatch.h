@@ -14,7 +14,8 @@ namespace zef::cli {
 // the row's columns and is calculated; one CSV row per room goes to `out`: its inputs, all its
 // results and an error column. A bad row is reported on standard error with its line number,
 // column and value, and the other rows are still calculated.
-// Returns the exit status: 0, 1 when a row was bad, 2 when the header cannot be used.
+// Returns the exit status: kDone, kNotCalculated when a row was bad, kWrongRequest when the
+// header cannot be used (cli/ExitStatus.h).
 int RunCsvBatch(std::string_view csv, const std::string& source, BoilerRoomCalculation& room,
                 StandardErrorMessages& messages, std::FILE* out);
 

@@ -11,7 +11,7 @@ std::string NotCalculatedMessage(const BoilerRoomCalculation& room, const Calcul
         return std::string(Text(RangeOf(*outcome.refusedValue).refusal));
     std::string message(Text(CliText::NotCalculated));
     const std::size_t namesAt = message.size();
-    const auto steps = FormulaSteps(room.BoilerType());
+    const auto steps = FormulaSteps(room.FormulaChamber());
     for (std::size_t step = 0; step < steps.size(); ++step) {
         if (!outcome.stepFailed[step])
             continue;

@@ -27,17 +27,16 @@ std::string ResultText(const BoilerRoomCalculation& room)
 {
     std::string out(Text(UserText::SourceDataCaption));
     out += '\n';
-    if (room.BoilerType() == kClosedChamber || room.BoilerType() == kOpenChamber) {
+    if (const auto chamber = room.ChosenChamber()) {
         out += "  ";
-        out += kBoilerTypes[static_cast<std::size_t>(room.BoilerType())].name;
+        out += EntryOf(*chamber).name;
         out += '\n';
     }
     for (SourceField field : kSourceFields) {
         std::string text = room.SourceText(field);
-        if (field == SourceField::Power && room.PowerUnit() >= 0 &&
-            room.PowerUnit() < static_cast<int>(kPowerUnits.size())) {
+        if (field == SourceField::Power && room.ChosenPowerUnit()) {
             text += ' ';
-            text += kPowerUnits[static_cast<std::size_t>(room.PowerUnit())].name;
+            text += EntryOf(*room.ChosenPowerUnit()).name;
         }
         AddLine(out, Text(SourceFieldTexts(field).caption), text);
     }

@@ -1,5 +1,6 @@
 #include "cli/RoomSettings.h"
 
+#include "calc/core/BoilerTypes.h"
 #include "calc/core/CountRange.h"
 #include "calc/core/PowerUnits.h"
 #include "cli/CliTexts.h"
@@ -34,19 +35,19 @@ std::optional<SourceField> SourceFieldOf(RoomSetting setting)
     return std::nullopt;
 }
 
-std::optional<int> UnitIndex(std::string_view text)
+std::optional<PowerUnit> UnitNamed(std::string_view text)
 {
-    for (std::size_t i = 0; i < kUnitNames.size(); ++i)
-        if (text == kUnitNames[i] || text == kPowerUnits[i].name)
-            return static_cast<int>(i);
+    for (const PowerUnitEntry& entry : kPowerUnits)
+        if (text == entry.optionName || text == entry.name)
+            return entry.unit;
     return std::nullopt;
 }
 
-std::optional<int> ChamberIndex(std::string_view text)
+std::optional<Chamber> ChamberNamed(std::string_view text)
 {
-    for (std::size_t i = 0; i < kChamberNames.size(); ++i)
-        if (text == kChamberNames[i])
-            return static_cast<int>(i);
+    for (const ChamberEntry& entry : kBoilerTypes)
+        if (text == entry.optionName)
+            return entry.chamber;
     return std::nullopt;
 }
 
@@ -81,14 +82,14 @@ std::optional<std::string> ApplyRoomSetting(BoilerRoomCalculation& room, RoomSet
     }
     switch (setting) {
     case RoomSetting::Unit:
-        if (const auto unit = UnitIndex(text)) {
+        if (const auto unit = UnitNamed(text)) {
             room.SetPowerUnit(*unit);
             return std::nullopt;
         }
         return std::string(Text(CliText::NotAPowerUnit));
     case RoomSetting::Chamber:
-        if (const auto chamber = ChamberIndex(text)) {
-            room.SetBoilerType(*chamber);
+        if (const auto chamber = ChamberNamed(text)) {
+            room.SetChamber(*chamber);
             return std::nullopt;
         }
         return std::string(Text(CliText::NotAChamber));
@@ -115,13 +116,13 @@ std::string_view RoomSettingText(const BoilerRoomCalculation& room, RoomSetting 
         return room.SourceText(*field);
     switch (setting) {
     case RoomSetting::Unit:
-        return room.PowerUnit() >= 0 && room.PowerUnit() < static_cast<int>(kUnitNames.size())
-                   ? kUnitNames[static_cast<std::size_t>(room.PowerUnit())]
-                   : std::string_view();
+        if (const auto unit = room.ChosenPowerUnit())
+            return EntryOf(*unit).optionName;
+        return {};
     case RoomSetting::Chamber:
-        return room.BoilerType() >= 0 && room.BoilerType() < static_cast<int>(kChamberNames.size())
-                   ? kChamberNames[static_cast<std::size_t>(room.BoilerType())]
-                   : std::string_view();
+        if (const auto chamber = room.ChosenChamber())
+            return EntryOf(*chamber).optionName;
+        return {};
     case RoomSetting::Grilles:
         return kCounts[static_cast<std::size_t>(room.Grilles().Count())];
     case RoomSetting::Deflectors:

@@ -58,8 +58,4 @@ std::optional<std::string> ApplyRoomSetting(BoilerRoomCalculation& room, RoomSet
 // The setting as the room holds it, in the form it is given in.
 std::string_view RoomSettingText(const BoilerRoomCalculation& room, RoomSetting setting);
 
-// The short names of the power units, in the order of the unit list.
-inline constexpr std::array<std::string_view, 4> kUnitNames = {"kW", "MW", "kcal/h", "Gcal/h"};
-inline constexpr std::array<std::string_view, 2> kChamberNames = {"open", "closed"};
-
 }  // namespace zef::cli

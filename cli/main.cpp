@@ -11,12 +11,14 @@
 
 #include "calc/core/BoilerRoomCalculation.h"
 #include "calc/core/BoilerTypes.h"
-#include "calc/core/RoomVolumeFormula.h"
+#include "calc/core/PowerUnits.h"
+#include "calc/core/RoomVolumeFromTexts.h"
 #include "calc/core/SavedTextsThatAreNoNumbers.h"
 #include "cli/CliTexts.h"
 #include "cli/CommandLine.h"
 #include "cli/CsvBatch.h"
 #include "cli/ErrorLine.h"
+#include "cli/ExitStatus.h"
 #include "cli/NotCalculatedMessage.h"
 #include "cli/ResultJson.h"
 #include "cli/ResultText.h"
@@ -31,10 +33,6 @@
 
 namespace zef::cli {
 namespace {
-
-constexpr int kDone = 0;
-constexpr int kNotCalculated = 1;
-constexpr int kWrongRequest = 2;
 
 // The folder of the running program, where the window program keeps zef.ft too.
 std::filesystem::path ProgramFolder(const char* argv0)
@@ -66,8 +64,8 @@ public:
         if (!LoadInputs(argv0))
             return kWrongRequest;
         room_.FillSourceFields();
-        room_.SetPowerUnit(0);
-        room_.SetBoilerType(kOpenChamber);
+        room_.SetPowerUnit(PowerUnit::Kilowatt);
+        room_.SetChamber(Chamber::Open);
         for (const auto& [setting, text] : request_.settings) {
             if (const auto refused = ApplyRoomSetting(room_, setting, text)) {
                 messages_.Report(Line({OptionName(setting), ": ", Quoted(text), Text(CliText::Is), *refused}));
@@ -118,20 +116,19 @@ private:
         }
     }
 
-    // The room volume window's calculation: the four texts as its fields take them.
+    // The room volume window's calculation, which here takes complete numbers only: a text that
+    // is the beginning of one is refused as any other text that is no number.
     bool TakeVolumeFrom(const std::array<std::string, 4>& texts)
     {
-        std::array<HeldArgument, 4> arguments;
+        RoomVolumeFromTexts calculation(texts);
         for (std::size_t i = 0; i < texts.size(); ++i) {
-            if (JudgeNumberEdit(texts[i]) != NumberEdit::Accept) {
+            if (calculation.Judgements()[i] != NumberEdit::Accept) {
                 messages_.Report(
                     Line({kVolumeFromOption, ": ", Quoted(texts[i]), Text(CliText::Is), Text(CliText::NotANumber)}));
                 return false;
             }
-            arguments[i].Set(NumberFieldValue(texts[i]));
         }
-        RoomVolumeFormula formula(messages_, arguments[0], arguments[1], arguments[2], arguments[3]);
-        const std::optional<double> volume = formula.Evaluate();
+        const std::optional<double> volume = calculation.Evaluate(messages_);
         if (!volume)
             return false;
         room_.TakeRoomVolume(*volume);

@@ -25,7 +25,7 @@ namespace {
 std::vector<std::string> Formulas()
 {
     std::vector<std::string> formulas;
-    for (const zef::FormulaStep& step : zef::FormulaSteps(zef::kOpenChamber))
+    for (const zef::FormulaStep& step : zef::FormulaSteps(zef::Chamber::Open))
         formulas.emplace_back(step.formula);
     return formulas;
 }

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "calc/core/BoilerTypes.h"
 #include "formula/FormulaSetUp.h"
 #include "params/ParameterNames.h"
 #include "texts/UserTexts.h"
@@ -16,9 +15,9 @@ constexpr double kSecondRoundingStep = 0.1;
 
 }  // namespace
 
-std::array<FormulaStep, 9> FormulaSteps(int boilerType)
+std::array<FormulaStep, 9> FormulaSteps(Chamber chamber)
 {
-    const BoilerType& type = kBoilerTypes[boilerType == kClosedChamber ? kClosedChamber : kOpenChamber];
+    const ChamberEntry& type = EntryOf(chamber);
     return {{
         {"%1*859.8/(%2/100*%3)", names::kGasConsumption, true},
         {"%4*9.5*%9", names::kCombustionAir, true},
@@ -48,7 +47,7 @@ BaseCalculation::BaseCalculation(NamedValueStore& store, MessageService& message
     // Failures are reported by the calculation's own message, so the formula element's
     // "String-Debug" box must never appear: its error output is connected.
     parser_.SetErrorHandler([](const DataValue&) {});
-    const auto steps = FormulaSteps(kOpenChamber);
+    const auto steps = FormulaSteps(Chamber::Open);
     for (std::size_t i = 0; i < steps.size(); ++i) {
         results_[i] = store.Bind(steps[i].resultName);
     }
@@ -56,7 +55,7 @@ BaseCalculation::BaseCalculation(NamedValueStore& store, MessageService& message
 
 void BaseCalculation::SetConvertedPower(const DataValue& kilowatts) { convertedPower_.Set(kilowatts); }
 
-void BaseCalculation::SetBoilerType(int boilerType) { boilerType_ = boilerType; }
+void BaseCalculation::SetChamber(Chamber chamber) { chamber_ = chamber; }
 
 int CalculationOutcome::FailedStepCount() const
 {
@@ -76,7 +75,7 @@ CalculationOutcome BaseCalculation::Run()
         return outcome;
     }
     usedPower_.Write(kilowatts);
-    const auto steps = FormulaSteps(boilerType_);
+    const auto steps = FormulaSteps(chamber_);
     for (std::size_t i = 0; i < steps.size(); ++i) {
         if (!RunStep(steps[i], results_[i])) {
             messages_.ShowMessage(Text(UserText::InputErrorCaption), Text(UserText::InputErrorText));

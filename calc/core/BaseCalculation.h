@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/core/BoilerTypes.h"
 #include "calc/core/SourceFields.h"
 #include "calc/core/ValueArguments.h"
 #include "formula/ArgumentSource.h"
@@ -23,9 +24,8 @@ struct FormulaStep {
     bool roundToTenth;
 };
 
-// The nine steps in the order they run, with the texts of steps 3 to 5 for `boilerType`
-// (0 open, 1 closed combustion chamber; anything else counts as open).
-std::array<FormulaStep, 9> FormulaSteps(int boilerType);
+// The nine steps in the order they run, with the texts of steps 3 to 5 for `chamber`.
+std::array<FormulaStep, 9> FormulaSteps(Chamber chamber);
 
 // What a calculation came to: whether it ran at all (not without a power unit, nor with a source
 // value the room cannot have), and which of the nine steps failed (their names keep their
@@ -64,8 +64,8 @@ public:
 
     // The heat output in kilowatts (%1); empty until a power unit is chosen.
     void SetConvertedPower(const DataValue& kilowatts);
-    // Selects the texts of steps 3 to 5 (0 open, 1 closed combustion chamber).
-    void SetBoilerType(int boilerType);
+    // Selects the texts of steps 3 to 5.
+    void SetChamber(Chamber chamber);
 
     // Runs the nine steps. Before them, the heat output in kilowatts that they use is written to
     // "мощность котельной в кВт"; without a power unit nothing runs and nothing is written.
@@ -88,7 +88,7 @@ private:
     THIMathParse parser_;
     THIMath firstRounding_{THIMath::Operation::RoundToStep};
     THIMath secondRounding_{THIMath::Operation::RoundToStep};
-    int boilerType_ = 0;
+    Chamber chamber_ = Chamber::Open;
 };
 
 }  // namespace zef

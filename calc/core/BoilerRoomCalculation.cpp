@@ -1,7 +1,5 @@
 #include "calc/core/BoilerRoomCalculation.h"
 
-#include "calc/core/BoilerTypes.h"
-#include "calc/core/PowerUnits.h"
 #include "calc/core/SourceRanges.h"
 #include "params/ParameterNames.h"
 
@@ -38,7 +36,7 @@ BoilerRoomCalculation::BoilerRoomCalculation(NamedValueStore& store, MessageServ
     }
     ownNames_.push_back(chamberType_);
     ownNames_.push_back(store.Bind(names::kPowerInKilowatts));
-    for (const FormulaStep& step : FormulaSteps(kOpenChamber))
+    for (const FormulaStep& step : FormulaSteps(Chamber::Open))
         ownNames_.push_back(store.Bind(step.resultName));
     // Behind the source values and the boiler type: the heat output in kilowatts and the results.
     for (std::size_t i = kSourceFieldCount + 1; i < ownNames_.size(); ++i)
@@ -47,37 +45,23 @@ BoilerRoomCalculation::BoilerRoomCalculation(NamedValueStore& store, MessageServ
 
 NumberEdit BoilerRoomCalculation::EnterSourceText(SourceField which, std::string_view text)
 {
-    if (EnterSourceNumber(which, text))
-        return NumberEdit::Accept;
-    if (JudgeNumberEdit(text) == NumberEdit::Unfinished) {
-        SetFieldText(which, text, DataValue());
-        return NumberEdit::Unfinished;
-    }
-    const std::string lastAccepted = fields_[Index(which)].lastAccepted;
-    SetFieldText(which, lastAccepted, NumberFieldValue(lastAccepted));
-    return NumberEdit::Revert;
+    Field& field = fields_[Index(which)];
+    const std::string before = field.text.Text();
+    const NumberEdit judgement = field.text.Enter(text);
+    if (judgement == NumberEdit::Accept)
+        field.named.Write(field.text.Value());
+    if (field.text.Text() != before)
+        Outdate();
+    field.value.Set(field.text.Value());
+    return judgement;
 }
 
 bool BoilerRoomCalculation::EnterSourceNumber(SourceField which, std::string_view text)
 {
-    // The value of a field is empty exactly when its text is no number text.
-    const DataValue value = NumberFieldValue(text);
-    if (value.IsEmpty())
+    if (JudgeNumberEdit(text) != NumberEdit::Accept)
         return false;
-    Field& field = fields_[Index(which)];
-    field.lastAccepted = text;
-    field.named.Write(value);
-    SetFieldText(which, text, value);
+    EnterSourceText(which, text);
     return true;
-}
-
-void BoilerRoomCalculation::SetFieldText(SourceField which, std::string_view text, const DataValue& value)
-{
-    Field& field = fields_[Index(which)];
-    if (field.text != text)
-        Outdate();
-    field.text = text;
-    field.value.Set(value);
 }
 
 void BoilerRoomCalculation::FillSourceFields()
@@ -95,22 +79,20 @@ void BoilerRoomCalculation::TakeRoomVolume(double volume)
     EnterSourceText(SourceField::RoomVolume, AsText(named.Read()));
 }
 
-void BoilerRoomCalculation::SetPowerUnit(int index)
+void BoilerRoomCalculation::SetPowerUnit(std::optional<PowerUnit> unit)
 {
-    if (index != powerUnit_)
+    if (unit != powerUnit_)
         Outdate();
-    powerUnit_ = index;
+    powerUnit_ = unit;
 }
 
-void BoilerRoomCalculation::SetBoilerType(int index)
+void BoilerRoomCalculation::SetChamber(Chamber chamber)
 {
-    if (index < 0)
-        return;
-    if (index != boilerType_)
+    if (chamber != chamber_)
         Outdate();
-    boilerType_ = index;
-    base_.SetBoilerType(index);
-    chamberType_.Write(DataValue::Integer(index));
+    chamber_ = chamber;
+    base_.SetChamber(chamber);
+    chamberType_.Write(DataValue::Integer(ChamberTypeValue(chamber)));
 }
 
 CalculationOutcome BoilerRoomCalculation::Calculate()
@@ -136,8 +118,7 @@ void BoilerRoomCalculation::RecordCalculation()
 {
     for (SourceField field : kSourceFields)
         lastCalculation_.Bind(SourceFieldTexts(field).namedValue).Write(DataValue::Real(AsReal(SourceValue(field))));
-    lastCalculation_.Bind(names::kChamberType)
-        .Write(DataValue::Integer(boilerType_ == kClosedChamber ? kClosedChamber : kOpenChamber));
+    lastCalculation_.Bind(names::kChamberType).Write(DataValue::Integer(ChamberTypeValue(FormulaChamber())));
     for (const auto& [written, recorded] : recordedResults_)
         recorded.Write(written.Read());
     calculationStands_ = true;
@@ -154,7 +135,7 @@ void BoilerRoomCalculation::Outdate()
 
 BoilerRoomCalculation::Snapshot BoilerRoomCalculation::TakeSnapshot() const
 {
-    Snapshot snapshot{fields_, {}, powerUnit_, boilerType_, grilles_.Held(), deflectors_.Held()};
+    Snapshot snapshot{fields_, {}, powerUnit_, chamber_, grilles_.Held(), deflectors_.Held()};
     for (const NamedValueStore::Binding& name : ownNames_)
         snapshot.namedValues.push_back(name.Read());
     return snapshot;
@@ -166,8 +147,8 @@ void BoilerRoomCalculation::Restore(const Snapshot& snapshot)
     for (std::size_t i = 0; i < ownNames_.size(); ++i)
         ownNames_[i].Write(snapshot.namedValues[i]);
     powerUnit_ = snapshot.powerUnit;
-    boilerType_ = snapshot.boilerType;
-    base_.SetBoilerType(boilerType_);
+    chamber_ = snapshot.chamber;
+    base_.SetChamber(FormulaChamber());
     grilles_.Restore(snapshot.grilles);
     deflectors_.Restore(snapshot.deflectors);
     Outdate();

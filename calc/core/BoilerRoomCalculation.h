@@ -2,14 +2,18 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "calc/core/BaseCalculation.h"
+#include "calc/core/BoilerTypes.h"
 #include "calc/core/DeflectorSelection.h"
 #include "calc/core/GrilleSelection.h"
+#include "calc/core/NumberFieldText.h"
+#include "calc/core/PowerUnits.h"
 #include "calc/core/SourceFields.h"
 #include "calc/core/ValueArguments.h"
 #include "formula/NumberText.h"
@@ -38,7 +42,7 @@ public:
     // number text is; anything else is refused and changes nothing. Returns whether it was taken.
     bool EnterSourceNumber(SourceField field, std::string_view text);
     // The text the field holds, and its value: the number of that text, or empty.
-    const std::string& SourceText(SourceField field) const { return fields_[Index(field)].text; }
+    const std::string& SourceText(SourceField field) const { return fields_[Index(field)].text.Text(); }
     const DataValue& SourceValue(SourceField field) const { return fields_[Index(field)].value.Held(); }
     const NamedValueStore::Binding& SourceNamedValue(SourceField field) const { return fields_[Index(field)].named; }
 
@@ -49,14 +53,15 @@ public:
     // room volume field then takes (publishing it again as the number of that text).
     void TakeRoomVolume(double volume);
 
-    // The power unit by its position in the unit list; -1 (or any other position) is no unit.
-    void SetPowerUnit(int index);
-    int PowerUnit() const { return powerUnit_; }
-    // The boiler type by its position in the type list, written to "камеры сгорания"; a negative
-    // index (nothing chosen) is ignored.
-    void SetBoilerType(int index);
-    // -1 until a type has been chosen; the formulas then use the open chamber's texts.
-    int BoilerType() const { return boilerType_; }
+    // The power unit; none until one is chosen (the calculation then asks for it).
+    void SetPowerUnit(std::optional<PowerUnit> unit);
+    std::optional<PowerUnit> ChosenPowerUnit() const { return powerUnit_; }
+    // The boiler type, written to "камеры сгорания" as its list position.
+    void SetChamber(Chamber chamber);
+    // None until a boiler type has been chosen.
+    std::optional<Chamber> ChosenChamber() const { return chamber_; }
+    // The chamber whose formula texts the steps use: the open one until a type is chosen.
+    Chamber FormulaChamber() const { return chamber_.value_or(Chamber::Open); }
 
     // "Расчитать": the nine formula steps with the present inputs, then the grille and deflector
     // choices from the new results. Without a power unit, or with a source value outside its
@@ -93,15 +98,13 @@ public:
     const std::vector<NamedValueStore::Binding>& NamedValues() const { return ownNames_; }
 
 private:
-    void SetFieldText(SourceField field, std::string_view text, const DataValue& value);
     void RecordCalculation();
     void Outdate();
 
     struct Field {
         NamedValueStore::Binding named;
-        std::string text;
-        std::string lastAccepted;
-        HeldArgument value;  // what the formulas read
+        NumberFieldText text;
+        HeldArgument value;  // what the formulas read: the value of the text
     };
 
     NamedValueStore& store_;
@@ -109,8 +112,8 @@ private:
     std::vector<NamedValueStore::Binding> ownNames_;
     std::array<Field, kSourceFieldCount> fields_;
     NamedValueStore::Binding chamberType_;
-    int powerUnit_ = -1;
-    int boilerType_ = -1;
+    std::optional<PowerUnit> powerUnit_;
+    std::optional<Chamber> chamber_;
     BaseCalculation base_;
     GrilleSelection grilles_;
     DeflectorSelection deflectors_;
@@ -124,8 +127,8 @@ private:
 struct BoilerRoomCalculation::Snapshot {
     std::array<Field, kSourceFieldCount> fields;
     std::vector<DataValue> namedValues;  // in the order of ownNames_
-    int powerUnit;
-    int boilerType;
+    std::optional<PowerUnit> powerUnit;
+    std::optional<Chamber> chamber;
     GrilleSelection::State grilles;
     DeflectorSelection::State deflectors;
 };

@@ -6,14 +6,13 @@
 
 namespace zef {
 
-DataValue ConvertedPower(int unitIndex, const DataValue& power)
+DataValue ConvertedPower(std::optional<PowerUnit> unit, const DataValue& power)
 {
-    if (unitIndex < 0 || unitIndex >= static_cast<int>(kPowerUnits.size())) {
+    if (!unit)
         return {};
-    }
     // The unit's multiplying element: its constant factor times the power handed in.
     THIMath conversion(THIMath::Operation::Multiply);
-    conversion.SetFirstOperand(kPowerUnits[static_cast<std::size_t>(unitIndex)].factorToKilowatts);
+    conversion.SetFirstOperand(EntryOf(*unit).factorToKilowatts);
     conversion.SetSecondOperand(0.0, [&power] { return std::optional<DataValue>(power); });
     // A power whose product lies beyond the double range is handed on as infinite, so that every
     // step that uses it reports the input error instead of computing with a stale value.

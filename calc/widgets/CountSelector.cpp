@@ -2,12 +2,15 @@
 
 #include <QToolButton>
 
+#include <utility>
+
+#include "calc/core/CountRange.h"
 #include "calc/widgets/PageControls.h"
 #include "calc/widgets/Palette.h"
 
 namespace zef {
 
-CountSelector::CountSelector(QWidget* parent) : QWidget(parent)
+CountSelector::CountSelector(std::function<int()> count, QWidget* parent) : QWidget(parent), count_(std::move(count))
 {
     FillBackground(*this, palette::kLightGreen);
     setFocusPolicy(Qt::NoFocus);
@@ -33,11 +36,10 @@ QToolButton* CountSelector::AddArrow(Qt::ArrowType arrow, const QString& name, c
 
 void CountSelector::Step(int delta)
 {
-    const int value = ClampCount(value_ + delta);
-    if (value == value_)
-        return;
-    value_ = value;
-    emit ValueChanged(value_);
+    const int count = count_();
+    const int value = ClampCount(count + delta);
+    if (value != count)
+        emit ValueChanged(value);
 }
 
 }  // namespace zef

@@ -31,7 +31,8 @@ DeflectorPage::DeflectorPage(BoilerRoomCalculation& calculation, QWidget* parent
 {
     computedField_ = AddRow(RowOf(Computed).caption, kRows[Computed], FieldTexts::Numbers);
 
-    count_ = AddCountRow(RowOf(Count).caption, kRows[Count], UserText::DeflectorCountSelectorHint);
+    count_ = AddCountRow(RowOf(Count).caption, kRows[Count], UserText::DeflectorCountSelectorHint,
+                         [this] { return calculation_.Deflectors().Count(); });
     ShowFieldText(*count_.field, ResultRowText(calculation_, RowOf(Count)));
 
     // The required diameter's label carries the field's hint too.

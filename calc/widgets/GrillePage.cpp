@@ -29,7 +29,8 @@ GrillePage::GrillePage(BoilerRoomCalculation& calculation, QWidget* parent)
 {
     freeSectionField_ = AddRow(RowOf(FreeSection).caption, kRows[FreeSection], FieldTexts::Any);
     grilleAreaField_ = AddRow(RowOf(GrilleArea).caption, kRows[GrilleArea], FieldTexts::Any);
-    count_ = AddCountRow(RowOf(Count).caption, kRows[Count], UserText::GrilleCountSelectorHint);
+    count_ = AddCountRow(RowOf(Count).caption, kRows[Count], UserText::GrilleCountSelectorHint,
+                         [this] { return calculation_.Grilles().Count(); });
     ShowFieldText(*count_.field, ResultRowText(calculation_, RowOf(Count)));
     sizeField_ = AddRow(RowOf(Size).caption, kRows[Size], FieldTexts::Any);
 

@@ -1,35 +1,54 @@
 #include "calc/widgets/NumberField.h"
 
-#include "formula/NumberText.h"
+#include <utility>
 
 namespace zef {
 
-NumberField::NumberField(QWidget* parent) : QLineEdit(parent)
+NumberField::NumberField(Keeper keeper, QWidget* parent) : QLineEdit(parent), keeper_(std::move(keeper))
 {
     connect(this, &QLineEdit::textChanged, this, &NumberField::OnTextChanged);
 }
 
-DataValue NumberField::Value() const { return NumberFieldValue(text().toStdString()); }
+NumberField::NumberField(QWidget* parent)
+    : NumberField(
+          Keeper{[this](const std::string& text) { return ownText_.Enter(text); }, [this] { return ownText_.Text(); }},
+          parent)
+{
+}
+
+void NumberField::Show(const std::string& text)
+{
+    const QString shown = QString::fromStdString(text);
+    if (shown == this->text())
+        return;
+    ShowUnjudged(shown);
+    // As a typed number would be: its caret is the one a later refusal puts back.
+    if (JudgeNumberEdit(text) == NumberEdit::Accept)
+        lastCaret_ = cursorPosition();
+}
 
 void NumberField::OnTextChanged(const QString& text)
 {
-    if (reverting_)
+    if (showing_)
         return;
-    const std::string utf8 = text.toStdString();
-    switch (JudgeNumberEdit(utf8)) {
+    switch (keeper_.enter(text.toStdString())) {
     case NumberEdit::Accept:
-        lastAccepted_ = text;
         lastCaret_ = cursorPosition();
         break;
     case NumberEdit::Unfinished:
         break;
     case NumberEdit::Revert:
-        reverting_ = true;
-        setText(lastAccepted_);
+        ShowUnjudged(QString::fromStdString(keeper_.held()));
         setCursorPosition(lastCaret_);
-        reverting_ = false;
         break;
     }
+}
+
+void NumberField::ShowUnjudged(const QString& text)
+{
+    showing_ = true;
+    setText(text);
+    showing_ = false;
 }
 
 }  // namespace zef

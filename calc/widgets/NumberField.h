@@ -2,29 +2,45 @@
 
 #include <QLineEdit>
 
-#include "formula/DataValue.h"
+#include <functional>
+#include <string>
+
+#include "calc/core/NumberFieldText.h"
+#include "formula/NumberText.h"
 
 namespace zef {
 
-// A field in which only a number, or the beginning of one, can stand. After every change of its
-// text (typed or set by the program) the text is judged: a number text is remembered as the last
-// accepted text, with the caret; the beginning of a number ("", "-", "1e") stays; anything else is
-// replaced by the last accepted text and caret.
+// A field in which only a number, or the beginning of one, can stand. It keeps no text of its
+// own: after every change of its text (typed or set by the program) the text goes to the field's
+// keeper, which judges it by the number field rules and holds it. A number text is taken, and the
+// field remembers its caret; the beginning of a number ("", "-", "1e") stays; after any other
+// text the field shows the text its keeper holds again, with the caret it had at the last number.
 class NumberField : public QLineEdit {
     Q_OBJECT
 
 public:
+    // Where the field's texts go: `enter` judges and keeps a new text and returns the judgement;
+    // `held` gives the text kept.
+    struct Keeper {
+        std::function<NumberEdit(const std::string&)> enter;
+        std::function<std::string()> held;
+    };
+
+    NumberField(Keeper keeper, QWidget* parent);
+    // A field whose text belongs to no calculation: it is kept by the field's own NumberFieldText.
     explicit NumberField(QWidget* parent = nullptr);
 
-    // The field's value: Real of its number, or an empty value while the text is not a number.
-    DataValue Value() const;
+    // Shows a text the keeper holds already, without handing it to the keeper again.
+    void Show(const std::string& text);
 
 private:
     void OnTextChanged(const QString& text);
+    void ShowUnjudged(const QString& text);
 
-    QString lastAccepted_;
+    NumberFieldText ownText_;  // the keeper of a field that belongs to no calculation
+    Keeper keeper_;
     int lastCaret_ = 0;
-    bool reverting_ = false;
+    bool showing_ = false;
 };
 
 }  // namespace zef

@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include <utility>
+
 #include "calc/widgets/CountSelector.h"
 #include "calc/widgets/Hint.h"
 #include "calc/widgets/NumberField.h"
@@ -47,10 +49,11 @@ QLineEdit* ResultPage::AddRow(UserText caption, const FieldRow& row, FieldTexts 
     return AddField(row, takes);
 }
 
-ResultPage::CountRow ResultPage::AddCountRow(UserText caption, const FieldRow& row, UserText selectorHint)
+ResultPage::CountRow ResultPage::AddCountRow(UserText caption, const FieldRow& row, UserText selectorHint,
+                                             std::function<int()> count)
 {
     AddLabel(caption, row.labelRect);
-    auto* selector = new CountSelector(this);
+    auto* selector = new CountSelector(std::move(count), this);
     selector->setGeometry(row.fieldRect.x() - kCountSelectorWidth, row.fieldRect.y(), kCountSelectorWidth,
                           row.fieldRect.height());
     AttachHint(selector, UiText(selectorHint), HintStyle::Plain);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "calc/widgets/FieldRow.h"
 #include "calc/widgets/PageFrame.h"
 
@@ -42,8 +44,9 @@ protected:
     // The row's caption label, then its result field.
     QLineEdit* AddRow(UserText caption, const FieldRow& row, FieldTexts takes);
     // A row in which a count is chosen: the caption, the count selector with its own hint just
-    // left of the field, and the count's field in bold (number texts only).
-    CountRow AddCountRow(UserText caption, const FieldRow& row, UserText selectorHint);
+    // left of the field, and the count's field in bold (number texts only). `count` gives the
+    // count the page's choice holds.
+    CountRow AddCountRow(UserText caption, const FieldRow& row, UserText selectorHint, std::function<int()> count);
 };
 
 }  // namespace zef

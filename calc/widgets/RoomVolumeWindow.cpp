@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "calc/core/RoomVolumeFromTexts.h"
 #include "calc/widgets/NumberField.h"
 #include "calc/widgets/PageControls.h"
 #include "calc/widgets/PageFrame.h"
@@ -60,11 +61,7 @@ RoomVolumeWindow::RoomVolumeWindow(MessageService& messages, QWidget* owner)
       equipmentVolume_(AddDimension(parametersFrame_, QStringLiteral("equipmentVolumeField"),
                                     UiText(UserText::EquipmentVolumeCaption), 146, 112)),
       result_(nullptr),
-      widthArgument_(*width_),
-      lengthArgument_(*length_),
-      heightArgument_(*height_),
-      equipmentVolumeArgument_(*equipmentVolume_),
-      formula_(messages, widthArgument_, lengthArgument_, heightArgument_, equipmentVolumeArgument_)
+      messages_(messages)
 {
     setWindowTitle(UiText(UserText::RoomVolumeWindowTitle));
     FillBackground(*this, palette::kWhite);
@@ -105,7 +102,9 @@ void RoomVolumeWindow::closeEvent(QCloseEvent* event)
 
 void RoomVolumeWindow::Calculate()
 {
-    const std::optional<double> volume = formula_.Evaluate();
+    RoomVolumeFromTexts calculation({width_->text().toStdString(), length_->text().toStdString(),
+                                     height_->text().toStdString(), equipmentVolume_->text().toStdString()});
+    const std::optional<double> volume = calculation.Evaluate(messages_);
     if (!volume)
         return;
     emit RoomVolumeComputed(*volume);

@@ -3,8 +3,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "calc/core/RoomVolumeFormula.h"
-#include "calc/widgets/FieldArgument.h"
 #include "platform/MessageService.h"
 
 class QGroupBox;
@@ -16,7 +14,10 @@ class NumberField;
 
 // The small tool window "Расчет объема котельной": width, length and height of the boiler room
 // and the volume of its equipment give the free room volume, which is handed back to the source
-// data panel and shown here. Closing hides it; its texts survive until the program ends.
+// data panel and shown here. Each field keeps its own text by the number field rules, as it
+// belongs to no calculation; the volume is calculated from the four texts by RoomVolumeFromTexts,
+// an empty or unfinished text counting as 0. Closing hides it; its texts survive until the
+// program ends.
 class RoomVolumeWindow : public QWidget {
     Q_OBJECT
 
@@ -43,11 +44,7 @@ private:
     NumberField* height_;
     NumberField* equipmentVolume_;
     QLineEdit* result_;
-    FieldArgument widthArgument_;
-    FieldArgument lengthArgument_;
-    FieldArgument heightArgument_;
-    FieldArgument equipmentVolumeArgument_;
-    RoomVolumeFormula formula_;
+    MessageService& messages_;
     QPointer<QWidget> previouslyActive_;
 };
 

@@ -64,7 +64,7 @@ void SourceDataPanel::BuildControls()
     Paint(this, QPalette::Window, palette::kWhite);
 
     boilerType_ = MakeList(this, {8, 16, 295, 21}, "boilerType");
-    for (const BoilerType& type : kBoilerTypes) {
+    for (const ChamberEntry& type : kBoilerTypes) {
         boilerType_->addItem(QString::fromUtf8(type.name));
     }
     boilerType_->setCurrentIndex(-1);
@@ -79,10 +79,10 @@ void SourceDataPanel::BuildControls()
     }
 
     powerUnit_ = MakeList(this, {170, 42, 75, 21}, "powerUnit");
-    for (const PowerUnit& unit : kPowerUnits) {
+    for (const PowerUnitEntry& unit : kPowerUnits) {
         powerUnit_->addItem(QString::fromUtf8(unit.name));
     }
-    powerUnit_->setCurrentIndex(kNoPowerUnit);
+    powerUnit_->setCurrentIndex(-1);
 
     auto* volumeButton = new QPushButton(UiText(UserText::RoomVolumeButton), this);
     volumeButton->setObjectName(QStringLiteral("roomVolumeButton"));
@@ -95,7 +95,12 @@ void SourceDataPanel::BuildControls()
 
     for (SourceField field : kSourceFields) {
         const FieldRow& row = kFieldRows[Index(field)];
-        auto* numberField = new NumberField(this);
+        // Every text the field takes, typed or shown, goes to the calculation, which judges and
+        // keeps it; after a refusal the field shows the text the calculation holds again.
+        auto* numberField = new NumberField(
+            {[this, field](const std::string& text) { return calculation_.EnterSourceText(field, text); },
+             [this, field] { return calculation_.SourceText(field); }},
+            this);
         numberField->setObjectName(QString::fromUtf8(row.objectName));
         numberField->setGeometry(row.fieldRect);
         Paint(numberField, QPalette::Base, palette::kLightGreen);
@@ -106,36 +111,28 @@ void SourceDataPanel::BuildControls()
 
 void SourceDataPanel::ConnectControls()
 {
-    // Every text a field takes, typed or shown, goes to the calculation, which judges it as the
-    // field does; a refused text arrives after the field has put its last accepted text back.
-    for (SourceField field : kSourceFields) {
-        connect(fields_[Index(field)], &QLineEdit::textChanged, this,
-                [this, field](const QString& text) { calculation_.EnterSourceText(field, text.toStdString()); });
-    }
-    connect(powerUnit_, &QComboBox::currentIndexChanged, this, [this](int index) { calculation_.SetPowerUnit(index); });
-    connect(boilerType_, &QComboBox::currentIndexChanged, this,
-            [this](int index) { calculation_.SetBoilerType(index); });
+    // The lists' positions are those of the unit and boiler type tables; -1 is no choice.
+    connect(powerUnit_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { calculation_.SetPowerUnit(PowerUnitAt(index)); });
+    connect(boilerType_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (const auto chamber = ChamberAt(index))
+            calculation_.SetChamber(*chamber);
+    });
 }
 
 void SourceDataPanel::FillFields()
 {
+    calculation_.FillSourceFields();
     for (SourceField field : kSourceFillOrder)
-        ShowNamedValue(field);
+        ShowSourceText(field);
 }
 
 void SourceDataPanel::ApplyRoomVolume(double volume)
 {
     calculation_.TakeRoomVolume(volume);
-    ShowNamedValue(SourceField::RoomVolume);
+    ShowSourceText(SourceField::RoomVolume);
 }
 
-void SourceDataPanel::ShowNamedValue(SourceField field)
-{
-    const std::string text = AsText(calculation_.SourceNamedValue(field).Read());
-    NumberField& numberField = *fields_[Index(field)];
-    numberField.setText(QString::fromStdString(text));
-    // A text equal to the field's own changes nothing in the field, but is judged again.
-    calculation_.EnterSourceText(field, numberField.text().toStdString());
-}
+void SourceDataPanel::ShowSourceText(SourceField field) { fields_[Index(field)]->Show(calculation_.SourceText(field)); }
 
 }  // namespace zef

@@ -36,7 +36,8 @@ signals:
 private:
     void BuildControls();
     void ConnectControls();
-    void ShowNamedValue(SourceField field);
+    // Shows the text the calculation holds for the field.
+    void ShowSourceText(SourceField field);
 
     BoilerRoomCalculation& calculation_;
     std::array<NumberField*, kSourceFieldCount> fields_{};

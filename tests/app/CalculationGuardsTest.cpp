@@ -70,13 +70,13 @@ TEST_F(CalculationGuardsTest, ReportButtonFollowsTheLastCalculation)
     QWidget* report = Part(*window, "reportButton");
     const struct {
         const char* name;
-        int unit;
+        int unit;  // the position in the unit list; -1: none chosen
         const char* efficiency;
         bool reportable;
     } presses[] = {
-        {"without a unit", kNoPowerUnit, "92", false},        {"with a unit", 0, "92", true},
-        {"with an efficiency of 0", 0, "0", false},           {"corrected", 0, "92", true},
-        {"unit taken away again", kNoPowerUnit, "92", false},
+        {"without a unit", -1, "92", false},        {"with a unit", 0, "92", true},
+        {"with an efficiency of 0", 0, "0", false}, {"corrected", 0, "92", true},
+        {"unit taken away again", -1, "92", false},
     };
     for (const auto& press : presses) {
         SCOPED_TRACE(press.name);

@@ -26,6 +26,8 @@
 
 #include "app/MainWindow.h"
 #include "app/ProgramStart.h"
+#include "calc/core/BoilerTypes.h"
+#include "calc/core/PowerUnits.h"
 #include "encoding/Cp1251.h"
 #include "report/qt/ReportRunner.h"
 #include "tests/app/ProgramRig.h"
@@ -50,8 +52,6 @@ struct Room {
     bool report = false;   // also compared report byte for byte
     bool refused = false;  // nothing calculated: only the messages are compared
 };
-
-const char* const kUnitOptions[] = {"kW", "MW", "kcal/h", "Gcal/h"};
 
 // The table of rooms shared by the front ends' agreement tests (the web page's too).
 std::vector<Room> FrontEndRooms()
@@ -129,8 +129,8 @@ protected:
     {
         const Room& room = GetParam();
         std::vector<std::string> arguments = {"--inputs",     savedInputs.string(),
-                                              "--unit",       kUnitOptions[room.unit],
-                                              "--chamber",    room.chamber == 1 ? "closed" : "open",
+                                              "--unit",       std::string(kPowerUnits.at(room.unit).optionName),
+                                              "--chamber",    std::string(kBoilerTypes.at(room.chamber).optionName),
                                               "--grilles",    std::to_string(room.grilles),
                                               "--deflectors", std::to_string(room.deflectors)};
         arguments.insert(arguments.end(), more.begin(), more.end());

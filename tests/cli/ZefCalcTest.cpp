@@ -263,6 +263,7 @@ TEST_F(ZefCalc, AWrongCommandLineGetsOneLineAndStatusTwo)
         {{"--volume-from", "1", "2", "3"},
          "zef-calc: --volume-from needs four values: width, length, height and equipment volume"},
         {{"--volume-from", "1", "2", "x", "4"}, "zef-calc: --volume-from: \"x\" is not a number"},
+        {{"--volume-from", "1", "2", "1e", "4"}, "zef-calc: --volume-from: \"1e\" is not a number"},
         {{"--volume", "5", "--volume-from", "1", "2", "3", "4"},
          "zef-calc: --volume and --volume-from exclude each other"},
         {{"--csv", "rooms.csv", "--json"},

@@ -60,8 +60,13 @@ public:
         return VerdictText(session_.EnterFieldText(field, text));
     }
     std::string FieldText(int field) const { return session_.FieldText(field); }
-    void SetPowerUnit(int index) { session_.SetPowerUnit(index); }
-    void SetBoilerType(int index) { session_.SetBoilerType(index); }
+    // The lists' positions are those of the unit and boiler type tables; -1 is no choice.
+    void SetPowerUnit(int index) { session_.SetPowerUnit(PowerUnitAt(index)); }
+    void SetBoilerType(int index)
+    {
+        if (const auto chamber = ChamberAt(index))
+            session_.SetChamber(*chamber);
+    }
     // {messages: [...]}
     val Calculate()
     {

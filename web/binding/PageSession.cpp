@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "calc/core/ResultTabs.h"
-#include "calc/core/RoomVolumeFormula.h"
+#include "calc/core/RoomVolumeFromTexts.h"
 #include "calc/core/SavedTextsThatAreNoNumbers.h"
 #include "files/AtomicFile.h"
 #include "files/FileBytes.h"
@@ -95,11 +95,8 @@ std::vector<PageMessage> PageSession::ChooseDeflectorCount(int count)
 std::optional<std::string> PageSession::ComputeRoomVolume(const std::array<std::string, 4>& texts,
                                                           std::vector<PageMessage>& messages)
 {
-    std::array<HeldArgument, 4> arguments;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        arguments[i].Set(NumberFieldValue(texts[i]));
-    RoomVolumeFormula formula(messages_, arguments[0], arguments[1], arguments[2], arguments[3]);
-    const std::optional<double> volume = formula.Evaluate();
+    // The page's fields hold complete numbers and their beginnings, which count as 0.
+    const std::optional<double> volume = RoomVolumeFromTexts(texts).Evaluate(messages_);
     messages = messages_.Take();
     if (!volume)
         return std::nullopt;

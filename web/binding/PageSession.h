@@ -49,8 +49,8 @@ public:
     NumberEdit EnterFieldText(int field, std::string_view text);
     std::string FieldText(int field) const;
 
-    void SetPowerUnit(int index) { room_.SetPowerUnit(index); }
-    void SetBoilerType(int index) { room_.SetBoilerType(index); }
+    void SetPowerUnit(std::optional<PowerUnit> unit) { room_.SetPowerUnit(unit); }
+    void SetChamber(Chamber chamber) { room_.SetChamber(chamber); }
 
     // "Расчитать": the messages the window would show, in order. Whether it may be reported
     // follows from ReportReady.
@@ -63,8 +63,9 @@ public:
     void ChooseGrilleCount(int count) { room_.Grilles().SetCount(count); }
     std::vector<PageMessage> ChooseDeflectorCount(int count);
 
-    // The room volume window: the volume from the four field texts, taken into the room volume
-    // field; nothing (and the formula's message) when the evaluation failed.
+    // The room volume window: the volume from the four field texts (RoomVolumeFromTexts: the
+    // beginning of a number counts as 0), taken into the room volume field; nothing (and the
+    // formula's message) when the evaluation failed.
     std::optional<std::string> ComputeRoomVolume(const std::array<std::string, 4>& texts,
                                                  std::vector<PageMessage>& messages);
 

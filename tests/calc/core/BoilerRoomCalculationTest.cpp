@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,14 +23,14 @@ using test::RecordingMessages;
 // The source values of a calculation; defaults are the saved inputs' built-in defaults.
 struct Inputs {
     double power = 102;
-    int unit = 0;  // kW
+    std::optional<PowerUnit> unit = PowerUnit::Kilowatt;
     double efficiency = 92;
     double heatingValue = 8000;
     double roomVolume = 56;
     double airExchange = 3;
     double airVelocity = 1;
     double excessAir = 1.2;
-    int boilerType = kOpenChamber;
+    std::optional<Chamber> boilerType = Chamber::Open;  // none: nothing chosen
 };
 
 // A boiler room's calculation with the inputs entered as the panel's fields would hand them on.
@@ -49,7 +50,8 @@ public:
         for (const auto& [field, value] : texts)
             calculation_.EnterSourceText(field, RealToText(value));
         calculation_.SetPowerUnit(inputs.unit);
-        calculation_.SetBoilerType(inputs.boilerType);
+        if (inputs.boilerType)
+            calculation_.SetChamber(*inputs.boilerType);
     }
 
     std::string Text(const char* name) { return AsText(store.Bind(name).Read()); }
@@ -99,30 +101,30 @@ INSTANTIATE_TEST_SUITE_P(
                                [](Inputs&) {},
                                {"11.9", "135.7", "303.7", "168", "0.0844", "0.1206", "243.7578", "1.68", "2.8"}},
                     ResultCase{"DefaultsClosedChamber",
-                               [](Inputs& in) { in.boilerType = kClosedChamber; },
+                               [](Inputs& in) { in.boilerType = Chamber::Closed; },
                                {"11.9", "135.7", "168", "168", "0.0467", "0.0667", "243.7578", "1.68", "2.8"}},
                     // 102 MW is 102000 kW: the air volumes follow the larger gas consumption.
                     ResultCase{"PowerInMegawatts",
-                               [](Inputs& in) { in.unit = 1; },
+                               [](Inputs& in) { in.unit = PowerUnit::Megawatt; },
                                {"11915.7", "135839", "136007", "168", "37.7797", "53.971", "243.7578", "1.68", "2.8"}},
                     ResultCase{
                         "PowerInGigacaloriesPerHour",
-                        [](Inputs& in) { in.unit = 3; },
+                        [](Inputs& in) { in.unit = PowerUnit::GigacaloriePerHour; },
                         {"13858", "157981.2", "158149.2", "168", "43.9303", "62.7576", "243.7578", "1.68", "2.8"}},
                     ResultCase{"PowerInKilocaloriesPerHour",
-                               [](Inputs& in) { in.unit = 2; },
+                               [](Inputs& in) { in.unit = PowerUnit::KilocaloriePerHour; },
                                {"0", "0", "168", "168", "0.0467", "0.0667", "243.7578", "1.68", "2.8"}},
                     // 177.85 m3 an hour of supply air lies just below 177.85: rounded to 0.1 it is 177.8.
                     ResultCase{"SupplyAirJustBelowAMiddle",
                                [](Inputs& in) {
-                                   in.boilerType = kClosedChamber;
+                                   in.boilerType = Chamber::Closed;
                                    in.airExchange = 1;
                                    in.roomVolume = 177.85;
                                },
                                {"11.9", "135.7", "177.8", "177.8", "0.0494", "0.0706", "250.8019", "5.3355", "8.8925"}},
-                    // An unknown boiler type index uses the open-chamber texts.
-                    ResultCase{"UnknownBoilerTypeCountsAsOpen",
-                               [](Inputs& in) { in.boilerType = 7; },
+                    // While no boiler type is chosen the open-chamber texts are used.
+                    ResultCase{"NoBoilerTypeCountsAsOpen",
+                               [](Inputs& in) { in.boilerType = std::nullopt; },
                                {"11.9", "135.7", "303.7", "168", "0.0844", "0.1206", "243.7578", "1.68", "2.8"}}),
     [](const testing::TestParamInfo<ResultCase>& info) { return std::string(info.param.name); });
 
@@ -178,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BaseCalculationFailures,
 TEST(BaseCalculation, WithoutPowerUnitAsksForItAndWritesNothing)
 {
     Inputs inputs;
-    inputs.unit = kNoPowerUnit;
+    inputs.unit = std::nullopt;
     Calculation calculation(inputs);
     for (const char* name : kResultNames)
         calculation.store.Bind(name).Write(DataValue::Real(777));
@@ -279,15 +281,18 @@ TEST(SourceValueRanges, TakeEveryPossibleValueUpToTheLimits)
 TEST(BaseCalculation, PublishesThePowerInKilowattsItUsed)
 {
     const struct {
-        int unit;
+        PowerUnit unit;
         const char* kilowatts;
-    } cases[] = {{0, "102"}, {1, "102000"}, {2, "0.118626"}, {3, "118626"}};
+    } cases[] = {{PowerUnit::Kilowatt, "102"},
+                 {PowerUnit::Megawatt, "102000"},
+                 {PowerUnit::KilocaloriePerHour, "0.118626"},
+                 {PowerUnit::GigacaloriePerHour, "118626"}};
     for (const auto& c : cases) {
         Inputs inputs;
         inputs.unit = c.unit;
         Calculation calculation(inputs);
         calculation.Run();
-        EXPECT_EQ(calculation.Text(names::kPowerInKilowatts), c.kilowatts) << c.unit;
+        EXPECT_EQ(calculation.Text(names::kPowerInKilowatts), c.kilowatts) << EntryOf(c.unit).optionName;
     }
 }
 
@@ -374,12 +379,11 @@ TEST_F(SourceFieldsTest, ARoomVolumeIsPublishedAsTheNumberOfItsText)
 
 TEST_F(SourceFieldsTest, TheBoilerTypeIsWrittenWhenChosen)
 {
-    calculation.SetBoilerType(-1);
     EXPECT_TRUE(store.Bind(names::kChamberType).Read().IsEmpty());
-    EXPECT_EQ(calculation.BoilerType(), -1);
-    calculation.SetBoilerType(kClosedChamber);
+    EXPECT_EQ(calculation.ChosenChamber(), std::nullopt);
+    calculation.SetChamber(Chamber::Closed);
     EXPECT_EQ(store.Bind(names::kChamberType).Read(), DataValue::Integer(1));
-    calculation.SetBoilerType(kOpenChamber);
+    calculation.SetChamber(Chamber::Open);
     EXPECT_EQ(store.Bind(names::kChamberType).Read(), DataValue::Integer(0));
 }
 
@@ -391,8 +395,8 @@ protected:
         const char* const defaults[] = {"102", "92", "8000", "56", "3", "1", "1.2"};
         for (SourceField field : kSourceFields)
             calculation.EnterSourceText(field, defaults[Index(field)]);
-        calculation.SetPowerUnit(0);
-        calculation.SetBoilerType(kOpenChamber);
+        calculation.SetPowerUnit(PowerUnit::Kilowatt);
+        calculation.SetChamber(Chamber::Open);
         calculation.SetCalculationOutdatedHandler([this] { ++outdated; });
     }
 
@@ -431,14 +435,14 @@ TEST_F(LastCalculationTest, AnyChangeOfASourceInputOutdatesIt)
     } cases[] = {
         {"AnotherNumber", [](BoilerRoomCalculation& c) { c.EnterSourceText(SourceField::Efficiency, "50"); }, true},
         {"TheBeginningOfANumber", [](BoilerRoomCalculation& c) { c.EnterSourceText(SourceField::Power, "1e"); }, true},
-        {"AnotherUnit", [](BoilerRoomCalculation& c) { c.SetPowerUnit(1); }, true},
-        {"AnotherBoilerType", [](BoilerRoomCalculation& c) { c.SetBoilerType(kClosedChamber); }, true},
+        {"AnotherUnit", [](BoilerRoomCalculation& c) { c.SetPowerUnit(PowerUnit::Megawatt); }, true},
+        {"AnotherBoilerType", [](BoilerRoomCalculation& c) { c.SetChamber(Chamber::Closed); }, true},
         {"AVolumeFromTheRoomsDimensions", [](BoilerRoomCalculation& c) { c.TakeRoomVolume(56); }, true},
         {"TheFieldsFilledAgain", [](BoilerRoomCalculation& c) { c.FillSourceFields(); }, true},
         {"ARefusedKeystroke", [](BoilerRoomCalculation& c) { c.EnterSourceText(SourceField::Efficiency, "92,"); },
          false},
         {"TheSameText", [](BoilerRoomCalculation& c) { c.EnterSourceText(SourceField::Efficiency, "92"); }, false},
-        {"TheSameUnit", [](BoilerRoomCalculation& c) { c.SetPowerUnit(0); }, false},
+        {"TheSameUnit", [](BoilerRoomCalculation& c) { c.SetPowerUnit(PowerUnit::Kilowatt); }, false},
         {"TheGrilleCount", [](BoilerRoomCalculation& c) { c.Grilles().SetCount(2); }, false},
     };
     for (const auto& c : cases) {
@@ -453,8 +457,8 @@ TEST_F(LastCalculationTest, AnyChangeOfASourceInputOutdatesIt)
         EXPECT_EQ(Recorded(names::kGasConsumption), "11.9");
         calculation.EnterSourceText(SourceField::Efficiency, "92");
         calculation.EnterSourceText(SourceField::Power, "102");
-        calculation.SetPowerUnit(0);
-        calculation.SetBoilerType(kOpenChamber);
+        calculation.SetPowerUnit(PowerUnit::Kilowatt);
+        calculation.SetChamber(Chamber::Open);
     }
 }
 
@@ -473,12 +477,25 @@ TEST(BoilerRoomCalculation, ChoosesGrilleAndDeflectorForTheNewResults)
 
 TEST(ConvertedPower, IsEmptyWithoutUnitAndFactorTimesPowerOtherwise)
 {
-    EXPECT_TRUE(ConvertedPower(kNoPowerUnit, DataValue::Real(102)).IsEmpty());
-    EXPECT_TRUE(ConvertedPower(4, DataValue::Real(102)).IsEmpty());
-    EXPECT_EQ(ConvertedPower(0, DataValue()), DataValue::Real(0));
-    EXPECT_EQ(ConvertedPower(1, DataValue::Real(102)), DataValue::Real(102000));
-    EXPECT_EQ(RealToText(AsReal(ConvertedPower(2, DataValue::Real(1000)))), "1.163");
-    EXPECT_EQ(ConvertedPower(3, DataValue::Text("2")), DataValue::Real(2326));
+    EXPECT_TRUE(ConvertedPower(std::nullopt, DataValue::Real(102)).IsEmpty());
+    EXPECT_EQ(ConvertedPower(PowerUnit::Kilowatt, DataValue()), DataValue::Real(0));
+    EXPECT_EQ(ConvertedPower(PowerUnit::Megawatt, DataValue::Real(102)), DataValue::Real(102000));
+    EXPECT_EQ(RealToText(AsReal(ConvertedPower(PowerUnit::KilocaloriePerHour, DataValue::Real(1000)))), "1.163");
+    EXPECT_EQ(ConvertedPower(PowerUnit::GigacaloriePerHour, DataValue::Text("2")), DataValue::Real(2326));
+}
+
+// The list positions, as the window's lists and the page hand them on: -1 is no choice, and so
+// is a position past the end.
+TEST(ListPositions, GiveTheEntryAtThatPositionOrNone)
+{
+    EXPECT_EQ(PowerUnitAt(-1), std::nullopt);
+    EXPECT_EQ(PowerUnitAt(0), PowerUnit::Kilowatt);
+    EXPECT_EQ(PowerUnitAt(3), PowerUnit::GigacaloriePerHour);
+    EXPECT_EQ(PowerUnitAt(4), std::nullopt);
+    EXPECT_EQ(ChamberAt(-1), std::nullopt);
+    EXPECT_EQ(ChamberAt(0), Chamber::Open);
+    EXPECT_EQ(ChamberAt(1), Chamber::Closed);
+    EXPECT_EQ(ChamberAt(2), std::nullopt);
 }
 
 }  // namespace

@@ -40,6 +40,22 @@ TEST_F(GrillePageTest, BeforeTheFirstRefreshTheCountCannotChange)
     EXPECT_EQ(Texts(), (TextList{"0", "0", "1", "0"}));
 }
 
+// The arrows step from the count the calculation holds, whoever set it, not from a count of
+// their own.
+TEST_F(GrillePageTest, TheArrowsStepFromTheCalculationsCount)
+{
+    PublishAreas(0.0844, 0.1206);
+    Refresh(page_);
+    calculation_.Grilles().SetCount(4);
+    const CountSelector& selector = *page_.findChild<CountSelector*>();
+    EXPECT_EQ(selector.Value(), 4);
+    ClickArrow(page_, "raiseArrow");
+    EXPECT_EQ(calculation_.Grilles().Count(), 4);
+    ClickArrow(page_, "lowerArrow");
+    EXPECT_EQ(calculation_.Grilles().Count(), 3);
+    EXPECT_EQ(Texts(), (TextList{"0.0844", "0.1206", "3", "300х100"}));
+}
+
 TEST_F(GrillePageTest, ProposesASizeForEachCountOfTheDefaults)
 {
     PublishAreas(0.0844, 0.1206);

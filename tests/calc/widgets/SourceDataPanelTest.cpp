@@ -223,7 +223,7 @@ TEST_F(SourceDataPanelTest, PublishedNumberIsTheNumberTheFormulasRead)
         TypeInto(field, QString::fromUtf8(text));
         EXPECT_EQ(field.text().toStdString(), text);
         EXPECT_EQ(Value(names::kEfficiency).ValueKind(), DataValue::Kind::Real);
-        EXPECT_EQ(Text(names::kEfficiency), AsText(field.Value()));
+        EXPECT_EQ(Text(names::kEfficiency), AsText(NumberFieldValue(field.text().toStdString())));
     }
 }
 
@@ -238,6 +238,19 @@ TEST_F(SourceDataPanelTest, RefusedKeystrokePutsTheCaretBack)
     EXPECT_EQ(field.cursorPosition(), 2);  // the caret of the last accepted text ("92" set at its end)
     QTest::keyClicks(&field, QStringLiteral("1"));
     EXPECT_EQ(field.text(), QStringLiteral("921"));
+}
+
+// The field keeps no text of its own: after a refusal it shows the text the calculation holds,
+// even one the calculation took from elsewhere.
+TEST_F(SourceDataPanelTest, RefusedKeystrokeShowsTheCalculationsText)
+{
+    FillDefaults();
+    NumberField& field = Field("efficiency");
+    calculation.EnterSourceText(SourceField::Efficiency, "50");
+    TypeInto(field, QStringLiteral("x"));
+    EXPECT_EQ(field.text(), QStringLiteral("50"));
+    EXPECT_EQ(calculation.SourceText(SourceField::Efficiency), "50");
+    EXPECT_EQ(Value(names::kEfficiency), DataValue::Real(50));
 }
 
 TEST_F(SourceDataPanelTest, ClearedFieldKeepsItsNamedValueButCountsAsZero)

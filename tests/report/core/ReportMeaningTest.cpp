@@ -56,11 +56,11 @@ struct ExpectedLine {
     bool onlyFirst = false;            // the rest of the line holds numbers of other kinds
 };
 
-class ReportMeaningTest : public testing::TestWithParam<int> {};
+class ReportMeaningTest : public testing::TestWithParam<Chamber> {};
 
 TEST_P(ReportMeaningTest, EveryPlaceholderShowsTheValueItsWordsName)
 {
-    const int chamber = GetParam();
+    const Chamber chamber = GetParam();
     ReportSources sources;
     RecordingMessages messages;
     BoilerRoomCalculation calculation(sources.store, messages);
@@ -71,8 +71,8 @@ TEST_P(ReportMeaningTest, EveryPlaceholderShowsTheValueItsWordsName)
     };
     for (const auto& [field, text] : inputs)
         calculation.EnterSourceText(field, text);
-    calculation.SetPowerUnit(0);
-    calculation.SetBoilerType(chamber);
+    calculation.SetPowerUnit(PowerUnit::Kilowatt);
+    calculation.SetChamber(chamber);
     ASSERT_TRUE(calculation.Calculate().Complete());
 
     const auto result = [&](const char* name) { return AsText(sources.store.Bind(name).Read()); };
@@ -108,8 +108,8 @@ TEST_P(ReportMeaningTest, EveryPlaceholderShowsTheValueItsWordsName)
         {"V_{газа", {gas, "9.5", "1.15", air}},
         {"F = " + supply, {supply, "3600", "1.3", freeSection}},
     };
-    expected.push_back(chamber == kClosedChamber ? ExpectedLine{"V = 570", {"570", "2", supply}}
-                                                 : ExpectedLine{"V = 570", {"570", "2", air, supply}});
+    expected.push_back(chamber == Chamber::Closed ? ExpectedLine{"V = 570", {"570", "2", supply}}
+                                                  : ExpectedLine{"V = 570", {"570", "2", air, supply}});
     const std::vector<VisibleParagraph> paragraphs = VisibleParagraphs(ReportIn(directory.path()));
     for (const ExpectedLine& line : expected) {
         SCOPED_TRACE(line.marker);
@@ -135,9 +135,9 @@ TEST_P(ReportMeaningTest, EveryPlaceholderShowsTheValueItsWordsName)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Chambers, ReportMeaningTest, testing::Values(kOpenChamber, kClosedChamber),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return std::string(info.param == kClosedChamber ? "Closed" : "Open");
+INSTANTIATE_TEST_SUITE_P(Chambers, ReportMeaningTest, testing::Values(Chamber::Open, Chamber::Closed),
+                         [](const testing::TestParamInfo<Chamber>& info) {
+                             return std::string(info.param == Chamber::Closed ? "Closed" : "Open");
                          });
 
 }  // namespace
