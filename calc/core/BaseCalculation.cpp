@@ -15,6 +15,18 @@ constexpr double kSecondRoundingStep = 0.1;
 
 }  // namespace
 
+// The engineering constants live in the formula texts, as data:
+//   859.8   kcal/h per kW: the heat output in kcal/h, divided by the efficiency and the lower
+//           heating value, gives the gas consumption in nm3/h (step 1);
+//   9.5     m3 of air burnt with each nm3 of natural gas (step 2), times the excess air;
+//   3600    seconds per hour: air volumes per hour to m3/s through the grille (step 5) and the
+//           deflector (step 7);
+//   0.7     the louvre grille's free section as a share of its gross area (step 6);
+//   0.03    m2 of glazing per m3 of room for free-standing rooms and heat generators up to
+//           200 kW (step 8);
+//   0.05    m2 of glazing per m3 of room for built-in, attached and roof-top rooms (step 9).
+// Step 7 is the diameter, in mm, of the circle that carries the room's air exchange (volume times
+// rate, per hour) at the allowed velocity: the square root of 4 × area / pi, times 1000.
 std::array<FormulaStep, 9> FormulaSteps(Chamber chamber)
 {
     const ChamberEntry& type = EntryOf(chamber);

@@ -41,6 +41,9 @@ BoilerRoomCalculation::BoilerRoomCalculation(NamedValueStore& store, MessageServ
     // Behind the source values and the boiler type: the heat output in kilowatts and the results.
     for (std::size_t i = kSourceFieldCount + 1; i < ownNames_.size(); ++i)
         recordedResults_.emplace_back(ownNames_[i], lastCalculation_.Bind(ownNames_[i].Name()));
+    for (SourceField field : kSourceFields)
+        recordedSources_[Index(field)] = lastCalculation_.Bind(SourceFieldTexts(field).namedValue);
+    recordedChamber_ = lastCalculation_.Bind(names::kChamberType);
 }
 
 NumberEdit BoilerRoomCalculation::EnterSourceText(SourceField which, std::string_view text)
@@ -117,8 +120,8 @@ CalculationOutcome BoilerRoomCalculation::Calculate()
 void BoilerRoomCalculation::RecordCalculation()
 {
     for (SourceField field : kSourceFields)
-        lastCalculation_.Bind(SourceFieldTexts(field).namedValue).Write(DataValue::Real(AsReal(SourceValue(field))));
-    lastCalculation_.Bind(names::kChamberType).Write(DataValue::Integer(ChamberTypeValue(FormulaChamber())));
+        recordedSources_[Index(field)].Write(DataValue::Real(AsReal(SourceValue(field))));
+    recordedChamber_.Write(DataValue::Integer(ChamberTypeValue(FormulaChamber())));
     for (const auto& [written, recorded] : recordedResults_)
         recorded.Write(written.Read());
     calculationStands_ = true;

@@ -120,6 +120,8 @@ private:
     NamedValueStore lastCalculation_;
     // Each named value the calculation writes, beside its entry in lastCalculation_.
     std::vector<std::pair<NamedValueStore::Binding, NamedValueStore::Binding>> recordedResults_;
+    std::array<NamedValueStore::Binding, kSourceFieldCount> recordedSources_;  // in lastCalculation_
+    NamedValueStore::Binding recordedChamber_;                                 // in lastCalculation_
     bool calculationStands_ = false;
     std::function<void()> outdated_;
 };
