@@ -28,7 +28,9 @@ THIMathParse::Evaluation::Evaluation(THIMathParse& element, const DataValue* inc
 
 // Every step either goes on to the next or fails. Operands are always finite, so a result that
 // is not tells of an arithmetic fault. Whatever else goes wrong while the steps run (a source
-// that throws) is a fault of the evaluation too, found where the step stands in the text.
+// that throws) is a fault of the evaluation too, found where the step stands in the text. One
+// dispatch loop over the steps, kept whole: split up, it would cost a call for every step.
+// NOLINTNEXTLINE(readability-function-size)
 bool THIMathParse::Evaluation::Run(const FormulaProgram& program, double& value, FormulaStop& fault)
 {
     if (element_.stack_.size() < program.stackDepth)
