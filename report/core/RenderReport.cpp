@@ -1,7 +1,7 @@
 #include "report/core/RenderReport.h"
 
 #include "encoding/Cp1251.h"
-#include "report/core/HtmlEscape.h"
+#include "encoding/HtmlEscape.h"
 #include "report/core/ReportText.h"
 
 namespace zef {

@@ -1,33 +1,10 @@
 #include "resources/maker/AboutPage.h"
 
+#include "encoding/HtmlEscape.h"
 #include "resources/maker/Placeholders.h"
 
 namespace zef {
 namespace {
-
-std::string EscapeHtml(std::string_view text)
-{
-    std::string escaped;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
-}
 
 // Each run of non-empty lines becomes one paragraph, its lines kept apart by line breaks; with
 // `linePerParagraph`, every non-empty line is a paragraph of its own.

@@ -1,4 +1,4 @@
-#include "report/core/HtmlEscape.h"
+#include "encoding/HtmlEscape.h"
 
 namespace zef {
 
