@@ -33,9 +33,10 @@ THIMathParse::Evaluation::Evaluation(THIMathParse& element, const DataValue* inc
 // NOLINTNEXTLINE(readability-function-size)
 bool THIMathParse::Evaluation::Run(const FormulaProgram& program, double& value, FormulaStop& fault)
 {
-    if (element_.stack_.size() < program.stackDepth)
-        element_.stack_.resize(program.stackDepth);
-    double* top = element_.stack_.data() - 1;  // the topmost value
+    // Slot 0 lies below every value, so that the empty stack's top is a place of the stack too.
+    if (element_.stack_.size() < program.stackDepth + 1)
+        element_.stack_.resize(program.stackDepth + 1);
+    double* top = element_.stack_.data();  // the topmost value
     const FormulaInstruction* step = program.instructions.data();
     const FormulaInstruction* const end = step + program.instructions.size();
     FormulaErrorKind kind = FormulaErrorKind::Evaluation;
