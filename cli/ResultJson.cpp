@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "calc/core/ResultTabs.h"
-#include "cli/Trimmed.h"
+#include "texts/Trimmed.h"
 #include "texts/UserTexts.h"
 
 namespace zef::cli {

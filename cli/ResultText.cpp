@@ -5,7 +5,7 @@
 #include "calc/core/BoilerTypes.h"
 #include "calc/core/PowerUnits.h"
 #include "calc/core/ResultTabs.h"
-#include "cli/Trimmed.h"
+#include "texts/Trimmed.h"
 #include "texts/UserTexts.h"
 
 namespace zef::cli {

@@ -90,17 +90,12 @@ private:
                     Line({Text(CliText::CannotReadInputsFile), Quoted(request_.inputs->string()), ": ", *problem}));
                 return false;
             }
-            inputsFile_ = *request_.inputs;
-            SavedInputsFile(store_, SavedInputsLocation(*request_.inputs)).Load();
+            inputsFile_ = SavedInputsFile(store_, SavedInputsLocation(*request_.inputs)).Load();
         } else {
             const SavedInputsLocation location = SavedInputsFile::LocationFor(ProgramFolder(argv0));
             for (const std::string& warning : SavedInputsWarnings(location))
                 messages_.Report(warning);
-            std::error_code error;
-            inputsFile_ = location.startingValues.empty() || std::filesystem::exists(location.file, error)
-                              ? location.file
-                              : location.startingValues;
-            SavedInputsFile(store_, location).Load();
+            inputsFile_ = SavedInputsFile(store_, location).Load();
         }
         return true;
     }

@@ -72,10 +72,10 @@ SavedInputsFile::SavedInputsFile(NamedValueStore& store, SavedInputsLocation loc
 {
 }
 
-void SavedInputsFile::Load()
+std::filesystem::path SavedInputsFile::Load()
 {
     std::string bytes;
-    ReadContent(location_, bytes);
+    const FileRead read = ReadContent(location_, bytes);
     const IniFile ini(std::move(bytes));
     for (const std::string_view line : kSavedInputLines) {
         const SavedInput input = Split(line);
@@ -83,6 +83,7 @@ void SavedInputsFile::Load()
         const std::string text = ini.Value(kSavedInputsSection, input.key).value_or(std::string(input.defaultText));
         binding.Write(ValueOfKind(binding.Read().ValueKind(), text, input.defaultText));
     }
+    return read == FileRead::Missing && !location_.startingValues.empty() ? location_.startingValues : location_.file;
 }
 
 bool SavedInputsFile::Save(std::error_code* error)

@@ -54,7 +54,9 @@ public:
     // reading: empty or text as the text, Integer as a whole number (the default's where the
     // file's text is empty), Real as a number. Anything but a readable regular file counts as
     // no file, and nothing waits on it.
-    void Load();
+    // Returns the file whose lines were read: the file itself, or the starting values' file while
+    // the file does not exist.
+    std::filesystem::path Load();
 
     // Writes every named value, as text, under its key, keeping every other line of the file
     // (of the starting values' file, while the file does not exist yet). The whole new content

@@ -1,5 +1,7 @@
 #include "calc/core/SavedTextsThatAreNoNumbers.h"
 
+#include "texts/Trimmed.h"
+
 namespace zef {
 
 std::vector<SavedTextThatIsNoNumber> SavedTextsThatAreNoNumbers(const BoilerRoomCalculation& room)
@@ -18,10 +20,9 @@ std::string SavedTextsNotice(const std::vector<SavedTextThatIsNoNumber>& texts)
 {
     std::string notice(Text(UserText::SavedValueNotANumberIntro));
     for (const SavedTextThatIsNoNumber& saved : texts) {
-        std::string caption(Text(SourceFieldTexts(saved.field).caption));
-        while (!caption.empty() && caption.back() == ' ')
-            caption.pop_back();
-        notice += "\n«" + caption + "»: «" + saved.text + "»";
+        notice += "\n«";
+        notice += Trimmed(Text(SourceFieldTexts(saved.field).caption));
+        notice += "»: «" + saved.text + "»";
     }
     notice += '\n';
     notice += Text(UserText::SavedValueNotANumberOutro);

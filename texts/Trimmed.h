@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace zef::cli {
+namespace zef {
 
 // A caption or tab text without the blanks the window pads it with.
 inline std::string_view Trimmed(std::string_view text)
@@ -13,4 +13,4 @@ inline std::string_view Trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-}  // namespace zef::cli
+}  // namespace zef
