@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "calc/widgets/CloseOnEscape.h"
 #include "calc/widgets/Palette.h"
 #include "calc/widgets/UiText.h"
 #include "encoding/Cp1251.h"
@@ -34,6 +35,7 @@ HelpWindow::HelpWindow(const char* builtInText, const Layout& layout, QWidget* o
     resize(layout.textBoxSize);
 
     text_ = new QPlainTextEdit(this);
+    text_->setAccessibleName(windowTitle());
     text_->setReadOnly(true);
     // As a read-only edit box: the keyboard moves a caret through the text and scrolls with it
     // (arrows, Page Up/Down, Ctrl+Home/End) and selects with Shift; nothing can be typed.
@@ -55,6 +57,7 @@ HelpWindow::HelpWindow(const char* builtInText, const Layout& layout, QWidget* o
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(text_);
+    CloseOnEscape(*this);
 }
 
 void HelpWindow::ShowHelp()

@@ -9,8 +9,9 @@ namespace zef {
 
 // A help window "Помощь" showing one built-in text (the licence agreement or the description of
 // the program) in a read-only, wrapping text box that fills the window. Owned by the main window,
-// above which it stays, without blocking it. Built hidden with the main window; closing hides it
-// and gives the activation back.
+// above which it stays, without blocking it. Built hidden with the main window; closing it (also
+// with Escape) hides it and gives the activation back. A screen reader names the text box by the
+// window's title.
 class HelpWindow : public QWidget {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPushButton>
@@ -7,6 +8,7 @@
 
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/HelpWindow.h"
 #include "app/ReportProgressBar.h"
@@ -21,6 +23,7 @@
 #include "calc/widgets/GrillePage.h"
 #include "calc/widgets/Hint.h"
 #include "calc/widgets/Palette.h"
+#include "calc/widgets/ResultPage.h"
 #include "calc/widgets/RoomVolumeWindow.h"
 #include "calc/widgets/SourceDataPanel.h"
 #include "calc/widgets/UiText.h"
@@ -42,6 +45,20 @@ std::string SaveFailedText(const std::filesystem::path& file, std::error_code er
 {
     return std::string(Text(UserText::SavedInputsWriteFailedPrefix)) + PathText(file) + ":\n" +
            WriteFailureReason(error.value());
+}
+
+// Alt and an item's first letter press the menu item, as an underlined letter does in other
+// programs' menus; the menu's texts stay as they are.
+QKeySequence AltAndFirstLetter(const QString& text)
+{
+    return QKeySequence(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(text.at(0).toUpper().unicode())));
+}
+
+// Tab moves the keyboard focus from each widget of `order` to the next.
+void OrderKeyboardFocus(const std::vector<QWidget*>& order)
+{
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 }  // namespace
@@ -66,6 +83,7 @@ MainWindow::MainWindow(NamedValueStore& store, MessageService& messages, ShellSe
     BuildOwnControls(client);
     BuildParts(client, messages, shell);
     ConnectParts();
+    OrderFocus();
 
     move(0, 0);
     FitOuterSize();
@@ -90,16 +108,17 @@ void MainWindow::BuildOwnControls(QWidget* client)
     bar->setFont(barFont);
     aboutItem_ = bar->addAction(UiText(UserText::AboutMenuItem));
     licenceItem_ = bar->addAction(UiText(UserText::LicenceMenuItem));
+    for (QAction* item : {aboutItem_, licenceItem_})
+        item->setShortcut(AltAndFirstLetter(item->text()));
 
     siteButton_ = new SiteButton(client);
     siteButton_->setObjectName(QStringLiteral("siteButton"));
     siteButton_->setGeometry(SiteButtonSlide::kStartPosition, 268, 215, 25);
     AttachHint(siteButton_, UiText(UserText::SiteButtonHint), HintStyle::Plain);
+    // Outside the window until the first calculation slides it in: no focus on what cannot be seen.
+    siteButton_->setFocusPolicy(Qt::NoFocus);
     slide_ = new SiteButtonSlide(siteButton_, this);
-    // The site button passes under the calculate button and comes to rest under the report
-    // button: both stay visible, and a click on either never reaches the site button.
-    calculateButton_->raise();
-    reportButton_->raise();
+    PutSiteButtonUnderTheButtons();
 
     progressBar_ = new ReportProgressBar(client);
     progressBar_->setObjectName(QStringLiteral("progressBar"));
@@ -110,6 +129,14 @@ void MainWindow::BuildOwnControls(QWidget* client)
     tabs_->setGeometry(14, 300, 315, 185);
     for (ResultTab tab : kResultTabs)
         tabs_->addTab(new QWidget(), UiText(ResultTabTexts(tab).tab));
+}
+
+// The site button passes under the calculate button and comes to rest under the report button:
+// both stay visible, and a click on either never reaches the site button.
+void MainWindow::PutSiteButtonUnderTheButtons()
+{
+    calculateButton_->raise();
+    reportButton_->raise();
 }
 
 void MainWindow::BuildParts(QWidget* client, MessageService& messages, ShellService& shell)
@@ -142,6 +169,7 @@ void MainWindow::ConnectParts()
     connect(report_, &ReportRunner::Progress, progressBar_, &ReportProgressBar::ShowReportStep);
     connect(siteButton_, &SiteButton::clicked, this,
             [this] { shell_.Open(SiteButtonTarget(BuildMakerSite(), ProgramFolder())); });
+    connect(siteButton_, &SiteButton::FocusLeft, this, &MainWindow::PutSiteButtonUnderTheButtons);
     connect(tabs_, &QTabWidget::currentChanged, this, &MainWindow::ShowTab);
     connect(aboutItem_, &QAction::triggered, aboutWindow_, &HelpWindow::ShowHelp);
     connect(licenceItem_, &QAction::triggered, licenceWindow_, &HelpWindow::ShowHelp);
@@ -149,6 +177,34 @@ void MainWindow::ConnectParts()
     connect(roomVolumeWindow_, &RoomVolumeWindow::RoomVolumeComputed, sourceData_, &SourceDataPanel::ApplyRoomVolume);
     // A source input changed after a calculation: its report would no longer match the inputs.
     calculation_.SetCalculationOutdatedHandler([this] { reportButton_->setEnabled(false); });
+}
+
+// Tab visits the controls in reading order: the source data, the two buttons (and the site button
+// once it has slid in), the tab bar, then the fields of the page in front; the page fields behind
+// it are skipped. The focus starts at the boiler type.
+void MainWindow::OrderFocus()
+{
+    std::vector<QWidget*> order = sourceData_->ControlsInReadingOrder();
+    order.insert(order.end(), {calculateButton_, reportButton_, siteButton_, tabs_});
+    for (ResultPage* page : pages_) {
+        const std::vector<QWidget*> fields = page->FieldsInReadingOrder();
+        order.insert(order.end(), fields.begin(), fields.end());
+    }
+    OrderKeyboardFocus(order);
+    order.front()->setFocus();
+    KeepFocusOnFrontPage(tabs_->currentIndex());
+}
+
+void MainWindow::KeepFocusOnFrontPage(int front)
+{
+    QWidget* focus = QApplication::focusWidget();
+    for (int tab = 0; tab < static_cast<int>(pages_.size()); ++tab) {
+        ResultPage* page = pages_[static_cast<std::size_t>(tab)];
+        page->SetReachableByTab(tab == front);
+        // A field of a page that has gone behind would keep a focus no one can see.
+        if (tab != front && focus && page->isAncestorOf(focus))
+            tabs_->setFocus();
+    }
 }
 
 void MainWindow::LoadInputs()
@@ -167,6 +223,7 @@ void MainWindow::RunCalculation()
             pages_[tab]->Refresh();
     }
     slide_->Restart();
+    siteButton_->setFocusPolicy(Qt::TabFocus);
     // After a failed step the named values mix new results with stale ones, whose report would
     // print equations that do not hold: only a calculation without failure can be reported, and
     // only until a source input changes.
@@ -175,8 +232,10 @@ void MainWindow::RunCalculation()
 
 void MainWindow::ShowTab(int index)
 {
-    if (index >= 0 && index < static_cast<int>(pages_.size()))
+    if (index >= 0 && index < static_cast<int>(pages_.size())) {
         pages_[static_cast<std::size_t>(index)]->ShowPage();
+        KeepFocusOnFrontPage(index);
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -68,7 +68,11 @@ private:
     void BuildOwnControls(QWidget* client);
     void BuildParts(QWidget* client, MessageService& messages, ShellService& shell);
     void ConnectParts();
+    void PutSiteButtonUnderTheButtons();
+    void OrderFocus();
     void ShowTab(int index);
+    // Only the fields of the page in front of the tab `front` take the focus.
+    void KeepFocusOnFrontPage(int front);
     void FitOuterSize();
 
     SavedInputsFile savedInputs_;

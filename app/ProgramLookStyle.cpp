@@ -2,6 +2,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionMenuItem>
@@ -46,6 +47,22 @@ void DrawItem(const QStyleOptionMenuItem& item, QPainter& painter)
 
 }  // namespace
 
+// A flat button ("расчет") draws no focus of its own: it gets a focus rectangle inside its edge
+// while the keyboard has brought the focus to it, and looks as before otherwise.
+void ProgramLookStyle::DrawKeyboardFocusOfAFlatButton(const QStyleOption& option, QPainter& painter,
+                                                      const QWidget* widget) const
+{
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option);
+    const State keyboardFocus = State_HasFocus | State_KeyboardFocusChange;
+    if (!button || !(button->features & QStyleOptionButton::Flat) || (button->state & keyboardFocus) != keyboardFocus)
+        return;
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(*button);
+    focus.rect = button->rect.adjusted(2, 2, -2, -2);
+    focus.backgroundColor = button->palette.button().color();
+    proxy()->drawPrimitive(PE_FrameFocusRect, &focus, &painter, widget);
+}
+
 ProgramLookStyle::ProgramLookStyle(QStyle* platformStyle) : QProxyStyle(platformStyle) {}
 
 int ProgramLookStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -77,6 +94,8 @@ void ProgramLookStyle::drawControl(ControlElement element, const QStyleOption* o
         return;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+    if (element == CE_PushButton)
+        DrawKeyboardFocusOfAFlatButton(*option, *painter, widget);
 }
 
 void ProgramLookStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,

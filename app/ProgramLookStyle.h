@@ -10,7 +10,8 @@ namespace zef {
 // (reversed while pressed) and a light shadow under its caption. Tabs are as narrow as the
 // classic tab control's, so that the four result tabs fit their strip. A drop-down list without
 // a frame is flat: its background colour edge to edge, the arrow and the text on it. Buttons of
-// message boxes carry no icon, as the boxes themselves carry none.
+// message boxes carry no icon, as the boxes themselves carry none. A flat button shows a focus
+// rectangle while the keyboard has brought the focus to it.
 class ProgramLookStyle : public QProxyStyle {
     Q_OBJECT
 
@@ -29,6 +30,9 @@ public:
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
+
+private:
+    void DrawKeyboardFocusOfAFlatButton(const QStyleOption& option, QPainter& painter, const QWidget* widget) const;
 };
 
 }  // namespace zef

@@ -35,6 +35,18 @@ void SiteButton::paintEvent(QPaintEvent*)
     painter.drawText(area.translated(shift, shift), Qt::AlignCenter | Qt::TextSingleLine, text());
 }
 
+void SiteButton::focusInEvent(QFocusEvent* event)
+{
+    QAbstractButton::focusInEvent(event);
+    raise();
+}
+
+void SiteButton::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractButton::focusOutEvent(event);
+    emit FocusLeft();
+}
+
 void SiteButton::enterEvent(QEnterEvent* event)
 {
     QAbstractButton::enterEvent(event);

@@ -57,6 +57,9 @@ enum class UserText {
     BoilerTypeHint,
     RoomVolumeButton,
     RoomVolumeButtonHint,
+    // The two lists' names for a screen reader, as the web page names them.
+    BoilerTypeListName,
+    PowerUnitListName,
     PowerCaption,
     EfficiencyCaption,
     HeatingValueCaption,
@@ -92,6 +95,9 @@ enum class UserText {
     FreeSectionHint,
     GrilleAreaHint,
     GrilleCountSelectorHint,
+    // A count selector's arrows for a screen reader, each followed by its row's caption.
+    LowerCountArrowName,
+    RaiseCountArrowName,
     GrilleCountHint,
     GrilleSizeHint,
     ComputedDiameterCaption,

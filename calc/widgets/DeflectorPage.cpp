@@ -39,6 +39,7 @@ DeflectorPage::DeflectorPage(BoilerRoomCalculation& calculation, QWidget* parent
     QLabel* requiredLabel = AddLabel(RowOf(Required).caption, kRows[Required].labelRect);
     AttachHint(requiredLabel, UiText(kRows[Required].hint), HintStyle::Plain);
     requiredField_ = AddField(kRows[Required], FieldTexts::Numbers);
+    TieLabel(*requiredLabel, *requiredField_);
 
     connect(count_.selector, &CountSelector::ValueChanged, this, &DeflectorPage::OnCountChanged);
 }

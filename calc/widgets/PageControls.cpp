@@ -37,6 +37,12 @@ QLabel* AddPageLabel(QWidget* parent, const QString& text, const QRect& geometry
     return label;
 }
 
+void TieLabel(QLabel& label, QWidget& field)
+{
+    label.setBuddy(&field);
+    field.setAccessibleName(label.text().trimmed());
+}
+
 void MakeResultField(QLineEdit& field, const QRect& geometry)
 {
     field.setReadOnly(true);

@@ -22,6 +22,11 @@ void SetFieldColour(QLineEdit& field, const QColor& colour);
 // word boundaries within its box, left and top aligned, on white.
 QLabel* AddPageLabel(QWidget* parent, const QString& text, const QRect& geometry);
 
+// Ties a caption label to the field it names: the label becomes the field's buddy, and the field's
+// accessible name is the caption without the blanks it is padded with. A screen reader then names
+// the field by its own caption, not by the title of the frame around it.
+void TieLabel(QLabel& label, QWidget& field);
+
 // Makes `field` a result field: read-only (its text can still be selected and copied), left
 // aligned, sunken frame, light blue, placed at `geometry`, showing "0".
 void MakeResultField(QLineEdit& field, const QRect& geometry);

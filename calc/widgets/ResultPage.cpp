@@ -29,6 +29,19 @@ void ResultPage::ShowPage()
     show();
 }
 
+std::vector<QWidget*> ResultPage::FieldsInReadingOrder() const
+{
+    // Rows are built top to bottom, each with its caption before its field.
+    const QList<QLineEdit*> fields = findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+    return {fields.begin(), fields.end()};
+}
+
+void ResultPage::SetReachableByTab(bool reachable)
+{
+    for (QWidget* field : FieldsInReadingOrder())
+        field->setFocusPolicy(reachable ? Qt::StrongFocus : Qt::NoFocus);
+}
+
 QLabel* ResultPage::AddLabel(UserText caption, const QRect& geometry)
 {
     return AddPageLabel(this, UiText(caption), geometry);
@@ -45,20 +58,24 @@ QLineEdit* ResultPage::AddField(const FieldRow& row, FieldTexts takes)
 
 QLineEdit* ResultPage::AddRow(UserText caption, const FieldRow& row, FieldTexts takes)
 {
-    AddLabel(caption, row.labelRect);
-    return AddField(row, takes);
+    QLabel* label = AddLabel(caption, row.labelRect);
+    QLineEdit* field = AddField(row, takes);
+    TieLabel(*label, *field);
+    return field;
 }
 
 ResultPage::CountRow ResultPage::AddCountRow(UserText caption, const FieldRow& row, UserText selectorHint,
                                              std::function<int()> count)
 {
-    AddLabel(caption, row.labelRect);
-    auto* selector = new CountSelector(std::move(count), this);
+    QLabel* label = AddLabel(caption, row.labelRect);
+    auto* selector = new CountSelector(std::move(count), UiText(caption), this);
     selector->setGeometry(row.fieldRect.x() - kCountSelectorWidth, row.fieldRect.y(), kCountSelectorWidth,
                           row.fieldRect.height());
     AttachHint(selector, UiText(selectorHint), HintStyle::Plain);
     QLineEdit* field = AddField(row, FieldTexts::Numbers);
     MakeBold(*field);
+    TieLabel(*label, *field);
+    selector->TakeArrowKeysOf(*field);
     return {selector, field};
 }
 

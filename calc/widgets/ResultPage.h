@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "calc/widgets/FieldRow.h"
 #include "calc/widgets/PageFrame.h"
@@ -31,6 +32,12 @@ public:
     // Puts the page on top of the stacked pages and makes it visible, without taking the focus
     // or re-reading anything.
     void ShowPage();
+
+    // The page's fields from top to bottom: the order in which the keyboard focus visits them.
+    std::vector<QWidget*> FieldsInReadingOrder() const;
+    // The pages lie on top of one another and only the front one can be seen: the fields of the
+    // others must not take the focus, which would then be on a field no one can see.
+    void SetReachableByTab(bool reachable);
 
 protected:
     struct CountRow {

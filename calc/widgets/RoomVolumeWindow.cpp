@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "calc/core/RoomVolumeFromTexts.h"
+#include "calc/widgets/CloseOnEscape.h"
 #include "calc/widgets/NumberField.h"
 #include "calc/widgets/PageControls.h"
 #include "calc/widgets/PageFrame.h"
@@ -33,8 +34,9 @@ QGroupBox* AddFrame(QWidget* parent, const QString& caption, const QRect& geomet
 // A labelled number field of the parameters frame, at `top`, starting at "0".
 NumberField* AddDimension(QGroupBox* frame, const QString& name, const QString& caption, int labelWidth, int top)
 {
-    AddPageLabel(frame, caption, QRect(11, top, labelWidth, 17));
+    QLabel* label = AddPageLabel(frame, caption, QRect(11, top, labelWidth, 17));
     auto* field = new NumberField(frame);
+    TieLabel(*label, *field);
     field->setObjectName(name);
     field->setGeometry(160, top, 50, 20);
     SetFieldColour(*field, palette::kLightGreen);
@@ -78,6 +80,10 @@ RoomVolumeWindow::RoomVolumeWindow(MessageService& messages, QWidget* owner)
     result_ = new QLineEdit(resultFrame);
     result_->setObjectName(QStringLiteral("resultField"));
     MakeResultField(*result_, QRect(20, 20, 75, 20));
+    result_->setAccessibleName(resultFrame->title().trimmed());
+    CloseOnEscape(*this);
+    // The window opens with the focus in its first field.
+    width_->setFocus();
     AddPageLabel(resultFrame, UiText(UserText::CubicMetres), QRect(105, 20, 18, 17));
 }
 

@@ -16,8 +16,8 @@ class NumberField;
 // and the volume of its equipment give the free room volume, which is handed back to the source
 // data panel and shown here. Each field keeps its own text by the number field rules, as it
 // belongs to no calculation; the volume is calculated from the four texts by RoomVolumeFromTexts,
-// an empty or unfinished text counting as 0. Closing hides it; its texts survive until the
-// program ends.
+// an empty or unfinished text counting as 0. It opens with the focus in its first field; closing
+// it (also with Escape) hides it, and its texts survive until the program ends.
 class RoomVolumeWindow : public QWidget {
     Q_OBJECT
 

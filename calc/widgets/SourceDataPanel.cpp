@@ -8,6 +8,7 @@
 #include "calc/core/PowerUnits.h"
 #include "calc/widgets/FieldRow.h"
 #include "calc/widgets/Hint.h"
+#include "calc/widgets/PageControls.h"
 #include "calc/widgets/Palette.h"
 #include "calc/widgets/UiText.h"
 #include "params/ParameterNames.h"
@@ -68,11 +69,14 @@ void SourceDataPanel::BuildControls()
         boilerType_->addItem(QString::fromUtf8(type.name));
     }
     boilerType_->setCurrentIndex(-1);
+    boilerType_->setAccessibleName(UiText(UserText::BoilerTypeListName));
     AttachHint(boilerType_, UiText(UserText::BoilerTypeHint), HintStyle::Balloon);
 
     // Labels first, so that a field overlapping a long label lies above it.
+    std::array<QLabel*, kSourceFieldCount> labels{};
     for (SourceField field : kSourceFields) {
         auto* label = new QLabel(UiText(SourceFieldTexts(field).caption), this);
+        labels[Index(field)] = label;
         label->setGeometry(kFieldRows[Index(field)].labelRect);
         label->setAutoFillBackground(true);
         Paint(label, QPalette::Window, palette::kWhite);
@@ -83,15 +87,16 @@ void SourceDataPanel::BuildControls()
         powerUnit_->addItem(QString::fromUtf8(unit.name));
     }
     powerUnit_->setCurrentIndex(-1);
+    powerUnit_->setAccessibleName(UiText(UserText::PowerUnitListName));
 
-    auto* volumeButton = new QPushButton(UiText(UserText::RoomVolumeButton), this);
-    volumeButton->setObjectName(QStringLiteral("roomVolumeButton"));
-    volumeButton->setGeometry(170, 126, 75, 20);
-    volumeButton->setFlat(true);
-    volumeButton->setAutoFillBackground(true);
-    Paint(volumeButton, QPalette::Button, palette::kLightGreen);
-    AttachHint(volumeButton, UiText(UserText::RoomVolumeButtonHint), HintStyle::Balloon);
-    connect(volumeButton, &QPushButton::clicked, this, &SourceDataPanel::RoomVolumeRequested);
+    volumeButton_ = new QPushButton(UiText(UserText::RoomVolumeButton), this);
+    volumeButton_->setObjectName(QStringLiteral("roomVolumeButton"));
+    volumeButton_->setGeometry(170, 126, 75, 20);
+    volumeButton_->setFlat(true);
+    volumeButton_->setAutoFillBackground(true);
+    Paint(volumeButton_, QPalette::Button, palette::kLightGreen);
+    AttachHint(volumeButton_, UiText(UserText::RoomVolumeButtonHint), HintStyle::Balloon);
+    connect(volumeButton_, &QPushButton::clicked, this, &SourceDataPanel::RoomVolumeRequested);
 
     for (SourceField field : kSourceFields) {
         const FieldRow& row = kFieldRows[Index(field)];
@@ -105,6 +110,7 @@ void SourceDataPanel::BuildControls()
         numberField->setGeometry(row.fieldRect);
         Paint(numberField, QPalette::Base, palette::kLightGreen);
         AttachHint(numberField, UiText(row.hint), HintStyle::Balloon);
+        TieLabel(*labels[Index(field)], *numberField);
         fields_[Index(field)] = numberField;
     }
 }
@@ -118,6 +124,23 @@ void SourceDataPanel::ConnectControls()
         if (const auto chamber = ChamberAt(index))
             calculation_.SetChamber(*chamber);
     });
+}
+
+std::vector<QWidget*> SourceDataPanel::ControlsInReadingOrder() const
+{
+    auto field = [this](SourceField which) { return static_cast<QWidget*>(fields_[Index(which)]); };
+    // Row by row, left to right: the unit list stands left of the power, the volume button left of
+    // the volume.
+    return {boilerType_,
+            powerUnit_,
+            field(SourceField::Power),
+            field(SourceField::Efficiency),
+            field(SourceField::HeatingValue),
+            volumeButton_,
+            field(SourceField::RoomVolume),
+            field(SourceField::AirExchange),
+            field(SourceField::AirVelocity),
+            field(SourceField::ExcessAir)};
 }
 
 void SourceDataPanel::FillFields()

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "calc/core/BoilerRoomCalculation.h"
 #include "calc/core/SourceFields.h"
@@ -9,6 +10,7 @@
 #include "calc/widgets/PageFrame.h"
 
 class QComboBox;
+class QPushButton;
 
 namespace zef {
 
@@ -29,6 +31,9 @@ public:
     // shows that value in the volume field.
     void ApplyRoomVolume(double volume);
 
+    // The panel's controls in the order the keyboard focus visits them.
+    std::vector<QWidget*> ControlsInReadingOrder() const;
+
 signals:
     // The volume button "расчет" was pressed.
     void RoomVolumeRequested();
@@ -43,6 +48,7 @@ private:
     std::array<NumberField*, kSourceFieldCount> fields_{};
     QComboBox* boilerType_ = nullptr;
     QComboBox* powerUnit_ = nullptr;
+    QPushButton* volumeButton_ = nullptr;
 };
 
 }  // namespace zef
