@@ -22,14 +22,20 @@ apt_used=
 installed_state() { dpkg-query -W -f='${db:Status-Abbrev}' "$1" 2>/dev/null | grep -q '^.[^n]'; }
 installed_packages() { dpkg-query -W -f='${db:Status-Abbrev} ${binary:Package}\n' | awk '$1 ~ /^.i/ { print $2 }' | sort; }
 apt_get() { DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -qq "$@"; }
-# Purges zef and whatever its install brought in that was not there before ($scratch/packages).
+# The packages installed now that were not before the install ($scratch/packages).
+brought_in() { comm -13 "$scratch/packages" <(installed_packages) | grep -vx zef || true; }
+# Purges zef and what its install brought in: as listed right after it ($scratch/brought), or,
+# when the install did not end, what is there now that was not before.
 purge_installed() {
   if installed_state zef; then apt_get purge -y zef >/dev/null; fi
-  if [ -f "$scratch/packages" ]; then
-    local brought
-    brought=$(comm -13 "$scratch/packages" <(installed_packages))
-    if [ -n "$brought" ]; then apt_get purge -y $brought >/dev/null; fi
+  local brought=
+  if [ -f "$scratch/brought" ]; then
+    brought=$(cat "$scratch/brought")
+  elif [ -f "$scratch/packages" ]; then
+    brought=$(brought_in)
   fi
+  if [ -n "$brought" ]; then apt_get purge -y $brought >/dev/null; fi
+  rm -f "$scratch/brought" "$scratch/packages"
 }
 cleanup() {
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
@@ -41,6 +47,13 @@ fail() {
   echo "FAILED: $*" >&2
   exit 1
 }
+
+# A zef left by an earlier run that ended before its purge goes first, so that apt sees this
+# package as new and its install is a fresh one whose triggers run.
+if installed_state zef; then
+  echo "-- purging the zef of an earlier run"
+  apt_get purge -y zef >/dev/null
+fi
 
 echo "-- $deb"
 dpkg-deb --field "$deb"
@@ -134,16 +147,12 @@ iconv -f CP1251 -t UTF-8 "$saved" | tr -d '\r'
 [ "$(head -n 1 "$saved" | tr -d '\r')" = "[save]" ] && [ "$(grep -c = "$saved")" -eq 7 ] \
   || fail "$saved is not a saved inputs file"
 echo "-- installed by apt"
-# A zef left by an earlier run that ended before its purge goes first, so that this install is
-# a fresh one whose triggers run.
 apt_used=1
-if installed_state zef; then
-  echo "purging the zef of an earlier run"
-  apt_get purge -y zef >/dev/null
-fi
 installed_packages >"$scratch/packages"
 touch "$scratch/before-install"
 apt_get install -y "$PWD/$deb" >/dev/null
+brought_in >"$scratch/brought"
+if [ -s "$scratch/brought" ]; then echo "brought in: $(tr '\n' ' ' <"$scratch/brought")"; fi
 dpkg -L zef | sort >"$scratch/zef-files"
 app_id=$(basename "$desktop" .desktop)
 
