@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "cli/CliTexts.h"
+#include "cli/CsvEncoding.h"
 #include "cli/CsvFormat.h"
 #include "cli/ErrorLine.h"
 #include "cli/ExitStatus.h"
 #include "cli/NotCalculatedMessage.h"
 #include "cli/RoomSettings.h"
+#include "encoding/Cp1251.h"
 #include "params/ParameterNames.h"
 
 namespace zef::cli {
@@ -43,6 +45,17 @@ constexpr std::size_t kFlushSize = 1 << 16;
 
 bool IsBlankLine(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
+// Whether a column holds numbers: all but the power unit and the combustion chamber.
+bool IsNumberColumn(RoomSetting setting) { return setting != RoomSetting::Unit && setting != RoomSetting::Chamber; }
+
+// A number text with `mark` as its decimal mark in place of the point.
+std::string WithDecimalMark(std::string_view number, char mark)
+{
+    std::string text(number);
+    std::replace(text.begin(), text.end(), '.', mark);
+    return text;
+}
+
 class Batch {
 public:
     Batch(const std::string& source, BoilerRoomCalculation& room, StandardErrorMessages& messages, std::FILE* out)
@@ -52,9 +65,11 @@ public:
             results_.push_back(column.namedValue ? room.Store().Bind(column.namedValue) : NamedValueStore::Binding());
     }
 
-    int Run(std::string_view csv)
+    int Run(std::string_view bytes)
     {
-        LineReader lines(csv);
+        const CsvText csv = DecodeCsv(bytes);
+        encoding_ = csv.encoding;
+        LineReader lines(csv.text);
         std::string_view line;
         while (lines.Next(line) && IsBlankLine(line)) {
         }
@@ -64,6 +79,9 @@ public:
         }
         if (!ReadHeader(line, lines.Number()))
             return kWrongRequest;
+        decimalMark_ = DecimalMark(lines);
+        if (csv.utf8Mark)
+            buffer_ += "\xEF\xBB\xBF";  // so that a spreadsheet reads the rows as UTF-8 too
         WriteHeader();
         const BoilerRoomCalculation::Snapshot start = room_.TakeSnapshot();
         while (lines.Next(line)) {
@@ -103,6 +121,29 @@ private:
             columns_.push_back(*setting);
         }
         return true;
+    }
+
+    // The decimal mark of the numbers written back, the file's own: a comma-separated file's is
+    // the point; a semicolon-separated file's is the comma (as a spreadsheet whose list separator
+    // is the semicolon writes its numbers), unless its number cells use decimal points and none
+    // a decimal comma.
+    char DecimalMark(LineReader rows)
+    {
+        if (separator_ != ';')
+            return '.';
+        bool point = false;
+        std::string_view line;
+        while (rows.Next(line)) {
+            SplitCsvLine(line, separator_, cells_);
+            for (std::size_t i = 0; i < std::min(cells_.size(), columns_.size()); ++i) {
+                if (!IsNumberColumn(columns_[i]))
+                    continue;
+                if (cells_[i].find(',') != std::string::npos)
+                    return ',';
+                point = point || cells_[i].find('.') != std::string::npos;
+            }
+        }
+        return point ? '.' : ',';
     }
 
     void WriteHeader()
@@ -156,11 +197,12 @@ private:
             const auto column = std::find(columns_.begin(), columns_.end(), entry.setting);
             if (column == columns_.end())
                 continue;
-            std::string& cell = cells_[static_cast<std::size_t>(column - columns_.begin())];
+            const std::string& cell = cells_[static_cast<std::size_t>(column - columns_.begin())];
             if (cell.empty())
                 return Line({Text(CliText::Column), Quoted(entry.name), ": ", Text(CliText::NoValue)});
-            std::replace(cell.begin(), cell.end(), ',', '.');  // a decimal comma
-            if (const auto refused = ApplyRoomSetting(room_, entry.setting, cell))
+            value_.assign(cell);
+            std::replace(value_.begin(), value_.end(), ',', '.');  // a decimal comma
+            if (const auto refused = ApplyRoomSetting(room_, entry.setting, value_))
                 return Line(
                     {Text(CliText::Column), Quoted(entry.name), ": ", Quoted(cell), Text(CliText::Is), *refused});
         }
@@ -173,10 +215,13 @@ private:
             const auto column = std::find(columns_.begin(), columns_.end(), entry.setting);
             // A row that was not calculated shows its values as they were given.
             const bool given = column != columns_.end() && !calculated && cells_.size() == columns_.size();
-            AppendCsvCell(buffer_,
-                          given ? cells_[static_cast<std::size_t>(column - columns_.begin())]
-                                : RoomSettingText(room_, entry.setting),
-                          separator_);
+            if (given)
+                AppendCsvCell(buffer_, cells_[static_cast<std::size_t>(column - columns_.begin())], separator_);
+            else if (IsNumberColumn(entry.setting))
+                AppendCsvCell(buffer_, WithDecimalMark(RoomSettingText(room_, entry.setting), decimalMark_),
+                              separator_);
+            else
+                AppendCsvCell(buffer_, RoomSettingText(room_, entry.setting), separator_);
             buffer_ += separator_;
         }
         for (std::size_t i = 0; i < std::size(kResultColumns); ++i) {
@@ -198,13 +243,17 @@ private:
         case ResultSource::DeflectorSize:
             return room_.Deflectors().Diameter();
         }
-        return AsText(value.Read());
+        return WithDecimalMark(AsText(value.Read()), decimalMark_);
     }
 
     std::string Place(std::size_t line) const { return source_ + ":" + std::to_string(line); }
 
+    // Writes the rows made so far, whole lines, in the file's encoding (a character beyond
+    // Windows-1251, of a message, becomes "?").
     void Flush()
     {
+        if (encoding_ == CsvEncoding::Cp1251)
+            buffer_ = EncodeCp1251(buffer_);
         std::fwrite(buffer_.data(), 1, buffer_.size(), out_);
         buffer_.clear();
     }
@@ -215,18 +264,21 @@ private:
     std::FILE* out_;
     std::vector<NamedValueStore::Binding> results_;
     std::vector<RoomSetting> columns_;
+    CsvEncoding encoding_ = CsvEncoding::Utf8;
     char separator_ = ',';
+    char decimalMark_ = '.';
     std::vector<std::string> cells_;
+    std::string value_;  // a cell as a room setting reads it
     std::string buffer_;
     bool anyBad_ = false;
 };
 
 }  // namespace
 
-int RunCsvBatch(std::string_view csv, const std::string& source, BoilerRoomCalculation& room,
+int RunCsvBatch(std::string_view bytes, const std::string& source, BoilerRoomCalculation& room,
                 StandardErrorMessages& messages, std::FILE* out)
 {
-    return Batch(source, room, messages, out).Run(csv);
+    return Batch(source, room, messages, out).Run(bytes);
 }
 
 }  // namespace zef::cli

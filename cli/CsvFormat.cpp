@@ -71,11 +71,7 @@ void AppendCsvCell(std::string& line, std::string_view cell, char separator)
     line += '"';
 }
 
-LineReader::LineReader(std::string_view text) : text_(text)
-{
-    if (text_.starts_with("\xEF\xBB\xBF"))
-        at_ = 3;
-}
+LineReader::LineReader(std::string_view text) : text_(text) {}
 
 bool LineReader::Next(std::string_view& line)
 {

@@ -18,8 +18,7 @@ void SplitCsvLine(std::string_view line, char separator, std::vector<std::string
 // or a line break.
 void AppendCsvCell(std::string& line, std::string_view cell, char separator);
 
-// Reads a text line by line: LF or CR LF ends a line; a UTF-8 byte order mark at the start is
-// passed over.
+// Reads a text line by line: LF or CR LF ends a line.
 class LineReader {
 public:
     explicit LineReader(std::string_view text);

@@ -15,7 +15,7 @@ packages=(
   emscripten node-acorn chromium
 )
 package_tools=(dpkg-dev file)
-package_checks=(lintian desktop-file-utils appstream man-db xvfb libx11-dev)
+package_checks=(lintian desktop-file-utils gtk-update-icon-cache hicolor-icon-theme appstream man-db xvfb libx11-dev)
 
 for option in "$@"; do
   case "$option" in

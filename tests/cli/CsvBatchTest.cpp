@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "encoding/Cp1251.h"
 #include "tests/support/ZefCalcProcess.h"
 
 namespace zef::test {
@@ -60,16 +61,16 @@ TEST_F(CsvBatch, BadRowsAreReportedAndTheOthersStillCalculated)
     EXPECT_EQ(
         LinesOf(run.out),
         (std::vector<std::string>{
-            kHeader,
-            "102;kW;92;8000;56;3;1;1.2;open;1;1;11.9;135.7;303.7;168;0.0844;0.1206;600х200;243.7578;250;1.68;2.8;",
-            "102;MW;92;8000;56;3;1;1.2;closed;2;1;11915.7;135839;168;168;0.0467;0.0667;300х100;243.7578;250;1.68;2.8;",
-            "102;kW;92;8000;56;3;1.0;1.2;open;4;1;11.9;135.7;303.7;168;0.0844;0.1206;300х100;243.7578;250;1.68;2.8;",
-            "abc;kW;92;8000;56;3;1;1.2;open;1;1;;;;;;;;;;;;\"column \"\"power\"\": \"\"abc\"\" is not a number\"",
-            "102;;92;8000;56;3;1;1.2;open;1;1;;;;;;;;;;;;\"column \"\"unit\"\": no value\"",
-            "102;kW;92;8000;56;3;1;1.2;open;1;1;;;;;;;;;;;;4 values for 5 columns",
-            "102;kW;92;8000;56;3;0;1.2;open;1;1;;;;;;;;;;;;Допустимая скорость воздуха в решетке должна быть больше "
+            std::string("\xEF\xBB\xBF") + kHeader,  // the file's mark, so that a spreadsheet reads UTF-8
+            "102;kW;92;8000;56;3;1;1,2;open;1;1;11,9;135,7;303,7;168;0,0844;0,1206;600х200;243,7578;250;1,68;2,8;",
+            "102;MW;92;8000;56;3;1;1,2;closed;2;1;11915,7;135839;168;168;0,0467;0,0667;300х100;243,7578;250;1,68;2,8;",
+            "102;kW;92;8000;56;3;1,0;1,2;open;4;1;11,9;135,7;303,7;168;0,0844;0,1206;300х100;243,7578;250;1,68;2,8;",
+            "abc;kW;92;8000;56;3;1;1,2;open;1;1;;;;;;;;;;;;\"column \"\"power\"\": \"\"abc\"\" is not a number\"",
+            "102;;92;8000;56;3;1;1,2;open;1;1;;;;;;;;;;;;\"column \"\"unit\"\": no value\"",
+            "102;kW;92;8000;56;3;1;1,2;open;1;1;;;;;;;;;;;;4 values for 5 columns",
+            "102;kW;92;8000;56;3;0;1,2;open;1;1;;;;;;;;;;;;Допустимая скорость воздуха в решетке должна быть больше "
             "нуля.",
-            "1e20;kW;92;8000;56;3;1;1.2;open;1;1;;0;168;168;0.0467;0.0667;300х200;243.7578;250;1.68;2.8;"
+            "1e20;kW;92;8000;56;3;1;1,2;open;1;1;;0;168;168;0,0467;0,0667;300х200;243,7578;250;1,68;2,8;"
             "not calculated: расход газа",
         }));
     EXPECT_EQ(LinesOf(run.err),
@@ -101,6 +102,66 @@ TEST_F(CsvBatch, CommaSeparatedRowsFromStandardInputTakeTheOptionsForTheirOtherV
                   "2.115,3.525,",
                   "102,MW,92,8000,80,3,1,1.2,open,3,1,11915.7,135839,136079,240,37.7997,53.9996,0,291.3462,300,2.4,4,",
               }));
+}
+
+// A file is written back in its own encoding (with its UTF-8 mark, when it had one) and with its
+// decimal mark; error lines on standard error are UTF-8 whatever the file's encoding.
+TEST_F(CsvBatch, RowsGoBackInTheFilesEncodingAndDecimalMark)
+{
+    const struct {
+        const char* name;
+        std::string csv;
+        bool cp1251;       // the output expected in Windows-1251
+        const char* mark;  // what the output begins with before its header
+        std::vector<std::string> rows;
+        std::string err;
+    } cases[] = {
+        {"Windows-1251 with a decimal comma, as a spreadsheet on a Russian Windows saves it",
+         // python3 -c "print(repr('power;unit;velocity;chamber;grilles\r\n102;кВт;1,0;open;1\r\n'
+         //   '102;МВт;1;closed;2\r\n102;кВт/ч;1;open;1\r\n'.encode('cp1251')))"
+         "power;unit;velocity;chamber;grilles\r\n102;\xea\xc2\xf2;1,0;open;1\r\n102;\xcc\xc2\xf2;1;closed;2\r\n102;"
+         "\xea\xc2\xf2/\xf7;1;open;1\r\n",
+         true,
+         "",
+         {"102;kW;92;8000;56;3;1,0;1,2;open;1;1;11,9;135,7;303,7;168;0,0844;0,1206;600х200;243,7578;250;1,68;2,8;",
+          "102;MW;92;8000;56;3;1;1,2;closed;2;1;11915,7;135839;168;168;0,0467;0,0667;300х100;243,7578;250;1,68;2,8;",
+          "102;кВт/ч;92;8000;56;3;1;1,2;open;1;1;;;;;;;;;;;;"
+          "\"column \"\"unit\"\": \"\"кВт/ч\"\" is not a power unit (kW, MW, kcal/h, Gcal/h)\""},
+         "zef-calc: rooms.csv:4: column \"unit\": \"кВт/ч\" is not a power unit (kW, MW, kcal/h, Gcal/h)\n"},
+        // No decimal mark in the file: a semicolon-separated one is taken to use the comma.
+        {"UTF-8 with its mark",
+         "\xEF\xBB\xBFpower;unit\r\n102;кВт\r\n",
+         false,
+         "\xEF\xBB\xBF",
+         {"102;kW;92;8000;56;3;1;1,2;open;1;1;11,9;135,7;303,7;168;0,0844;0,1206;600х200;243,7578;250;1,68;2,8;"},
+         ""},
+        {"UTF-8 without a mark, with decimal points",
+         "power;unit;velocity\n102;кВт;1.0\n",
+         false,
+         "",
+         {"102;kW;92;8000;56;3;1.0;1.2;open;1;1;11.9;135.7;303.7;168;0.0844;0.1206;600х200;243.7578;250;1.68;2.8;"},
+         ""},
+        // A UTF-8 file with one byte that is no UTF-8 is read as Windows-1251: its text stays
+        // whole, and no byte that is no UTF-8 reaches standard error.
+        {"not UTF-8 in one byte",
+         "power;unit\n102;кВт\xff\n",
+         true,
+         "",
+         {"102;РєР’С‚я;92;8000;56;3;1;1,2;open;1;1;;;;;;;;;;;;"
+          "\"column \"\"unit\"\": \"\"РєР’С‚я\"\" is not a power unit (kW, MW, kcal/h, Gcal/h)\""},
+         "zef-calc: rooms.csv:2: column \"unit\": \"РєР’С‚я\" is not a power unit (kW, MW, kcal/h, Gcal/h)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(folder_ / "rooms.csv", std::ios::binary) << c.csv;
+        const ZefCalcRun run = Run({"--csv", "rooms.csv"});
+        EXPECT_EQ(run.exitCode, c.err.empty() ? 0 : 1);
+        std::string out = c.mark + std::string(kHeader) + "\n";
+        for (const std::string& row : c.rows)
+            out += row + "\n";
+        EXPECT_EQ(run.out, c.cp1251 ? EncodeCp1251(out) : out);
+        EXPECT_EQ(run.err, c.err);
+    }
 }
 
 std::vector<std::string> CellsOf(const std::string& line)

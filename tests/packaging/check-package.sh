@@ -4,7 +4,10 @@
 # the manual page; then, unpacked into a scratch root, its zef-calc on the default inputs and its
 # zef on a virtual X display: once with "/ih", and once started by the desktop entry's Exec line
 # as a user who cannot write the program's folder, whose zef.ft must go to that user's config
-# folder. Run as root on Debian 12.
+# folder. Then it installs the package for real with apt, dependencies from the registry, checks
+# the installed programs, the menu entry and icon in the system's caches, and purges it again:
+# no file of it may stay. Run as root on Debian 12; it leaves the packages of the machine as it
+# found them, on failure too.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 [ "$(id -u)" -eq 0 ] || { echo "$0: run as root: it runs zef as another user" >&2; exit 2; }
@@ -15,8 +18,28 @@ deb=$(scripts/package.sh | tail -n 1)
 scratch=$(mktemp -d)
 chmod 755 "$scratch"
 xvfb_pid=
+apt_used=
+installed_state() { dpkg-query -W -f='${db:Status-Abbrev}' "$1" 2>/dev/null | grep -q '^.[^n]'; }
+installed_packages() { dpkg-query -W -f='${db:Status-Abbrev} ${binary:Package}\n' | awk '$1 ~ /^.i/ { print $2 }' | sort; }
+apt_get() { DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -qq "$@"; }
+# The packages installed now that were not before the install ($scratch/packages).
+brought_in() { comm -13 "$scratch/packages" <(installed_packages) | grep -vx zef || true; }
+# Purges zef and what its install brought in: as listed right after it ($scratch/brought), or,
+# when the install did not end, what is there now that was not before.
+purge_installed() {
+  if installed_state zef; then apt_get purge -y zef >/dev/null; fi
+  local brought=
+  if [ -f "$scratch/brought" ]; then
+    brought=$(cat "$scratch/brought")
+  elif [ -f "$scratch/packages" ]; then
+    brought=$(brought_in)
+  fi
+  if [ -n "$brought" ]; then apt_get purge -y $brought >/dev/null; fi
+  rm -f "$scratch/brought" "$scratch/packages"
+}
 cleanup() {
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  if [ -n "$apt_used" ]; then purge_installed || echo "$0: could not purge what the install brought in" >&2; fi
   rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -24,6 +47,13 @@ fail() {
   echo "FAILED: $*" >&2
   exit 1
 }
+
+# A zef left by an earlier run that ended before its purge goes first, so that apt sees this
+# package as new and its install is a fresh one whose triggers run.
+if installed_state zef; then
+  echo "-- purging the zef of an earlier run"
+  apt_get purge -y zef >/dev/null
+fi
 
 echo "-- $deb"
 dpkg-deb --field "$deb"
@@ -116,4 +146,47 @@ saved="$user_home/.config/zef/zef.ft"
 iconv -f CP1251 -t UTF-8 "$saved" | tr -d '\r'
 [ "$(head -n 1 "$saved" | tr -d '\r')" = "[save]" ] && [ "$(grep -c = "$saved")" -eq 7 ] \
   || fail "$saved is not a saved inputs file"
+echo "-- installed by apt"
+apt_used=1
+installed_packages >"$scratch/packages"
+touch "$scratch/before-install"
+apt_get install -y "$PWD/$deb" >/dev/null
+brought_in >"$scratch/brought"
+if [ -s "$scratch/brought" ]; then echo "brought in: $(tr '\n' ' ' <"$scratch/brought")"; fi
+dpkg -L zef | sort >"$scratch/zef-files"
+app_id=$(basename "$desktop" .desktop)
+
+echo "-- /usr/bin/zef-calc on the default inputs"
+installed=$(run_clean /usr/bin/zef-calc) || fail "zef-calc of the package ended with status $?"
+[ "$installed" = "$expected" ] || fail "zef-calc of the package differs from the build's"
+
+echo "-- /usr/bin/zef /ih"
+start_on_display "$scratch/home" "$scratch/home" timeout 60 /usr/bin/zef /ih
+close_and_wait "HiAsm Info"
+
+echo "-- the menu entry and the icon in the system's caches"
+# The package has no maintainer scripts: the triggers of desktop-file-utils and
+# hicolor-icon-theme update the caches when a package adds or removes files in their folders.
+[ -f "/usr/share/applications/$app_id.desktop" ] || fail "no /usr/share/applications/$app_id.desktop"
+mime_cache=/usr/share/applications/mimeinfo.cache
+[ "$mime_cache" -nt "$scratch/before-install" ] || fail "$mime_cache was not made again after the install"
+icon_cache=/usr/share/icons/hicolor/icon-theme.cache
+[ "$icon_cache" -nt "$scratch/before-install" ] || fail "$icon_cache was not made again after the install"
+grep -aqF "$app_id" "$icon_cache" || fail "the icon $app_id is not in $icon_cache"
+gtk-update-icon-cache --validate --quiet /usr/share/icons/hicolor || fail "$icon_cache is not valid"
+
+echo "-- apt-get purge zef leaves none of its files"
+apt_get purge -y zef >/dev/null
+! installed_state zef || fail "zef is still known to dpkg after its purge"
+left=()
+while read -r path; do
+  [ -e "$path" ] || [ -L "$path" ] || continue
+  # A folder stays when another package has it too.
+  if [ -d "$path" ] && [ ! -L "$path" ] && dpkg-query -S "$path" >/dev/null 2>&1; then continue; fi
+  left+=("$path")
+done <"$scratch/zef-files"
+[ ${#left[@]} -eq 0 ] || fail "left after the purge: ${left[*]}"
+! grep -aqF "$app_id" "$icon_cache" || fail "the icon $app_id is still in $icon_cache after the purge"
+purge_installed
+
 echo "The package passed its checks."
