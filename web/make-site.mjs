@@ -58,7 +58,7 @@ const build = { version: hash.digest('hex').slice(0, 16), files: ['./', ...kept]
 await writeFile(join(site, 'sw.js'), `const build = ${JSON.stringify(build)};\n${await text(page, 'service-worker.js')}`);
 
 // zef.html: what the served page fetches, inline; what only a server can give (the manifest, the
-// worker, the preloaded core) left out. The icon is the program's drawing as a data address.
+// worker, the core's early compiling) left out. The icon is the program's drawing as a data address.
 const inlineScript = `${await text(core, 'zef-core-inline.js')}\n${pageScript}`;
 if (/<\/script/i.test(inlineScript)) throw new Error('make-site: the scripts hold "</script", which would end them inline');
 const style = files['style.css'];
@@ -69,7 +69,9 @@ html = replaceOnce(html, '<link rel="stylesheet" href="style.css">', `<style>\n$
 html = replaceOnce(html, '<link rel="manifest" href="manifest.webmanifest">\n', '');
 html = replaceOnce(html, '<link rel="icon" href="zef-192.png" type="image/png">', `<link rel="icon" href="data:image/png;base64,${drawing}" type="image/png">`);
 html = replaceOnce(html, '<link rel="apple-touch-icon" href="zef-192.png">\n', '');
-html = replaceOnce(html, '<link rel="preload" href="zef-core.wasm" as="fetch" type="application/wasm" crossorigin="anonymous">\n', '');
+const compileEarly = /<script>\n {2}\/\/ The core compiles[^]*?<\/script>\n/g;
+if (html.match(compileEarly)?.length !== 1) throw new Error('make-site: the script that compiles the core early is not in the page once');
+html = html.replace(compileEarly, '');
 html = replaceOnce(html, '<script src="zef.js" defer></script>\n', '');
 // At the end of the body, where the page's elements it looks up are already there.
 html = replaceOnce(html, '</body>', `<script>\n${inlineScript}</script>\n</body>`);

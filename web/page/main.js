@@ -3,7 +3,21 @@
 //
 // The build joins the loader of the core, the page's other scripts and this one into one classic
 // script, this one last, all inside one async function: hence the await at the top.
-const core = await createZefCore();
+
+// The served page has begun compiling the core's WebAssembly in its head: the core is made from
+// that module. zef.html carries the core inside its script, and the loader takes it from there.
+function coreOptions() {
+  const compiling = window.zefCoreCompiling;
+  if (!compiling) return {};
+  return {
+    instantiateWasm(imports, receive) {
+      compiling.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)));
+      return {};
+    },
+  };
+}
+
+const core = await createZefCore(coreOptions());
 const byId = (id) => document.getElementById(id);
 
 const FIELD_COUNT = 7;
