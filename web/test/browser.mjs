@@ -14,6 +14,11 @@ export function startBrowser({ chromium = '/usr/bin/chromium' } = {}) {
   });
 }
 
+// Headless Firefox (Debian's firefox-esr), driven through WebDriver BiDi.
+export function startFirefox(executablePath = '/usr/bin/firefox-esr') {
+  return puppeteer.launch({ browser: 'firefox', executablePath, headless: true, protocol: 'webDriverBiDi' });
+}
+
 // A folder served on 127.0.0.1; `url` is its root. `stop()` also cuts the open connections, as
 // a host that is gone.
 export async function serve(folder) {
@@ -35,8 +40,9 @@ export async function openPage(browser, url, { width = 800, height = 900, before
   const context = installable ? browser.defaultBrowserContext() : await browser.createBrowserContext();
   const page = await context.newPage();
   const downloads = await mkdtemp(join(tmpdir(), 'zef-downloads-'));
-  const cdp = await page.createCDPSession();
-  await cdp.send('Browser.setDownloadBehavior', {
+  // Chromium's own protocol, for downloads and the DevTools checks; Firefox has none.
+  const cdp = browser.protocol === 'cdp' ? await page.createCDPSession() : null;
+  await cdp?.send('Browser.setDownloadBehavior', {
     behavior: 'allow', downloadPath: downloads, browserContextId: context.id,
   });
   await page.setViewport({ width, height });

@@ -14,7 +14,7 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { promisify } from 'node:util';
 import { after, before, describe, test } from 'node:test';
-import { openPage, serve, startBrowser } from './browser.mjs';
+import { openPage, serve, startBrowser, startFirefox } from './browser.mjs';
 import {
   calculate, calculateRoom, closeMessages, fieldTexts, openInputs, pageRows, raiseCounts, typeInto,
 } from './page-driver.mjs';
@@ -28,29 +28,43 @@ const rooms = await frontEndRooms();
 
 const run = promisify(execFile);
 
-let browser;
+let chromium;
+let firefox;
 let server;
 before(async () => {
-  browser = await startBrowser({ chromium: process.env.ZEF_CHROMIUM });
+  chromium = await startBrowser({ chromium: process.env.ZEF_CHROMIUM });
   server = await serve(process.env.ZEF_SITE);
 });
 after(async () => {
-  await browser?.close();
+  await chromium?.close();
+  await firefox?.close();
   await server?.stop();
 });
 
+const singlePageUrl = () => pathToFileURL(process.env.ZEF_SINGLE_PAGE).href;
 const targets = [
-  { name: 'the served site', key: 'site', url: () => server.url },
-  { name: 'zef.html opened from a file', key: 'file', url: () => pathToFileURL(process.env.ZEF_SINGLE_PAGE).href },
+  { name: 'the served site', key: 'site', browser: () => chromium, url: () => server.url },
+  { name: 'zef.html opened from a file', key: 'file', browser: () => chromium, url: singlePageUrl },
 ];
+// Firefox where it is installed, driven through WebDriver BiDi, which has no downloads and no
+// printing to PDF: the tests that need neither.
+if (process.env.ZEF_FIREFOX) {
+  targets.push({
+    name: 'zef.html opened from a file, in Firefox', key: 'firefox', url: singlePageUrl, someTests: true,
+    browser: async () => (firefox ??= await startFirefox(process.env.ZEF_FIREFOX)),
+  });
+}
 
 for (const target of targets) {
   describe(target.name, () => pageTests(target));
 }
 
 function pageTests(target) {
+  // A test that needs Chromium's downloads or printing.
+  const chromiumTest = target.someTests ? () => {} : test;
+
   async function withPage(options, body) {
-    const opened = await openPage(browser, target.url(), options);
+    const opened = await openPage(await target.browser(), target.url(), options);
     try {
       await body(opened.page, opened);
       assert.deepEqual(opened.errors, [], 'the page raised no script error');
@@ -83,7 +97,7 @@ function pageTests(target) {
     }
   });
 
-  test('the downloaded report is the one zef-calc writes, byte for byte', async () => {
+  chromiumTest('the downloaded report is the one zef-calc writes, byte for byte', async () => {
     const reportRooms = rooms.filter((room) => room.report);
     assert.ok(reportRooms.length > 0);
     for (const room of reportRooms) {
@@ -99,7 +113,7 @@ function pageTests(target) {
     }
   });
 
-  test('a zef.ft saved by the page gives zef-calc the same results', async () => {
+  chromiumTest('a zef.ft saved by the page gives zef-calc the same results', async () => {
     const room = { texts: ['1.5e3', '90.5', '7950', '.5e3', '2', '1.3', '1.1'], unit: 0, chamber: 0, grilles: 1, deflectors: 1 };
     await withPage({}, async (page, opened) => {
       await calculateRoom(page, room);
@@ -114,7 +128,7 @@ function pageTests(target) {
     });
   });
 
-  test('a zef.ft written elsewhere loads into the page and saves back unchanged', async () => {
+  chromiumTest('a zef.ft written elsewhere loads into the page and saves back unchanged', async () => {
     const file = encodeCp1251('[other]\r\nkey=1\r\n[save]\r\nКПД=85\r\nобъем котельной=120,5\r\n');
     await withPage({}, async (page, opened) => {
       await openInputs(page, file);
@@ -159,7 +173,7 @@ function pageTests(target) {
     });
   });
 
-  test('the report is the last calculation\'s own: any change of an input disables it', async () => {
+  chromiumTest('the report is the last calculation\'s own: any change of an input disables it', async () => {
     await withPage({}, async (page, opened) => {
       // The button, and the link beside it.
     const reportable = async () => {
@@ -222,7 +236,7 @@ function pageTests(target) {
     });
   });
 
-  test('on a phone\'s width nothing sticks out sideways', async () => {
+  chromiumTest('on a phone\'s width nothing sticks out sideways', async () => {
     await withPage({ width: 360, height: 740 }, async (page) => {
       const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
       assert.ok(overflow <= 0, `the page is ${overflow}px wider than the screen`);
@@ -233,7 +247,7 @@ function pageTests(target) {
     });
   });
 
-  test('"Вывести отчет на печать" prints the report\'s own HTML: one A4 page with the room\'s numbers', async () => {
+  chromiumTest('"Вывести отчет на печать" prints the report\'s own HTML: one A4 page with the room\'s numbers', async () => {
     const room = rooms.find((r) => r.report);
     // Headless Chromium has no print dialog: print() only counts, in the page and in its frames.
     const countPrints = () => { window.print = () => { window.zefPrints = (window.zefPrints ?? 0) + 1; }; };
@@ -258,7 +272,7 @@ function pageTests(target) {
     });
   });
 
-  test('the four tabs stand on one row at a phone\'s, a tablet\'s and a desktop\'s width', async () => {
+  chromiumTest('the four tabs stand on one row at a phone\'s, a tablet\'s and a desktop\'s width', async () => {
     const folder = process.env.ZEF_SCREENSHOTS;
     await mkdir(folder, { recursive: true });
     for (const width of [360, 768, 1280]) {
