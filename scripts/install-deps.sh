@@ -12,7 +12,7 @@ packages=(
   qt6-base-dev libgl-dev
   clang libclang-rt-14-dev clang-format
   fonts-liberation fonts-urw-base35 fonts-paratype fontconfig
-  emscripten node-acorn chromium
+  emscripten node-acorn chromium poppler-utils firefox-esr
 )
 package_tools=(dpkg-dev file)
 package_checks=(lintian desktop-file-utils gtk-update-icon-cache hicolor-icon-theme appstream man-db xvfb libx11-dev)

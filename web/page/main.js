@@ -1,11 +1,23 @@
-// The page's wiring: every user action goes to the core (zef-core.mjs, the calculator's C++ core
+// The page's wiring: every user action goes to the core (createZefCore, the calculator's C++ core
 // compiled to WebAssembly), and the texts that come back are shown. Nothing is computed here.
-import createZefCore from './zef-core.mjs';
-import { showMessages } from './messages.js';
-import { makeLocalNumberField, makeNumberField } from './number-field.js';
-import { download, storedInputs, storeInputs } from './saved-inputs.js';
+//
+// The build joins the loader of the core, the page's other scripts and this one into one classic
+// script, this one last, all inside one async function: hence the await at the top.
 
-const core = await createZefCore();
+// The served page has begun compiling the core's WebAssembly in its head: the core is made from
+// that module. zef.html carries the core inside its script, and the loader takes it from there.
+function coreOptions() {
+  const compiling = window.zefCoreCompiling;
+  if (!compiling) return {};
+  return {
+    instantiateWasm(imports, receive) {
+      compiling.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)));
+      return {};
+    },
+  };
+}
+
+const core = await createZefCore(coreOptions());
 const byId = (id) => document.getElementById(id);
 
 const FIELD_COUNT = 7;
@@ -13,6 +25,7 @@ const boilerType = byId('boiler-type');
 const powerUnit = byId('power-unit');
 const calculateButton = byId('calculate');
 const reportButton = byId('report');
+const reportLink = byId('report-download');
 // The result pages' fields, page by page, top to bottom: the rows of the core's result pages.
 const resultFields = [0, 1, 2, 3].map((page) => [...byId(`page-${page}`).querySelectorAll('input.result')]);
 const spinButtons = ['grille-fewer', 'grille-more', 'deflector-fewer', 'deflector-more'].map(byId);
@@ -40,7 +53,15 @@ function keepInputs() {
 // The report button is usable only while the last calculation belongs to the inputs: any change
 // of a source input after it disables the button until the next calculation.
 function showReportState() {
-  reportButton.disabled = !calculator.reportReady();
+  showReportReady(calculator.reportReady());
+}
+
+// The link to the report file is a link only while the report button may be pressed.
+function showReportReady(ready) {
+  reportButton.disabled = !ready;
+  if (ready) reportLink.href = '#';
+  else reportLink.removeAttribute('href');
+  reportLink.setAttribute('aria-disabled', String(!ready));
 }
 
 // Starts a calculator as the program starts: the saved inputs loaded, the fields filled, the
@@ -56,7 +77,7 @@ function start(bytes) {
   calculator.setBoilerType(Number(boilerType.value));
   for (const field of resultFields.flat()) field.value = field.defaultValue;
   for (const button of spinButtons) button.disabled = true;
-  reportButton.disabled = true;
+  showReportReady(false);
   document.body.dataset.starts = String(Number(document.body.dataset.starts ?? 0) + 1);
   return notices;
 }
@@ -129,7 +150,11 @@ powerUnit.addEventListener('change', () => {
   showReportState();
 });
 calculateButton.addEventListener('click', calculate);
-reportButton.addEventListener('click', () => download(calculator.reportBytes(), 'Отчетzef.doc', 'application/msword'));
+reportButton.addEventListener('click', () => printReport(calculator.reportBytes()));
+reportLink.addEventListener('click', (event) => {
+  event.preventDefault();
+  if (calculator.reportReady()) download(calculator.reportBytes(), 'Отчетzef.doc', 'application/msword');
+});
 byId('grille-fewer').addEventListener('click', () => changeGrilleCount(-1));
 byId('grille-more').addEventListener('click', () => changeGrilleCount(+1));
 byId('deflector-fewer').addEventListener('click', () => changeDeflectorCount(-1));
@@ -150,3 +175,6 @@ calculateButton.disabled = false;
 performance.mark('zef-ready');
 document.body.dataset.ready = 'true';
 showMessages(restoredNotices);
+// After the page's own loading, so that the worker's first fetches wait behind it.
+if (document.readyState === 'complete') keepForOffline();
+else window.addEventListener('load', keepForOffline, { once: true });

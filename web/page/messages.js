@@ -1,21 +1,21 @@
 // The window's message boxes: a caption, a text and one OK button, shown one after the other.
-const dialog = document.getElementById('message');
-const caption = document.getElementById('message-caption');
-const text = document.getElementById('message-text');
+const messageBox = document.getElementById('message');
+const messageCaption = document.getElementById('message-caption');
+const messageText = document.getElementById('message-text');
 
-function showOne(message) {
+function showOneMessage(message) {
   return new Promise((resolve) => {
-    caption.textContent = message.caption;
-    text.textContent = message.text;
-    dialog.addEventListener('close', resolve, { once: true });
-    dialog.dataset.shown = String(Number(dialog.dataset.shown ?? 0) + 1);  // tells one box from the next
-    dialog.showModal();
+    messageCaption.textContent = message.caption;
+    messageText.textContent = message.text;
+    messageBox.addEventListener('close', resolve, { once: true });
+    messageBox.dataset.shown = String(Number(messageBox.dataset.shown ?? 0) + 1);  // tells one box from the next
+    messageBox.showModal();
   });
 }
 
 // Resolves once the user has closed every message of the list.
-export async function showMessages(messages) {
+async function showMessages(messages) {
   for (const message of messages) {
-    await showOne(message);
+    await showOneMessage(message);
   }
 }

@@ -4,7 +4,7 @@
 //
 // `enter(text)` judges a typed text and returns the verdict; `accepted()` gives the text the
 // field is to show after a refusal.
-export function makeNumberField(input, enter, accepted) {
+function makeNumberField(input, enter, accepted) {
   let lastCaret = input.value.length;
   input.addEventListener('input', () => {
     const verdict = enter(input.value);
@@ -25,7 +25,7 @@ export function makeNumberField(input, enter, accepted) {
 }
 
 // A number field whose text publishes nothing: the room volume window's fields.
-export function makeLocalNumberField(input, judgeText) {
+function makeLocalNumberField(input, judgeText) {
   let lastAccepted = input.value;
   return makeNumberField(input, (text) => {
     const verdict = judgeText(text);

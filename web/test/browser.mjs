@@ -1,48 +1,66 @@
-// Headless Chromium (the system's browser, driven by puppeteer-core) on the page served from
-// this machine, for the page's tests and its benchmark.
+// Headless Chromium (the system's browser, driven by puppeteer-core) on the page, served from
+// this machine or opened from a file, for the page's tests and its benchmark.
 import { mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { serveFolder } from '../serve.mjs';
 
-export async function startBrowser({ site, chromium = '/usr/bin/chromium' }) {
-  const server = await serveFolder(site);
-  const browser = await puppeteer.launch({
+export function startBrowser({ chromium = '/usr/bin/chromium' } = {}) {
+  return puppeteer.launch({
     executablePath: chromium,
     // Root (CI, this machine) cannot use Chromium's sandbox.
     args: ['--no-sandbox', '--headless=new', '--disable-gpu'],
   });
-  const url = `http://127.0.0.1:${server.address().port}/`;
+}
+
+// Headless Firefox (Debian's firefox-esr), driven through WebDriver BiDi.
+export function startFirefox(executablePath = '/usr/bin/firefox-esr') {
+  return puppeteer.launch({ browser: 'firefox', executablePath, headless: true, protocol: 'webDriverBiDi' });
+}
+
+// A folder served on 127.0.0.1; `url` is its root. `stop()` also cuts the open connections, as
+// a host that is gone.
+export async function serve(folder) {
+  const server = await serveFolder(folder);
   return {
-    browser,
-    url,
-    async close() {
-      await browser.close();
-      server.close();
+    url: `http://127.0.0.1:${server.address().port}/`,
+    stop() {
+      server.closeAllConnections();
+      return new Promise((resolve) => server.close(resolve));
     },
   };
 }
 
-// A page in a fresh browser context (its own local storage), with downloads going into a
-// temporary folder; `beforeLoad` runs in the page before any of its own scripts.
-export async function openPage(session, { width = 800, height = 900, beforeLoad } = {}) {
-  const context = await session.browser.createBrowserContext();
+// A page at `url` in a fresh browser context (its own storage, cache and service workers), with
+// downloads going into a temporary folder; `beforeLoad` runs in the page and its frames before
+// any of their own scripts. A fresh context is incognito, in which nothing installs:
+// `installable` opens the page in the browser's own context instead.
+export async function openPage(browser, url, { width = 800, height = 900, beforeLoad, installable = false } = {}) {
+  const context = installable ? browser.defaultBrowserContext() : await browser.createBrowserContext();
   const page = await context.newPage();
   const downloads = await mkdtemp(join(tmpdir(), 'zef-downloads-'));
-  const cdp = await page.createCDPSession();
-  await cdp.send('Browser.setDownloadBehavior', {
+  // Chromium's own protocol, for downloads and the DevTools checks; Firefox has none.
+  const cdp = browser.protocol === 'cdp' ? await page.createCDPSession() : null;
+  await cdp?.send('Browser.setDownloadBehavior', {
     behavior: 'allow', downloadPath: downloads, browserContextId: context.id,
   });
   await page.setViewport({ width, height });
   const errors = [];
   page.on('pageerror', (error) => errors.push(error));
   if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
-  await page.goto(session.url);
+  await page.goto(url);
   await page.waitForSelector('body[data-ready="true"]');
   return {
     page,
+    context,
+    cdp,
     errors,
+    // Loads the page again and waits until it is ready.
+    async reload() {
+      await page.reload();
+      await page.waitForSelector('body[data-ready="true"]');
+    },
     // The bytes of the next file downloaded under `name`, once it is complete.
     async downloaded(name, timeout = 10000) {
       const until = Date.now() + timeout;
@@ -54,7 +72,7 @@ export async function openPage(session, { width = 800, height = 900, beforeLoad 
       }
     },
     async close() {
-      await context.close();
+      await (installable ? page.close() : context.close());
       await rm(downloads, { recursive: true, force: true });
     },
   };

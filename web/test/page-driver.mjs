@@ -5,7 +5,9 @@ import { join } from 'node:path';
 
 // Replaces a field's text by typing `text` key by key, as a user would after selecting it.
 export async function typeInto(page, selector, text) {
-  await page.click(selector, { clickCount: 3 });
+  await page.click(selector);
+  // Select all of it (a triple click does not reach Firefox through WebDriver BiDi).
+  await page.$eval(selector, (field) => field.select());
   await page.keyboard.press('Backspace');
   await page.type(selector, text);
 }

@@ -1,12 +1,20 @@
 // The web page in headless Chromium against the headless calculator zef-calc: the shared table
 // of rooms gives the same result pages, messages and report bytes, and the saved inputs file
-// passes between the two.
+// passes between the two. Every test runs twice: on the served site, and on zef.html opened
+// from a file, with no server.
 //
-// Run by CTest (web_page) with ZEF_SITE (the built page's folder), ZEF_CALC (zef-calc) and
-// ZEF_CHROMIUM (the browser) set.
+// Run by CTest (web_page) with ZEF_SITE (the built site's folder), ZEF_SINGLE_PAGE (zef.html),
+// ZEF_CALC (zef-calc), ZEF_CHROMIUM (the browser) and ZEF_SCREENSHOTS (a folder for the
+// screenshots of the page at three widths) set.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { openPage, startBrowser } from './browser.mjs';
+import { execFile } from 'node:child_process';
+import { mkdir, mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { promisify } from 'node:util';
+import { after, before, describe, test } from 'node:test';
+import { openPage, serve, startBrowser, startFirefox } from './browser.mjs';
 import {
   calculate, calculateRoom, closeMessages, fieldTexts, openInputs, pageRows, raiseCounts, typeInto,
 } from './page-driver.mjs';
@@ -18,188 +26,281 @@ const withText = (index, text) => defaults.map((t, i) => (i === index ? text : t
 const asZefCalcLines = (messages) => messages.map((m) => `zef-calc: ${m.caption}: ${m.text}`);
 const rooms = await frontEndRooms();
 
-let session;
+const run = promisify(execFile);
+
+let chromium;
+let firefox;
+let server;
 before(async () => {
-  session = await startBrowser({ site: process.env.ZEF_SITE, chromium: process.env.ZEF_CHROMIUM });
+  chromium = await startBrowser({ chromium: process.env.ZEF_CHROMIUM });
+  server = await serve(process.env.ZEF_SITE);
 });
-after(() => session?.close());
-
-async function withPage(options, body) {
-  const opened = await openPage(session, options);
-  try {
-    await body(opened.page, opened);
-    assert.deepEqual(opened.errors, [], 'the page raised no script error');
-  } finally {
-    await opened.close();
-  }
-}
-
-// The room's zef.ft opened, its choices made, calculated and its counts raised; the notices of
-// opening the file and the messages of calculating.
-async function enterRoom(page, room) {
-  const notices = await openInputs(page, room.inputs);
-  return { notices, messages: [...await calculate(page, room), ...await raiseCounts(page, room)] };
-}
-
-test('every room of the shared table shows the result pages and messages of zef-calc', async () => {
-  assert.ok(rooms.length >= 8, 'the shared table is read');
-  for (const room of rooms) {
-    await withPage({}, async (page) => {
-      const { notices, messages } = await enterRoom(page, room);
-      const reference = await zefCalc(zefCalcBinary, room.inputs, room);
-      // A refused room calculates nothing: the page keeps what it showed, zef-calc has nothing.
-      if (!room.refused) assert.deepEqual(await pageRows(page), reference.pages, room.name);
-      assert.deepEqual(asZefCalcLines(messages), reference.messages, room.name);
-      assert.equal(notices.length, reference.warnings.length > 0 ? 1 : 0,
-        `${room.name}: one notice where zef-calc warns of saved texts that are no numbers`);
-      const reportable = await page.$eval('#report', (button) => !button.disabled);
-      assert.equal(reportable, reference.status === 0, `${room.name}: a report only of a complete calculation`);
-    });
-  }
+after(async () => {
+  await chromium?.close();
+  await firefox?.close();
+  await server?.stop();
 });
 
-test('the downloaded report is the one zef-calc writes, byte for byte', async () => {
-  const reportRooms = rooms.filter((room) => room.report);
-  assert.ok(reportRooms.length > 0);
-  for (const room of reportRooms) {
+const singlePageUrl = () => pathToFileURL(process.env.ZEF_SINGLE_PAGE).href;
+const targets = [
+  { name: 'the served site', key: 'site', browser: () => chromium, url: () => server.url },
+  { name: 'zef.html opened from a file', key: 'file', browser: () => chromium, url: singlePageUrl },
+];
+// Firefox where it is installed, driven through WebDriver BiDi, which has no downloads and no
+// printing to PDF: the tests that need neither.
+if (process.env.ZEF_FIREFOX) {
+  targets.push({
+    name: 'zef.html opened from a file, in Firefox', key: 'firefox', url: singlePageUrl, someTests: true,
+    browser: async () => (firefox ??= await startFirefox(process.env.ZEF_FIREFOX)),
+  });
+}
+
+for (const target of targets) {
+  describe(target.name, () => pageTests(target));
+}
+
+function pageTests(target) {
+  // A test that needs Chromium's downloads or printing.
+  const chromiumTest = target.someTests ? () => {} : test;
+
+  async function withPage(options, body) {
+    const opened = await openPage(await target.browser(), target.url(), options);
+    try {
+      await body(opened.page, opened);
+      assert.deepEqual(opened.errors, [], 'the page raised no script error');
+    } finally {
+      await opened.close();
+    }
+  }
+
+  // The room's zef.ft opened, its choices made, calculated and its counts raised; the notices of
+  // opening the file and the messages of calculating.
+  async function enterRoom(page, room) {
+    const notices = await openInputs(page, room.inputs);
+    return { notices, messages: [...await calculate(page, room), ...await raiseCounts(page, room)] };
+  }
+
+  test('every room of the shared table shows the result pages and messages of zef-calc', async () => {
+    assert.ok(rooms.length >= 8, 'the shared table is read');
+    for (const room of rooms) {
+      await withPage({}, async (page) => {
+        const { notices, messages } = await enterRoom(page, room);
+        const reference = await zefCalc(zefCalcBinary, room.inputs, room);
+        // A refused room calculates nothing: the page keeps what it showed, zef-calc has nothing.
+        if (!room.refused) assert.deepEqual(await pageRows(page), reference.pages, room.name);
+        assert.deepEqual(asZefCalcLines(messages), reference.messages, room.name);
+        assert.equal(notices.length, reference.warnings.length > 0 ? 1 : 0,
+          `${room.name}: one notice where zef-calc warns of saved texts that are no numbers`);
+        const reportable = await page.$eval('#report', (button) => !button.disabled);
+        assert.equal(reportable, reference.status === 0, `${room.name}: a report only of a complete calculation`);
+      });
+    }
+  });
+
+  chromiumTest('the downloaded report is the one zef-calc writes, byte for byte', async () => {
+    const reportRooms = rooms.filter((room) => room.report);
+    assert.ok(reportRooms.length > 0);
+    for (const room of reportRooms) {
+      await withPage({}, async (page, opened) => {
+        await enterRoom(page, room);
+        await page.click('#report-download');
+        const downloaded = await opened.downloaded('Отчетzef.doc');
+        const reference = await zefCalc(zefCalcBinary, room.inputs, room, { report: true });
+        assert.ok(reference.report, `${room.name}: zef-calc wrote its report`);
+        assert.ok(Buffer.compare(downloaded, reference.report) === 0, `${room.name}: the same bytes`);
+        assert.match(decodeCp1251(downloaded), room.chamber === 1 ? /закрытой/ : /открытой/);
+      });
+    }
+  });
+
+  chromiumTest('a zef.ft saved by the page gives zef-calc the same results', async () => {
+    const room = { texts: ['1.5e3', '90.5', '7950', '.5e3', '2', '1.3', '1.1'], unit: 0, chamber: 0, grilles: 1, deflectors: 1 };
     await withPage({}, async (page, opened) => {
+      await calculateRoom(page, room);
+      await page.click('#save-inputs');
+      const saved = await opened.downloaded('zef.ft');
+      // Saved as the window saves: its keys in their order, each value the number text of the number typed.
+      assert.equal(decodeCp1251(saved), '[save]\r\nобъем котельной=500\r\nнизшая теплотворная способность=7950\r\n' +
+        'КПД=90.5\r\nмощность котельной=1500\r\nкратность воздухообмена=2\r\n' +
+        'Допустимая скорость воздуха в решетке=1.3\r\nКоэффиц.избытка воздуха за котлами=1.1\r\n');
+      const reference = await zefCalc(zefCalcBinary, saved, room);
+      assert.deepEqual(await pageRows(page), reference.pages);
+    });
+  });
+
+  chromiumTest('a zef.ft written elsewhere loads into the page and saves back unchanged', async () => {
+    const file = encodeCp1251('[other]\r\nkey=1\r\n[save]\r\nКПД=85\r\nобъем котельной=120,5\r\n');
+    await withPage({}, async (page, opened) => {
+      await openInputs(page, file);
+      // A value that is no number (a decimal comma) is not shown, and kept as it was.
+      assert.deepEqual(await fieldTexts(page), ['102', '85', '8000', '', '3', '1', '1.2']);
+      await page.click('#save-inputs');
+      const saved = decodeCp1251(await opened.downloaded('zef.ft'));
+      assert.ok(saved.startsWith('[other]\r\nkey=1\r\n[save]\r\nКПД=85\r\nобъем котельной=120,5\r\n'), saved);
+      assert.ok(saved.includes('мощность котельной=102\r\n'), 'the missing keys are added');
+    });
+  });
+
+  test('the inputs are there again on the next visit', async () => {
+    await withPage({}, async (page, opened) => {
+      assert.deepEqual(await fieldTexts(page), defaults, 'the built-in defaults on a first visit');
+      await typeInto(page, '#field-1', '88.5');
+      await opened.reload();
+      assert.deepEqual(await fieldTexts(page), withText(1, '88.5'));
+    });
+  });
+
+  test('a bad input shows its message and leaves the earlier result', async () => {
+    await withPage({}, async (page) => {
+      const gas = async () => (await pageRows(page))['Общие'][0][1];
+      const noUnit = await calculate(page, { unit: -1, chamber: 0 });
+      assert.deepEqual(noUnit, [{ caption: 'ОШИБКА!!!', text: 'Выберите единицы мощности котельной.' }]);
+      assert.equal(await gas(), '', 'nothing calculated without a unit');
+      await calculate(page, { unit: 0, chamber: 0 });
+      const good = await gas();
+      await typeInto(page, '#field-1', '9,2');
+      assert.equal(await page.$eval('#field-1', (f) => f.value), '92', 'a comma is refused at the keystroke');
+      await typeInto(page, '#field-1', '1e309');
+      assert.equal(await page.$eval('#field-1', (f) => f.value), '1e30', 'a number beyond the double range is refused');
+      const refused = await calculateRoom(page, { texts: withText(1, '0'), unit: 0, chamber: 0 });
+      assert.deepEqual(refused, [{ caption: 'ОШИБКА!!!', text: 'КПД котельной должен быть больше нуля и не больше 100 %.' }]);
+      assert.equal(await gas(), good, 'an impossible value calculates nothing');
+      assert.equal(await page.$eval('#report', (b) => b.disabled), true, 'no report of a refused calculation');
+      const failing = await calculateRoom(page, { texts: withText(3, '1e300'), unit: 0, chamber: 0 });
+      assert.equal(failing.length, 5, 'one message for each failing step');
+      assert.deepEqual(failing[0], { caption: 'ОШИБКА!!!', text: 'Проверьте правильность исходных данных!' });
+      assert.equal(await page.$eval('#report', (b) => b.disabled), true, 'no report of a failed calculation');
+    });
+  });
+
+  chromiumTest('the report is the last calculation\'s own: any change of an input disables it', async () => {
+    await withPage({}, async (page, opened) => {
+      // The button, and the link beside it.
+    const reportable = async () => {
+      const [button, link] = await page.$$eval(['#report', '#report-download'].join(','), (elements) => elements
+        .map((e) => (e.tagName === 'A' ? e.hasAttribute('href') : !e.disabled)));
+      assert.equal(button, link, 'the report link is usable exactly when the report button is');
+      return button;
+    };
+      const changes = [
+        ['a field', () => typeInto(page, '#field-1', '50')],
+        ['the power unit', () => page.select('#power-unit', '1')],
+        ['the boiler type', () => page.select('#boiler-type', '1')],
+        ['a volume from the room\'s dimensions', async () => {
+          await page.click('#room-volume-button');
+          await page.click('#room-volume-calculate');
+          await page.click('#room-volume-close');
+        }],
+        ['a zef.ft opened', () => openInputs(page, encodeCp1251('[save]\r\n'))],
+      ];
+      for (const [name, change] of changes) {
+        await calculate(page, { unit: 0, chamber: 0 });
+        assert.equal(await reportable(), true, name);
+        await change();
+        assert.equal(await reportable(), false, `${name} disables the report`);
+      }
+      await typeInto(page, '#field-1', '50');
+      await calculate(page, { unit: 0, chamber: 0 });
+      await page.click('#report-download');
+      const report = decodeCp1251(await opened.downloaded('Отчетzef.doc'));
+      assert.match(report, /max<\/sub> = 102 \* 859\.8 \/ \(50\/100 \* 8000\) = 21\.9/);
+    });
+  });
+
+  test('a zef.ft with texts that are no numbers shows one notice naming their fields', async () => {
+    const markup = '<img src=x onerror=alert(1)>';
+    const file = encodeCp1251(`[save]\r\nкратность воздухообмена=${markup}\r\nКПД=9,2\r\n`);
+    await withPage({}, async (page, opened) => {
+      const notices = await openInputs(page, file);
+      assert.equal(notices.length, 1);
+      assert.equal(notices[0].caption, 'Внимание');
+      assert.match(notices[0].text, /«КПД котельной \(котла\), %»: «9,2»/);
+      assert.ok(notices[0].text.includes(`«Требуемый воздухообмен в котельной, (1/час)»: «${markup}»`), notices[0].text);
+      assert.equal(await page.$$eval('img', (images) => images.length), 0, 'the text is shown as text');
+      // Restored on the next visit: the notice again.
+      await opened.reload();
+      assert.equal((await closeMessages(page)).length, 1);
+    });
+  });
+
+  test('the room volume window computes the volume into its field', async () => {
+    await withPage({}, async (page) => {
+      await page.click('#room-volume-button');
+      for (const [i, text] of ['6', '4', '3.5', '10'].entries()) await typeInto(page, `#room-${i}`, text);
+      await page.type('#room-2', 'x');
+      assert.equal(await page.$eval('#room-2', (f) => f.value), '3.5', 'a letter is refused');
+      await page.click('#room-volume-calculate');
+      assert.deepEqual(await closeMessages(page), []);
+      assert.equal(await page.$eval('#room-volume-result', (f) => f.value), '74');
+      assert.equal(await page.$eval('#field-3', (f) => f.value), '74');
+    });
+  });
+
+  chromiumTest('on a phone\'s width nothing sticks out sideways', async () => {
+    await withPage({ width: 360, height: 740 }, async (page) => {
+      const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
+      assert.ok(overflow <= 0, `the page is ${overflow}px wider than the screen`);
+      const inside = await page.$$eval('input, select, button', (elements) => elements
+        .filter((e) => e.offsetParent !== null)
+        .every((e) => e.getBoundingClientRect().right <= window.innerWidth));
+      assert.ok(inside, 'every control lies within the screen');
+    });
+  });
+
+  chromiumTest('"Вывести отчет на печать" prints the report\'s own HTML: one A4 page with the room\'s numbers', async () => {
+    const room = rooms.find((r) => r.report);
+    // Headless Chromium has no print dialog: print() only counts, in the page and in its frames.
+    const countPrints = () => { window.print = () => { window.zefPrints = (window.zefPrints ?? 0) + 1; }; };
+    await withPage({ beforeLoad: countPrints }, async (page) => {
       await enterRoom(page, room);
       await page.click('#report');
-      const downloaded = await opened.downloaded('Отчетzef.doc');
+      await page.waitForFunction(() => document.getElementById('print-view')?.contentWindow?.zefPrints === 1);
+      const shown = await page.$eval('#print-view', (view) => view.srcdoc);
       const reference = await zefCalc(zefCalcBinary, room.inputs, room, { report: true });
-      assert.ok(reference.report, `${room.name}: zef-calc wrote its report`);
-      assert.ok(Buffer.compare(downloaded, reference.report) === 0, `${room.name}: the same bytes`);
-      assert.match(decodeCp1251(downloaded), room.chamber === 1 ? /закрытой/ : /открытой/);
+      assert.equal(shown, decodeCp1251(reference.report), 'the report\'s bytes, read as Windows-1251');
+      assert.equal(await page.evaluate(() => window.zefPrints), undefined, 'the page itself is not printed');
+
+      const printed = await printToText(page, shown);
+      assert.equal(printed.pages, 1);
+      // The gas, combustion air and supply air, and the grille's free section: the results the report states.
+      const numbers = [...reference.pages['Общие'].slice(0, 3), reference.pages['Жалюз. решетка'][0]].map(([, value]) => value);
+      for (const number of numbers) assert.ok(printed.text.includes(number), `${number} is printed`);
+
+      await page.click('#report');
+      await page.waitForFunction(() => document.getElementById('print-view').contentWindow.zefPrints === 1);
+      assert.equal(await page.$$eval('iframe', (frames) => frames.length), 1, 'a new press replaces the view');
     });
-  }
-});
-
-test('a zef.ft saved by the page gives zef-calc the same results', async () => {
-  const room = { texts: ['1.5e3', '90.5', '7950', '.5e3', '2', '1.3', '1.1'], unit: 0, chamber: 0, grilles: 1, deflectors: 1 };
-  await withPage({}, async (page, opened) => {
-    await calculateRoom(page, room);
-    await page.click('#save-inputs');
-    const saved = await opened.downloaded('zef.ft');
-    // Saved as the window saves: its keys in their order, each value the number text of the number typed.
-    assert.equal(decodeCp1251(saved), '[save]\r\nобъем котельной=500\r\nнизшая теплотворная способность=7950\r\n' +
-      'КПД=90.5\r\nмощность котельной=1500\r\nкратность воздухообмена=2\r\n' +
-      'Допустимая скорость воздуха в решетке=1.3\r\nКоэффиц.избытка воздуха за котлами=1.1\r\n');
-    const reference = await zefCalc(zefCalcBinary, saved, room);
-    assert.deepEqual(await pageRows(page), reference.pages);
   });
-});
 
-test('a zef.ft written elsewhere loads into the page and saves back unchanged', async () => {
-  const file = encodeCp1251('[other]\r\nkey=1\r\n[save]\r\nКПД=85\r\nобъем котельной=120,5\r\n');
-  await withPage({}, async (page, opened) => {
-    await openInputs(page, file);
-    // A value that is no number (a decimal comma) is not shown, and kept as it was.
-    assert.deepEqual(await fieldTexts(page), ['102', '85', '8000', '', '3', '1', '1.2']);
-    await page.click('#save-inputs');
-    const saved = decodeCp1251(await opened.downloaded('zef.ft'));
-    assert.ok(saved.startsWith('[other]\r\nkey=1\r\n[save]\r\nКПД=85\r\nобъем котельной=120,5\r\n'), saved);
-    assert.ok(saved.includes('мощность котельной=102\r\n'), 'the missing keys are added');
-  });
-});
-
-test('the inputs are there again on the next visit', async () => {
-  await withPage({}, async (page) => {
-    assert.deepEqual(await fieldTexts(page), defaults, 'the built-in defaults on a first visit');
-    await typeInto(page, '#field-1', '88.5');
-    await page.reload();
-    await page.waitForSelector('body[data-ready="true"]');
-    assert.deepEqual(await fieldTexts(page), withText(1, '88.5'));
-  });
-});
-
-test('a bad input shows its message and leaves the earlier result', async () => {
-  await withPage({}, async (page) => {
-    const gas = async () => (await pageRows(page))['Общие'][0][1];
-    const noUnit = await calculate(page, { unit: -1, chamber: 0 });
-    assert.deepEqual(noUnit, [{ caption: 'ОШИБКА!!!', text: 'Выберите единицы мощности котельной.' }]);
-    assert.equal(await gas(), '', 'nothing calculated without a unit');
-    await calculate(page, { unit: 0, chamber: 0 });
-    const good = await gas();
-    await typeInto(page, '#field-1', '9,2');
-    assert.equal(await page.$eval('#field-1', (f) => f.value), '92', 'a comma is refused at the keystroke');
-    await typeInto(page, '#field-1', '1e309');
-    assert.equal(await page.$eval('#field-1', (f) => f.value), '1e30', 'a number beyond the double range is refused');
-    const refused = await calculateRoom(page, { texts: withText(1, '0'), unit: 0, chamber: 0 });
-    assert.deepEqual(refused, [{ caption: 'ОШИБКА!!!', text: 'КПД котельной должен быть больше нуля и не больше 100 %.' }]);
-    assert.equal(await gas(), good, 'an impossible value calculates nothing');
-    assert.equal(await page.$eval('#report', (b) => b.disabled), true, 'no report of a refused calculation');
-    const failing = await calculateRoom(page, { texts: withText(3, '1e300'), unit: 0, chamber: 0 });
-    assert.equal(failing.length, 5, 'one message for each failing step');
-    assert.deepEqual(failing[0], { caption: 'ОШИБКА!!!', text: 'Проверьте правильность исходных данных!' });
-    assert.equal(await page.$eval('#report', (b) => b.disabled), true, 'no report of a failed calculation');
-  });
-});
-
-test('the report is the last calculation\'s own: any change of an input disables it', async () => {
-  await withPage({}, async (page, opened) => {
-    const reportable = () => page.$eval('#report', (b) => !b.disabled);
-    const changes = [
-      ['a field', () => typeInto(page, '#field-1', '50')],
-      ['the power unit', () => page.select('#power-unit', '1')],
-      ['the boiler type', () => page.select('#boiler-type', '1')],
-      ['a volume from the room\'s dimensions', async () => {
-        await page.click('#room-volume-button');
-        await page.click('#room-volume-calculate');
-        await page.click('#room-volume-close');
-      }],
-      ['a zef.ft opened', () => openInputs(page, encodeCp1251('[save]\r\n'))],
-    ];
-    for (const [name, change] of changes) {
-      await calculate(page, { unit: 0, chamber: 0 });
-      assert.equal(await reportable(), true, name);
-      await change();
-      assert.equal(await reportable(), false, `${name} disables the report`);
+  chromiumTest('the four tabs stand on one row at a phone\'s, a tablet\'s and a desktop\'s width', async () => {
+    const folder = process.env.ZEF_SCREENSHOTS;
+    await mkdir(folder, { recursive: true });
+    for (const width of [360, 768, 1280]) {
+      await withPage({ width, height: 800 }, async (page) => {
+        await page.screenshot({ path: join(folder, `page-${target.key}-${width}.png`) });
+        const tops = await page.$$eval('[role="tab"]', (tabs) => tabs.map((tab) => tab.getBoundingClientRect().top));
+        assert.equal(tops.length, 4);
+        assert.ok(tops.every((top) => top === tops[0]), `${width} px: the tabs' tops ${tops}`);
+        const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
+        assert.ok(overflow <= 0, `${width} px: the page is ${overflow}px wider than the screen`);
+      });
     }
-    await typeInto(page, '#field-1', '50');
-    await calculate(page, { unit: 0, chamber: 0 });
-    await page.click('#report');
-    const report = decodeCp1251(await opened.downloaded('Отчетzef.doc'));
-    assert.match(report, /max<\/sub> = 102 \* 859\.8 \/ \(50\/100 \* 8000\) = 21\.9/);
   });
-});
+}
 
-test('a zef.ft with texts that are no numbers shows one notice naming their fields', async () => {
-  const markup = '<img src=x onerror=alert(1)>';
-  const file = encodeCp1251(`[save]\r\nкратность воздухообмена=${markup}\r\nКПД=9,2\r\n`);
-  await withPage({}, async (page) => {
-    const notices = await openInputs(page, file);
-    assert.equal(notices.length, 1);
-    assert.equal(notices[0].caption, 'Внимание');
-    assert.match(notices[0].text, /«КПД котельной \(котла\), %»: «9,2»/);
-    assert.ok(notices[0].text.includes(`«Требуемый воздухообмен в котельной, (1/час)»: «${markup}»`), notices[0].text);
-    assert.equal(await page.$$eval('img', (images) => images.length), 0, 'the text is shown as text');
-    // Restored on the next visit: the notice again.
-    await page.reload();
-    await page.waitForSelector('body[data-ready="true"]');
-    assert.equal((await closeMessages(page)).length, 1);
-  });
-});
-
-test('the room volume window computes the volume into its field', async () => {
-  await withPage({}, async (page) => {
-    await page.click('#room-volume-button');
-    for (const [i, text] of ['6', '4', '3.5', '10'].entries()) await typeInto(page, `#room-${i}`, text);
-    await page.type('#room-2', 'x');
-    assert.equal(await page.$eval('#room-2', (f) => f.value), '3.5', 'a letter is refused');
-    await page.click('#room-volume-calculate');
-    assert.deepEqual(await closeMessages(page), []);
-    assert.equal(await page.$eval('#room-volume-result', (f) => f.value), '74');
-    assert.equal(await page.$eval('#field-3', (f) => f.value), '74');
-  });
-});
-
-test('on a phone\'s width nothing sticks out sideways', async () => {
-  await withPage({ width: 360, height: 740 }, async (page) => {
-    const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
-    assert.ok(overflow <= 0, `the page is ${overflow}px wider than the screen`);
-    const inside = await page.$$eval('input, select, button', (elements) => elements
-      .filter((e) => e.offsetParent !== null)
-      .every((e) => e.getBoundingClientRect().right <= window.innerWidth));
-    assert.ok(inside, 'every control lies within the screen');
-  });
-});
+// A document printed to PDF on A4, as Chromium prints it: its number of pages and its text.
+async function printToText(page, html) {
+  const printer = await page.browserContext().newPage();
+  const folder = await mkdtemp(join(tmpdir(), 'zef-print-'));
+  try {
+    await printer.setContent(html);
+    const pdf = join(folder, 'report.pdf');
+    await writeFile(pdf, await printer.pdf({ format: 'A4' }));
+    const info = (await run('pdfinfo', [pdf])).stdout;
+    const text = (await run('pdftotext', ['-layout', pdf, '-'])).stdout;
+    return { pages: Number(/^Pages:\s+(\d+)/m.exec(info)[1]), text };
+  } finally {
+    await printer.close();
+    await rm(folder, { recursive: true, force: true });
+  }
+}
