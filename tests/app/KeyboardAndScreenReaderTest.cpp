@@ -153,8 +153,8 @@ TEST_F(KeyboardAndScreenReaderTest, EveryControlIsNamedByItsOwnCaption)
         {"glazingPage/smallRoomsField",
          "Площадь остекления для теплогенераторных до 200кВт и отдельностоящих котельных, м2",
          QAccessible::EditableText},
-        {"glazingPage/builtInRoomsField",
-         "Площадь остекления для котельных встроенных, пристроенных и крышных, м2", QAccessible::EditableText},
+        {"glazingPage/builtInRoomsField", "Площадь остекления для котельных встроенных, пристроенных и крышных, м2",
+         QAccessible::EditableText},
     };
     for (const auto& control : controls) {
         SCOPED_TRACE(control.path);
@@ -185,7 +185,8 @@ TEST_F(KeyboardAndScreenReaderTest, EveryControlIsNamedByItsOwnCaption)
         SCOPED_TRACE(name);
         QWidget* widget = Part(*roomVolume, name);
         if (widget) {
-            EXPECT_EQ(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), QString::fromUtf8(caption));
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name),
+                      QString::fromUtf8(caption));
         }
     }
     for (const char* help : {"aboutWindow", "licenceWindow"}) {
@@ -200,9 +201,8 @@ TEST_F(KeyboardAndScreenReaderTest, TabVisitsTheControlsInReadingOrderAndOnlyThe
 {
     const std::unique_ptr<MainWindow> window = Start();
     QWidget* boilerType = Part(*window, "boilerType");
-    const QStringList sourceData{"boilerType",   "powerUnit",  "power",       "efficiency",
-                                 "heatingValue", "roomVolumeButton", "roomVolume", "airExchange",
-                                 "airVelocity",  "excessAir"};
+    const QStringList sourceData{"boilerType",       "powerUnit",  "power",       "efficiency",  "heatingValue",
+                                 "roomVolumeButton", "roomVolume", "airExchange", "airVelocity", "excessAir"};
     const struct {
         int tab;
         bool calculated;  // the report button is enabled and the site button has slid in
@@ -224,7 +224,8 @@ TEST_F(KeyboardAndScreenReaderTest, TabVisitsTheControlsInReadingOrderAndOnlyThe
         QStringList expected = sourceData;
         expected << "calculateButton";
         if (c.calculated)
-            expected << "reportButton" << "siteButton";
+            expected << "reportButton"
+                     << "siteButton";
         expected << "tabs" << c.page;
         EXPECT_EQ(TabStops(*window, boilerType), expected);
     }

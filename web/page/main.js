@@ -111,16 +111,50 @@ async function changeDeflectorCount(step) {
   showResults();
 }
 
+// The tab strip is one stop of the keyboard's path, as in the window: Tab reaches the selected
+// tab, the arrow keys (and Home, End) choose another, and the next Tab goes on into its page.
 function showPage(index) {
   for (let i = 0; i < 4; ++i) {
-    byId(`tab-${i}`).setAttribute('aria-selected', String(i === index));
+    const tab = byId(`tab-${i}`);
+    tab.setAttribute('aria-selected', String(i === index));
+    tab.tabIndex = i === index ? 0 : -1;
     byId(`page-${i}`).hidden = i !== index;
   }
+}
+
+function selectedTab() {
+  for (let i = 0; i < 4; ++i) if (byId(`tab-${i}`).getAttribute('aria-selected') === 'true') return i;
+  return 0;
+}
+
+const tabKeys = { ArrowRight: (i) => (i + 1) % 4, ArrowLeft: (i) => (i + 3) % 4, Home: () => 0, End: () => 3 };
+
+function moveTab(event) {
+  const next = tabKeys[event.key];
+  if (!next) return;
+  event.preventDefault();
+  const index = next(selectedTab());
+  showPage(index);
+  byId(`tab-${index}`).focus();
+}
+
+// A dialog closed with Escape, its close button or OK gives the focus back to the control that
+// was focused when it opened.
+function returnFocusOnClose(dialog) {
+  let opener = null;
+  dialog.addEventListener('close', () => {
+    if (opener?.isConnected) opener.focus();
+    opener = null;
+  });
+  return () => {
+    opener = document.activeElement;
+  };
 }
 
 // The room volume window: its four fields publish nothing; a computed volume goes to the room
 // volume field first, then into the window's own result field.
 const roomVolume = byId('room-volume');
+const rememberRoomVolumeOpener = returnFocusOnClose(roomVolume);
 const roomFields = Array.from({ length: 4 }, (_, i) => byId(`room-${i}`));
 roomFields.forEach((input) => makeLocalNumberField(input, core.judgeText));
 
@@ -160,7 +194,18 @@ byId('grille-more').addEventListener('click', () => changeGrilleCount(+1));
 byId('deflector-fewer').addEventListener('click', () => changeDeflectorCount(-1));
 byId('deflector-more').addEventListener('click', () => changeDeflectorCount(+1));
 for (let i = 0; i < 4; ++i) byId(`tab-${i}`).addEventListener('click', () => showPage(i));
-byId('room-volume-button').addEventListener('click', () => (roomVolume.open ? roomVolume.focus() : roomVolume.show()));
+document.querySelector('[role="tablist"]').addEventListener('keydown', moveTab);
+// The room volume window does not block the page; it opens with the focus in its first field.
+byId('room-volume-button').addEventListener('click', () => {
+  if (!roomVolume.open) {
+    rememberRoomVolumeOpener();
+    roomVolume.show();
+  }
+  roomFields[0].focus();
+});
+roomVolume.addEventListener('keydown', (event) => {
+  if (event.key === 'Escape') roomVolume.close();
+});
 byId('room-volume-close').addEventListener('click', () => roomVolume.close());
 byId('room-volume-calculate').addEventListener('click', computeRoomVolume);
 byId('open-inputs').addEventListener('change', (event) => {

@@ -7,7 +7,12 @@ function showOneMessage(message) {
   return new Promise((resolve) => {
     messageCaption.textContent = message.caption;
     messageText.textContent = message.text;
-    messageBox.addEventListener('close', resolve, { once: true });
+    // Escape or OK closes the box, and the focus goes back where it was.
+    const opener = document.activeElement;
+    messageBox.addEventListener('close', () => {
+      if (opener?.isConnected && opener !== document.body) opener.focus();
+      resolve();
+    }, { once: true });
     messageBox.dataset.shown = String(Number(messageBox.dataset.shown ?? 0) + 1);  // tells one box from the next
     messageBox.showModal();
   });
