@@ -31,8 +31,8 @@ HANDLE CreateTemporaryFile(const std::filesystem::path& target, std::filesystem:
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = NextTemporaryName(target);
-        const HANDLE handle = ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                            FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE handle =
+            ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle != INVALID_HANDLE_VALUE)
             return handle;
         failure = LastErrorNumber();
