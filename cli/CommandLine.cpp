@@ -5,6 +5,7 @@
 
 #include "cli/CliTexts.h"
 #include "cli/ErrorLine.h"
+#include "files/Utf8Path.h"
 #include "report/core/ReportFile.h"
 
 namespace zef::cli {
@@ -74,7 +75,7 @@ private:
             return true;
         case Option::Inputs:
             if (const auto value = Value(argument)) {
-                request_.inputs = std::filesystem::path(*value);
+                request_.inputs = PathFromUtf8(*value);
                 return true;
             }
             return false;
@@ -87,7 +88,7 @@ private:
         case Option::Report:
             // The file is optional: a following argument that is not an option names it.
             if (at_ < arguments_.size() && !arguments_[at_].starts_with("-"))
-                request_.report = std::filesystem::path(arguments_[at_++]);
+                request_.report = PathFromUtf8(arguments_[at_++]);
             else
                 request_.report = DefaultReportFile();
             return true;

@@ -6,6 +6,7 @@
 #include "cli/CliTexts.h"
 #include "cli/ErrorLine.h"
 #include "files/FileBytes.h"
+#include "report/core/ReportFile.h"
 
 namespace zef::cli {
 
@@ -23,7 +24,7 @@ std::vector<std::string> SavedInputsWarnings(const SavedInputsLocation& location
         // A link to nowhere reads as no file, yet someone put it there.
         std::error_code error;
         if (read == FileRead::Failed || std::filesystem::is_symlink(std::filesystem::symlink_status(file, error)))
-            warnings.push_back(Line({Text(CliText::CannotReadSavedInputsFile), Quoted(file.string()), ": ", reason,
+            warnings.push_back(Line({Text(CliText::CannotReadSavedInputsFile), Quoted(PathText(file)), ": ", reason,
                                      Text(CliText::CalculatingWithoutIt)}));
         // Only a file that is not there gives way to the starting values.
         if (read == FileRead::Failed)

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "calc/core/BoilerRoomCalculation.h"
@@ -25,6 +24,8 @@
 #include "cli/SavedInputsWarnings.h"
 #include "cli/StandardErrorMessages.h"
 #include "files/FileBytes.h"
+#include "files/ProgramEnvironment.h"
+#include "files/Utf8Path.h"
 #include "params/SavedInputsFile.h"
 #include "report/core/RenderReport.h"
 #include "report/core/ReportDataItems.h"
@@ -33,16 +34,6 @@
 
 namespace zef::cli {
 namespace {
-
-// The folder of the running program, where the window program keeps zef.ft too.
-std::filesystem::path ProgramFolder(const char* argv0)
-{
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error)
-        return self.parent_path();
-    return std::filesystem::absolute(argv0, error).parent_path();
-}
 
 void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
@@ -87,12 +78,12 @@ private:
             // A file named by the user must be there: the defaults in its place would hide a typo.
             if (const auto problem = SavedInputsFile::ProblemLoading(*request_.inputs)) {
                 messages_.Report(
-                    Line({Text(CliText::CannotReadInputsFile), Quoted(request_.inputs->string()), ": ", *problem}));
+                    Line({Text(CliText::CannotReadInputsFile), Quoted(PathText(*request_.inputs)), ": ", *problem}));
                 return false;
             }
             inputsFile_ = SavedInputsFile(store_, SavedInputsLocation(*request_.inputs)).Load();
         } else {
-            const SavedInputsLocation location = SavedInputsFile::LocationFor(ProgramFolder(argv0));
+            const SavedInputsLocation location = SavedInputsFile::LocationFor(RunningProgramFolder(argv0));
             for (const std::string& warning : SavedInputsWarnings(location))
                 messages_.Report(warning);
             inputsFile_ = SavedInputsFile(store_, location).Load();
@@ -135,7 +126,7 @@ private:
         std::string csv;
         std::string reason(Text(CliText::CannotBeRead));
         const bool read = source == "-" ? ReadStandardInput(csv)
-                                        : ReadFileBytes(std::filesystem::path(source), csv, &reason) == FileRead::Done;
+                                        : ReadFileBytes(PathFromUtf8(source), csv, &reason) == FileRead::Done;
         if (!read) {
             messages_.Report(Line({Text(CliText::CannotReadCsvFile), Quoted(source), ": ", reason}));
             return kWrongRequest;
@@ -182,7 +173,8 @@ private:
 int main(int argc, char** argv)
 {
     using namespace zef::cli;
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    zef::UseUtf8StandardStreams();
+    const std::vector<std::string> arguments = zef::ProgramArguments(argc, argv);
     std::string error;
     const std::optional<Request> request = ParseCommandLine(arguments, error);
     if (!request) {

@@ -25,6 +25,9 @@ namespace zef {
 // when `error` is given, it receives the system's error number for the failure: EISDIR for a
 // folder, and for the other special files ENXIO, the system's own answer to a write that may not
 // wait on a FIFO or a socket.
+// On Windows the temporary file is flushed (FlushFileBuffers) and moved over the target with
+// write-through; there a read-only file (its attribute) is not replaced, a device name (NUL, CON)
+// gives ENXIO, and links are not looked into: the system's own rules for them apply.
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::error_code* error = nullptr);
 
 // Whether WriteFileAtomically may write `target`, asked without writing it: its links may be

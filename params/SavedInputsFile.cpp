@@ -1,11 +1,11 @@
 #include "params/SavedInputsFile.h"
 
-#include <cstdlib>
 #include <string>
 #include <system_error>
 
 #include "files/AtomicFile.h"
 #include "files/FileBytes.h"
+#include "files/UserConfigFolder.h"
 #include "formula/NumberText.h"
 #include "params/IniFile.h"
 
@@ -39,17 +39,6 @@ DataValue ValueOfKind(DataValue::Kind kind, const std::string& text, std::string
         break;
     }
     return DataValue::Text(text);
-}
-
-std::filesystem::path UserConfigFolder()
-{
-    const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    if (configHome && std::filesystem::path(configHome).is_absolute())
-        return configHome;
-    const char* home = std::getenv("HOME");
-    if (home && *home)
-        return std::filesystem::path(home) / ".config";
-    return {};
 }
 
 // The file's content for Load and Save: the file's own, or while it does not exist the starting

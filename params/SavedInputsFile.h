@@ -71,9 +71,9 @@ public:
     // there (CanWriteFile: a zef.ft this user may replace, or none yet in a folder where this user
     // can create files). Otherwise (an installed program shared by several accounts, or a zef.ft
     // that is read-only for this user or a link into a missing folder) the user's own
-    // $XDG_CONFIG_HOME/zef/zef.ft (else ~/.config/zef/zef.ft; Save creates the folder), with the
-    // program folder's zef.ft giving the starting values. The window program and zef-calc both
-    // ask here.
+    // $XDG_CONFIG_HOME/zef/zef.ft (else ~/.config/zef/zef.ft; on Windows %APPDATA%\zef\zef.ft;
+    // Save creates the folder), with the program folder's zef.ft giving the starting values. The
+    // window program and zef-calc both ask here.
     static SavedInputsLocation LocationFor(const std::filesystem::path& programFolder);
 
     // For a file named by the user (zef-calc --inputs), where falling back to the defaults would

@@ -16,7 +16,9 @@ std::optional<UserText> PhraseOf(int errorNumber)
     case EPERM:
         return UserText::NoWritePermission;
     case ENOSPC:
+#ifdef EDQUOT  // disk quotas: not on Windows
     case EDQUOT:
+#endif
         return UserText::NoDiskSpace;
     case EISDIR:
         return UserText::FolderOfThatName;

@@ -232,7 +232,7 @@ TEST_F(ZefCalc, ReportIsWrittenWhereAskedAndUnderTheWindowsNameByDefault)
 
     run = Run({"--power", "150", "--report"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(ReadBytes(folder_ / "Отчетzef.doc"), ReadBytes(folder_ / "named.doc"));
+    EXPECT_EQ(ReadBytes(folder_ / u8"Отчетzef.doc"), ReadBytes(folder_ / "named.doc"));
 
     // A report that cannot be written: a folder stands where the file should be.
     std::filesystem::create_directory(folder_ / "folder.doc");
@@ -294,6 +294,9 @@ TEST_F(ZefCalc, EchoedValuesShowControlCharactersAndStrayBytesAsEscapes)
         std::string input;
         int exitCode;
         const char* line;
+        // A Windows command line is UTF-16 text, and a Windows file name has no control
+        // characters: what they cannot carry is not tried there.
+        bool onWindows = true;
     } cases[] = {
         {{"--power", "1\n2"}, "", 2, "zef-calc: --power: \"1\\n2\" is not a number"},
         {{"--unit", "\x1b[2J\tW\r"},
@@ -305,7 +308,11 @@ TEST_F(ZefCalc, EchoedValuesShowControlCharactersAndStrayBytesAsEscapes)
          2,
          "zef-calc: --chamber: \"a\\\\\\\"b\" is not a combustion chamber (open, closed)"},
         // Cyrillic stays; a byte that is no UTF-8 and a control character beyond ASCII do not.
-        {{"--grilles", "Ж\xff\xc2\x9b"}, "", 2, "zef-calc: --grilles: \"Ж\\xff\\xc2\\x9b\" is not a count from 1 to 4"},
+        {{"--grilles", "Ж\xff\xc2\x9b"},
+         "",
+         2,
+         "zef-calc: --grilles: \"Ж\\xff\\xc2\\x9b\" is not a count from 1 to 4",
+         false},
         {{"--frob\x7f\x01"}, "", 2, "zef-calc: unknown option \"--frob\\x7f\\x01\" (see zef-calc --help)"},
         {{"--volume-from", "1", "2", "3", "\x1b]0;t\x07"},
          "",
@@ -316,15 +323,20 @@ TEST_F(ZefCalc, EchoedValuesShowControlCharactersAndStrayBytesAsEscapes)
          1,
          "zef-calc: standard input:2: column \"power\": \"1\\x1b\" is not a number"},
         // The file name of a batch's place is not quoted, yet stays on the line.
-        {{"--csv", "a\nb.csv"}, "", 1, "zef-calc: a\\nb.csv:2: column \"power\": \"abc\" is not a number"},
+        {{"--csv", "a\nb.csv"}, "", 1, "zef-calc: a\\nb.csv:2: column \"power\": \"abc\" is not a number", false},
         // The window's message about the report names the file.
         {{"--report", "x\x1b[31m/r.doc"},
          "",
          1,
-         "zef-calc: ОШИБКА!!!: Не удалось записать отчет в файл x\\x1b[31m/r.doc: папка не найдена"},
+         "zef-calc: ОШИБКА!!!: Не удалось записать отчет в файл x\\x1b[31m/r.doc: папка не найдена",
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
+#ifdef _WIN32
+        if (!c.onWindows)
+            continue;
+#endif
         const ZefCalcRun run = Run(c.arguments, c.input);
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_EQ(run.err, std::string(c.line) + "\n");

@@ -1,45 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <iconv.h>
-#include <locale.h>
-#include <wctype.h>
-
 #include <optional>
 #include <string>
 
 #include "encoding/Cp1251.h"
+#include "tests/encoding/ReferenceCodePage.h"
 
 namespace zef {
 namespace {
 
 std::string Byte(int value) { return std::string(1, static_cast<char>(value)); }
 
-// The C library's own Windows-1251 table, as an independent reference: the byte's text in UTF-8,
-// or nothing where the library leaves the byte undefined.
-std::optional<std::string> ReferenceDecode(int byte)
-{
-    const iconv_t converter = iconv_open("UTF-8", "CP1251");
-    if (converter == reinterpret_cast<iconv_t>(-1))
-        return std::nullopt;
-    char in = static_cast<char>(byte);
-    char out[8] = {};
-    char* inPtr = &in;
-    char* outPtr = out;
-    std::size_t inLeft = 1;
-    std::size_t outLeft = sizeof out;
-    const std::size_t result = iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft);
-    iconv_close(converter);
-    if (result == static_cast<std::size_t>(-1))
-        return std::nullopt;
-    return std::string(out, sizeof out - outLeft);
-}
-
 TEST(Cp1251, EveryByteDecodesAsTheReferenceTableSays)
 {
     int undefined = 0;
     for (int byte = 0; byte < 256; ++byte) {
         SCOPED_TRACE(byte);
-        const auto reference = ReferenceDecode(byte);
+        const auto reference = test::ReferenceDecodeCp1251(byte);
         if (reference) {
             EXPECT_EQ(DecodeCp1251(Byte(byte)), *reference);
         } else {
@@ -108,35 +85,20 @@ TEST(Cp1251, CharactersOutsideTheCodePageAndBadUtf8BecomeQuestionMarks)
     }
 }
 
-// Independent reference for the case folding: the C library's Unicode lower case.
+// Independent reference for the case folding: the system's Unicode lower case.
 TEST(Cp1251, CaseFoldingAgreesWithUnicodeLowerCase)
 {
-    const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
-    ASSERT_NE(utf8, static_cast<locale_t>(0));
-    const iconv_t toWide = iconv_open("WCHAR_T", "UTF-8");
-    ASSERT_NE(toWide, reinterpret_cast<iconv_t>(-1));
-    const auto codePointOf = [&](unsigned char byte) {
-        std::string text = DecodeCp1251(std::string(1, static_cast<char>(byte)));
-        wchar_t wide = 0;
-        char* in = text.data();
-        char* out = reinterpret_cast<char*>(&wide);
-        std::size_t inLeft = text.size();
-        std::size_t outLeft = sizeof wide;
-        iconv(toWide, &in, &inLeft, &out, &outLeft);
-        return wide;
-    };
+    const auto decoded = [](unsigned char byte) { return DecodeCp1251(std::string(1, static_cast<char>(byte))); };
     int letterPairs = 0;
     for (int byte = 0; byte < 256; ++byte) {
         SCOPED_TRACE(byte);
         const auto folded = FoldCp1251Case(static_cast<unsigned char>(byte));
-        const wchar_t lower = towlower_l(static_cast<wint_t>(codePointOf(byte)), utf8);
-        EXPECT_EQ(codePointOf(folded), lower);
+        EXPECT_EQ(test::CodePointOf(decoded(folded)),
+                  test::ReferenceLowerCase(decoded(static_cast<unsigned char>(byte))));
         if (folded != byte)
             ++letterPairs;
     }
     EXPECT_EQ(letterPairs, 26 + 32 + 15);  // Latin, А-Я, and the other capitals (Ё, Ђ, Ѓ, ...)
-    iconv_close(toWide);
-    freelocale(utf8);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#endif
 
 #include <cstdlib>
 #include <map>
@@ -18,8 +22,6 @@
 namespace zef {
 namespace {
 
-using test::Account;
-using test::kNobody;
 using test::ReadBytes;
 using test::TempFolder;
 using test::WriteBytes;
@@ -283,6 +285,7 @@ TEST(SavedInputsFile, UnwritablePlaceFailsWithTheReasonAndKeepsWhatIsThere)
     EXPECT_EQ((folder.Entries()), (std::vector<std::string>{"plain", "zef.ft"}));
 }
 
+#ifndef _WIN32
 TEST(SavedInputsFile, SaveStoppedHalfWayLeavesTheOldFileWhole)
 {
     const TempFolder folder;
@@ -304,6 +307,9 @@ TEST(SavedInputsFile, SaveStoppedHalfWayLeavesTheOldFileWhole)
     EXPECT_EQ(ReadBytes(folder / "zef.ft"), Golden());
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zef.ft"});
 }
+
+using test::Account;
+using test::kNobody;
 
 // Sets or clears an environment variable for one test.
 class ScopedEnv {
@@ -617,6 +623,40 @@ TEST(SavedInputsFile, ProblemLoadingAFileWithoutTheRightToRead)
         [&] { return SavedInputsFile::ProblemLoading(folder / "zef.ft") == expected ? 0 : 1; }, Account::Nobody);
     EXPECT_EQ(end.exitCode, 0);
 }
+#else
+// A program folder whose zef.ft is read-only (as a copy from a read-only medium keeps it): the
+// user's own file is %APPDATA%\zef\zef.ft, which starts from the program folder's values.
+TEST(SavedInputsFileLocation, ApplicationDataFolderWhereTheProgramsFileIsReadOnly)
+{
+    const TempFolder folder;
+    const std::filesystem::path program = folder / "program", appData = folder.path() / u8"Данные приложений";
+    std::filesystem::create_directory(program);
+    WriteBytes(program / "zef.ft", Golden());
+    ASSERT_TRUE(::SetFileAttributesW((program / "zef.ft").c_str(), FILE_ATTRIBUTE_READONLY));
+    const std::wstring old = ::_wgetenv(L"APPDATA") ? ::_wgetenv(L"APPDATA") : L"";
+    ASSERT_EQ(::_wputenv_s(L"APPDATA", appData.c_str()), 0);
+
+    const SavedInputsLocation location = SavedInputsFile::LocationFor(program);
+    EXPECT_EQ(location, SavedInputsLocation(appData / "zef" / "zef.ft", program / "zef.ft"));
+    NamedValueStore store;
+    SavedInputsFile file(store, location);
+    file.Load();
+    store.Bind(names::kEfficiency).Write(DataValue::Real(95));
+    EXPECT_TRUE(file.Save());
+    NamedValueStore again;
+    SavedInputsFile(again, location).Load();
+    EXPECT_EQ(again.Bind(names::kEfficiency).Read(), DataValue::Text("95"));
+    EXPECT_EQ(ReadBytes(program / "zef.ft"), Golden());
+
+    ::_wputenv_s(L"APPDATA", old.c_str());
+    ::SetFileAttributesW((program / "zef.ft").c_str(), FILE_ATTRIBUTE_NORMAL);  // for the clean-up
+}
+
+TEST(SavedInputsFile, RefusalsOfASecondAccountFifosAndFileSizeLimits)
+{
+    GTEST_SKIP() << "a second account, FIFOs and file size limits are POSIX things";
+}
+#endif
 
 }  // namespace
 }  // namespace zef

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -218,7 +221,8 @@ TEST(MakerTextsTest, AboutPageShowsVersionTextsAndContactsEscaped)
         EXPECT_THAT(*page, HasSubstr("<p> Описание &lt;b&gt;</p>\n<p>вторая строка</p>"));
         EXPECT_THAT(*page, HasSubstr("<p>СОГЛАШЕНИЕ</p>\n<p>пункт &amp; &quot;условие&quot;<br>\nещё</p>"));
         EXPECT_THAT(*page, HasSubstr("Язык формул"));
-        EXPECT_THAT(*page, Not(testing::ContainsRegex("@[A-Z_]+@"))) << "no placeholder left";
+        // std::regex: GoogleTest's own regular expressions on Windows know no brackets.
+        EXPECT_FALSE(std::regex_search(*page, std::regex("@[A-Z_]+@"))) << "no placeholder left";
         for (const char* text : c.shown)
             EXPECT_THAT(*page, HasSubstr(text));
         for (const char* text : c.notShown)
@@ -226,6 +230,7 @@ TEST(MakerTextsTest, AboutPageShowsVersionTextsAndContactsEscaped)
     }
 }
 
+#ifndef _WIN32
 // The tool that the build runs, given the details as a distributor would set them.
 class MakerTextsTool : public testing::Test {
 protected:
@@ -280,6 +285,12 @@ TEST_F(MakerTextsTool, RefusedDetailStopsTheBuildWithoutWritingAnything)
     EXPECT_EQ(Run({"text", Source("missing.txt.in"), Made("STR1.txt")}), 1);
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{});
 }
+#else
+TEST(MakerTextsTool, RunThroughTheShell)
+{
+    GTEST_SKIP() << "runs the tool through a POSIX shell; the Windows build runs the tool itself to make its texts";
+}
+#endif
 
 }  // namespace
 }  // namespace zef

@@ -3,6 +3,22 @@
 // Runs a piece of a test in a child process: as the unprivileged account 65534, which meets the
 // refused writes that root (the tests run as root in CI) bypasses; or under a deadline, so that
 // code that would wait for ever fails the test instead of stopping the suite; or to be killed.
+// Windows has neither fork nor a second account to switch to: there a test asks CanActAsNobody()
+// (false) and skips with its reason, and the tests that fork are compiled for POSIX only.
+
+#ifdef _WIN32
+
+namespace zef::test {
+
+enum class Account { Same, Nobody };
+
+inline bool CanActAsNobody() { return false; }
+
+inline constexpr const char* kNeedsNobody = "needs a second, unprivileged account, which Windows tests do not have";
+
+}  // namespace zef::test
+
+#else
 
 #include <grp.h>
 #include <signal.h>
@@ -98,3 +114,5 @@ inline void GiveTo(const std::filesystem::path& path, uid_t owner)
 }
 
 }  // namespace zef::test
+
+#endif

@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <filesystem>
@@ -39,6 +43,89 @@ inline std::vector<std::string> LinesOf(const std::string& text)
         lines.push_back(text.substr(start));
     return lines;
 }
+
+#ifdef _WIN32
+
+// `argument` quoted for a Windows command line, as the C runtime's parser reads it back: inside
+// quotes, backslashes are literal unless they come before a quote.
+inline std::wstring QuotedArgument(const std::wstring& argument)
+{
+    std::wstring quoted = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        quoted.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    quoted.append(backslashes * 2, L'\\');
+    return quoted + L"\"";
+}
+
+// A file handle that the child inherits.
+inline HANDLE InheritedHandle(const std::filesystem::path& file, bool write)
+{
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    return ::CreateFileW(file.c_str(), write ? GENERIC_WRITE : GENERIC_READ,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inherit,
+                         write ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// Runs the zef-calc at `program` in `folder` (which also takes its output files). Windows has no
+// second account to run it as: a test that needs one skips before it gets here.
+inline ZefCalcRun RunZefCalc(const std::string& program, const std::vector<std::string>& arguments,
+                             const std::filesystem::path& folder, const std::optional<std::string>& input = {},
+                             Account = Account::Same)
+{
+    const std::filesystem::path in = folder / ".zef-calc-in", out = folder / ".zef-calc-out",
+                                err = folder / ".zef-calc-err";
+    std::ofstream(in, std::ios::binary) << input.value_or("");
+    const auto wide = [](const std::string& utf8) {
+        return std::filesystem::path(std::u8string(utf8.begin(), utf8.end())).wstring();
+    };
+    std::wstring commandLine = QuotedArgument(wide(program));
+    for (const std::string& argument : arguments)
+        commandLine += L" " + QuotedArgument(wide(argument));
+
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = InheritedHandle(in, false);
+    startup.hStdOutput = InheritedHandle(out, true);
+    startup.hStdError = InheritedHandle(err, true);
+    PROCESS_INFORMATION process{};
+    ZefCalcRun run;
+    if (::CreateProcessW(wide(program).c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, folder.c_str(),
+                         &startup, &process)) {
+        if (::WaitForSingleObject(process.hProcess, 30000) == WAIT_TIMEOUT) {
+            run.hung = true;
+            ::TerminateProcess(process.hProcess, 1);
+            ::WaitForSingleObject(process.hProcess, INFINITE);
+        } else {
+            DWORD code = 0;
+            ::GetExitCodeProcess(process.hProcess, &code);
+            run.exitCode = static_cast<int>(code);
+        }
+        ::CloseHandle(process.hThread);
+        ::CloseHandle(process.hProcess);
+    } else {
+        ADD_FAILURE() << "cannot start " << program << ": Windows error " << ::GetLastError();
+    }
+    for (const HANDLE handle : {startup.hStdInput, startup.hStdOutput, startup.hStdError})
+        if (handle != INVALID_HANDLE_VALUE)
+            ::CloseHandle(handle);
+    run.out = ReadBytes(out);
+    run.err = ReadBytes(err);
+    std::filesystem::remove(in);
+    std::filesystem::remove(out);
+    std::filesystem::remove(err);
+    return run;
+}
+
+#else
 
 // Runs the zef-calc at `program` in `folder` (which also takes its output files) as `account`.
 inline ZefCalcRun RunZefCalc(const std::string& program, const std::vector<std::string>& arguments,
@@ -83,12 +170,15 @@ inline ZefCalcRun RunZefCalc(const std::string& program, const std::vector<std::
     return run;
 }
 
+#endif
+
 // zef-calc in `folder` on the saved inputs `folder`/zef.ft, with `arguments` after them; a hang
 // fails the test.
 inline ZefCalcRun RunZefCalcOnInputs(const std::filesystem::path& folder, std::vector<std::string> arguments,
                                      const std::optional<std::string>& input = {})
 {
-    arguments.insert(arguments.begin(), {"--inputs", (folder / "zef.ft").string()});
+    const std::u8string inputs = (folder / "zef.ft").u8string();
+    arguments.insert(arguments.begin(), {"--inputs", std::string(inputs.begin(), inputs.end())});
     ZefCalcRun run = RunZefCalc(ZEF_CALC, arguments, folder, input);
     EXPECT_FALSE(run.hung);
     return run;

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -277,7 +279,9 @@ TEST(WriteFailureReason, NamesTheCommonReasonsInRussian)
         {EACCES, "нет права на запись"},
         {EPERM, "нет права на запись"},
         {ENOSPC, "нет места на диске"},
+#ifdef EDQUOT
         {EDQUOT, "нет места на диске"},
+#endif
         {EISDIR, "есть папка с таким именем"},
         {ENXIO, "это не обычный файл"},
         {EROFS, "файловая система доступна только для чтения"},
@@ -293,6 +297,7 @@ TEST(WriteFailureReason, NamesTheCommonReasonsInRussian)
 }
 
 // The failure message for a report file in `directory` that must not be replaced.
+#ifndef _WIN32
 std::string FailureMessage(const std::filesystem::path& directory, const std::string& reason)
 {
     return "Не удалось записать отчет в файл " + PathText(ReportFilePath(directory)) + ":\n" + reason;
@@ -342,6 +347,12 @@ TEST_F(ReportRunTest, ReadOnlyReportFileGetsTheFailureMessage)
     EXPECT_EQ(end.exitCode, 0) << "2: opened, 3: not one message, 4: another message";
     EXPECT_EQ(ReadBytes(file), "the previous report");
 }
+#else
+TEST_F(ReportRunTest, FifoOrReadOnlyFileOfASecondAccountInTheReportsPlace)
+{
+    GTEST_SKIP() << "FIFOs and a second account are POSIX things; the Windows refusals are in test_files";
+}
+#endif
 
 TEST_F(ReportRunTest, StartDuringARunStartsAfreshWithTheNewValues)
 {

@@ -1,4 +1,4 @@
-#include "files/TemporaryFile.h"
+#include "files/TemporaryFilePosix.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "files/TemporaryFile.h"
+#include "files/TemporaryFilePosix.h"
 
 namespace zef {
 namespace {

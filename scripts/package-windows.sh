@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs what is missing, cross-builds zef-calc.exe for 64-bit Windows in build-mingw/ (as
+# scripts/test.sh does) and packs it: build-mingw/zef-calc-<version>-windows-x64.zip holding
+# zef-calc.exe (no DLL needed beside it), ПРОЧТИ.txt and the licence agreement ЛИЦЕНЗИЯ.txt, both
+# in UTF-8 with CR LF, as Notepad shows them. Prints the zip's path last.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+build=build-mingw
+cmake -S . -B "$build" -G Ninja --toolchain "$PWD/cmake/MinGW.cmake" >/dev/null
+cmake --build "$build" --target zef-calc
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+released=$(sed -n 's/^set(ZEF_RELEASE_DATE "\(.*\)")$/\1/p' CMakeLists.txt)
+
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+x86_64-w64-mingw32-strip -o "$stage/zef-calc.exe" "$build/app/zef-calc.exe"
+# A text for Notepad: a UTF-8 byte order mark and CR LF line ends.
+as_windows_text() { printf '\xef\xbb\xbf'; sed 's/$/\r/'; }
+as_windows_text <packaging/windows/ПРОЧТИ.txt >"$stage/ПРОЧТИ.txt"
+# The licence the program itself shows (its built-in text, Windows-1251 with CR LF and a NUL).
+tr -d '\000' <"$build/resources/texts/STR1.txt" | iconv -f CP1251 -t UTF-8 | tr -d '\r' |
+  as_windows_text >"$stage/ЛИЦЕНЗИЯ.txt"
+
+zip_file="$build/zef-calc-$version-windows-x64.zip"
+rm -f "$zip_file"
+# Python's zipfile marks the Cyrillic names as UTF-8, which Windows' own unpacker reads.
+# The release day as every file's time, so that the same sources give the same zip.
+python3 - "$stage" "$zip_file" "$released" <<'PY'
+import os, sys, zipfile
+stage, target = sys.argv[1], sys.argv[2]
+day = tuple(int(part) for part in sys.argv[3].split("-"))
+with zipfile.ZipFile(target, "w", zipfile.ZIP_DEFLATED) as archive:
+    for name in ["zef-calc.exe", "ПРОЧТИ.txt", "ЛИЦЕНЗИЯ.txt"]:
+        info = zipfile.ZipInfo(name, date_time=day + (0, 0, 0))
+        info.compress_type = zipfile.ZIP_DEFLATED
+        info.external_attr = 0o644 << 16
+        with open(os.path.join(stage, name), "rb") as source:
+            archive.writestr(info, source.read())
+PY
+echo "$zip_file"

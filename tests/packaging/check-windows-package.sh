@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# CI: makes the Windows zip (scripts/package-windows.sh), unpacks it and runs zef-calc.exe under
+# Wine on the built-in values, in a folder of its own; its output must be the Linux build's
+# (build/app/zef-calc, likewise alone in a folder) byte for byte. Then the same with a report,
+# whose bytes must be the same too.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+zip_file=$(scripts/package-windows.sh | tail -n 1)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/windows" "$work/linux"
+(cd "$work/windows" && unzip -q "$OLDPWD/$zip_file")
+for name in zef-calc.exe ПРОЧТИ.txt ЛИЦЕНЗИЯ.txt; do
+  [ -s "$work/windows/$name" ] || { echo "the zip holds no $name"; exit 1; }
+done
+if x86_64-w64-mingw32-objdump -p "$work/windows/zef-calc.exe" | grep -E 'DLL Name: (libstdc|libgcc|libwinpthread)'; then
+  echo "zef-calc.exe needs a MinGW runtime DLL beside it (above)"
+  exit 1
+fi
+cp build/app/zef-calc "$work/linux/"
+
+export WINEPREFIX="$PWD/build-mingw/wine-prefix" WINEDEBUG=-all
+for arguments in "" "--json" "--power 1.2 --unit MW --chamber closed --grilles 2 --report"; do
+  echo "-- zef-calc $arguments"
+  # shellcheck disable=SC2086
+  (cd "$work/windows" && /usr/lib/wine/wine64 ./zef-calc.exe $arguments >out.txt)
+  # shellcheck disable=SC2086
+  (cd "$work/linux" && ./zef-calc $arguments >out.txt)
+  cmp "$work/windows/out.txt" "$work/linux/out.txt"
+done
+cmp "$work/windows/Отчетzef.doc" "$work/linux/Отчетzef.doc"
+echo "zef-calc.exe prints and writes what the Linux build does"
