@@ -6,40 +6,10 @@
 #include "files/AtomicFile.h"
 #include "files/FileBytes.h"
 #include "files/UserConfigFolder.h"
-#include "formula/NumberText.h"
-#include "params/IniFile.h"
+#include "params/SavedInputsContent.h"
 
 namespace zef {
 namespace {
-
-struct SavedInput {
-    std::string_view key;
-    std::string_view defaultText;
-};
-
-// A line without "=" is a key whose default is the empty text.
-SavedInput Split(std::string_view line)
-{
-    const std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos)
-        return {line, {}};
-    return {line.substr(0, equals), line.substr(equals + 1)};
-}
-
-// The value to publish for the file's text, in the kind the named value has now.
-DataValue ValueOfKind(DataValue::Kind kind, const std::string& text, std::string_view defaultText)
-{
-    switch (kind) {
-    case DataValue::Kind::Integer:
-        return DataValue::Integer(TextToInteger(text.empty() ? defaultText : text));
-    case DataValue::Kind::Real:
-        return DataValue::Real(TextToReal(text));
-    case DataValue::Kind::Empty:
-    case DataValue::Kind::Text:
-        break;
-    }
-    return DataValue::Text(text);
-}
 
 // The file's content for Load and Save: the file's own, or while it does not exist the starting
 // values' file's; Failed when the file is there but cannot be read, and then `error` says why.
@@ -65,13 +35,7 @@ std::filesystem::path SavedInputsFile::Load()
 {
     std::string bytes;
     const FileRead read = ReadContent(location_, bytes);
-    const IniFile ini(std::move(bytes));
-    for (const std::string_view line : kSavedInputLines) {
-        const SavedInput input = Split(line);
-        const NamedValueStore::Binding binding = store_.Bind(input.key);
-        const std::string text = ini.Value(kSavedInputsSection, input.key).value_or(std::string(input.defaultText));
-        binding.Write(ValueOfKind(binding.Read().ValueKind(), text, input.defaultText));
-    }
+    LoadSavedInputs(store_, std::move(bytes));
     return read == FileRead::Missing && !location_.startingValues.empty() ? location_.startingValues : location_.file;
 }
 
@@ -81,17 +45,13 @@ bool SavedInputsFile::Save(std::error_code* error)
     // A file that is there but cannot be read is not replaced: its other lines would be lost.
     if (ReadContent(location_, bytes, error) == FileRead::Failed)
         return false;
-    IniFile ini(std::move(bytes));
-    for (const std::string_view line : kSavedInputLines) {
-        const std::string_view key = Split(line).key;
-        ini.SetValue(kSavedInputsSection, key, AsText(store_.Bind(key).Read()));
-    }
+    const std::string content = SaveSavedInputs(store_, std::move(bytes));
     // The user's config folder may not exist yet.
     std::error_code folderError;
     if (const std::filesystem::path folder = location_.file.parent_path(); !folder.empty())
         std::filesystem::create_directories(folder, folderError);
     std::error_code writeError;
-    if (WriteFileAtomically(location_.file, ini.Bytes(), &writeError))
+    if (WriteFileAtomically(location_.file, content, &writeError))
         return true;
     // Where the folder is still missing, why it could not be made tells more than its absence.
     if (error)

@@ -1,14 +1,11 @@
 #include "web/binding/PageSession.h"
 
-#include <filesystem>
 #include <utility>
 
 #include "calc/core/ResultTabs.h"
 #include "calc/core/RoomVolumeFromTexts.h"
 #include "calc/core/SavedTextsThatAreNoNumbers.h"
-#include "files/AtomicFile.h"
-#include "files/FileBytes.h"
-#include "params/SavedInputsFile.h"
+#include "params/SavedInputsContent.h"
 #include "report/core/RenderReport.h"
 #include "report/core/ReportDataItems.h"
 #include "report/core/ReportTemplates.h"
@@ -16,20 +13,6 @@
 namespace zef::web {
 
 namespace {
-
-// The saved inputs pass through the module's own memory file system, so that they are read and
-// written by the very code the window uses.
-const std::filesystem::path kWorkFolder = "/page";
-
-std::filesystem::path InputsFile(std::string_view bytes)
-{
-    std::filesystem::create_directories(kWorkFolder);
-    const std::filesystem::path file = kWorkFolder / std::string(kSavedInputsFileName);
-    std::filesystem::remove(file);
-    if (!bytes.empty())
-        WriteFileAtomically(file, bytes);
-    return file;
-}
 
 SourceField FieldAt(int index) { return kSourceFields.at(static_cast<std::size_t>(index)); }
 
@@ -46,7 +29,7 @@ PageSession::PageSession() : room_(store_, messages_) {}
 
 std::vector<PageMessage> PageSession::LoadInputs(std::string_view zefFt)
 {
-    SavedInputsFile(store_, InputsFile(zefFt)).Load();
+    LoadSavedInputs(store_, std::string(zefFt));
     room_.FillSourceFields();
     const std::vector<SavedTextThatIsNoNumber> noNumbers = SavedTextsThatAreNoNumbers(room_);
     if (noNumbers.empty())
@@ -54,14 +37,7 @@ std::vector<PageMessage> PageSession::LoadInputs(std::string_view zefFt)
     return {{std::string(Text(UserText::SavedValueNotANumberCaption)), SavedTextsNotice(noNumbers)}};
 }
 
-std::string PageSession::SaveInputs(std::string_view zefFt)
-{
-    const std::filesystem::path file = InputsFile(zefFt);
-    SavedInputsFile(store_, file).Save();
-    std::string bytes;
-    ReadFileBytes(file, bytes);
-    return bytes;
-}
+std::string PageSession::SaveInputs(std::string_view zefFt) { return SaveSavedInputs(store_, std::string(zefFt)); }
 
 NumberEdit PageSession::EnterFieldText(int field, std::string_view text)
 {
