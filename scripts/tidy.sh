@@ -6,8 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_dir=${1:-build}
+# The Windows implementations of the file layer build only for Windows (build-mingw/), whose
+# headers the Linux compile database does not know.
 mapfile -t files < <(git ls-files 'platform/*.cpp' 'texts/*.cpp' 'formula/*.cpp' 'params/*.cpp' 'encoding/*.cpp' \
-  'files/*.cpp' 'calc/core/*.cpp' 'report/core/*.cpp' 'resources/*.cpp' 'resources/maker/*.cpp')
+  'files/*.cpp' 'calc/core/*.cpp' 'report/core/*.cpp' 'resources/*.cpp' 'resources/maker/*.cpp' ':!*Windows.cpp')
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 clang-tidy -p "$build_dir" --quiet "${files[@]}" >"$log" 2>/dev/null || true

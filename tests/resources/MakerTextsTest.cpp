@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "encoding/Cp1251.h"
@@ -21,6 +21,21 @@
 
 namespace zef {
 namespace {
+
+// Whether `page` still holds a placeholder: "@", capitals or "_", "@". (Neither std::regex, which
+// gives GCC 12 false warnings, nor GoogleTest's own expressions, bracketless on Windows.)
+bool HasPlaceholder(std::string_view page)
+{
+    const auto isNameCharacter = [](char c) { return (c >= 'A' && c <= 'Z') || c == '_'; };
+    for (std::size_t at = page.find('@'); at != std::string_view::npos; at = page.find('@', at + 1)) {
+        std::size_t end = at + 1;
+        while (end < page.size() && isNameCharacter(page[end]))
+            ++end;
+        if (end > at + 1 && end < page.size() && page[end] == '@')
+            return true;
+    }
+    return false;
+}
 
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -221,8 +236,7 @@ TEST(MakerTextsTest, AboutPageShowsVersionTextsAndContactsEscaped)
         EXPECT_THAT(*page, HasSubstr("<p> Описание &lt;b&gt;</p>\n<p>вторая строка</p>"));
         EXPECT_THAT(*page, HasSubstr("<p>СОГЛАШЕНИЕ</p>\n<p>пункт &amp; &quot;условие&quot;<br>\nещё</p>"));
         EXPECT_THAT(*page, HasSubstr("Язык формул"));
-        // std::regex: GoogleTest's own regular expressions on Windows know no brackets.
-        EXPECT_FALSE(std::regex_search(*page, std::regex("@[A-Z_]+@"))) << "no placeholder left";
+        EXPECT_FALSE(HasPlaceholder(*page)) << "no placeholder left";
         for (const char* text : c.shown)
             EXPECT_THAT(*page, HasSubstr(text));
         for (const char* text : c.notShown)
