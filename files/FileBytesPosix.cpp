@@ -7,10 +7,10 @@
 #include <cerrno>
 #include <system_error>
 
+#include "files/ReadFailure.h"
+
 namespace zef {
 namespace {
-
-std::string SystemText(int error) { return std::generic_category().message(error); }
 
 // Why the open file `fd` is not to be read as a file's content: 0 when it is, or the error
 // number (ENXIO for anything but a folder or a regular file).
@@ -51,11 +51,8 @@ FileRead ReadFileBytes(const std::filesystem::path& file, std::string& bytes, st
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int failure = errno;
-        if (reason)
-            *reason = SystemText(failure);
-        if (error)
-            *error = std::error_code(failure, std::generic_category());
-        return failure == ENOENT ? FileRead::Missing : FileRead::Failed;
+        return TellReadFailure(failure == ENOENT ? FileRead::Missing : FileRead::Failed, failure, SystemText(failure),
+                               reason, error);
     }
     struct stat status {};
     int failure = NotReadableAsContent(fd, status);
@@ -68,11 +65,8 @@ FileRead ReadFileBytes(const std::filesystem::path& file, std::string& bytes, st
     if (failure == 0)
         return FileRead::Done;
     bytes.clear();
-    if (reason)
-        *reason = notRegular ? kNotARegularFileText : SystemText(failure);
-    if (error)
-        *error = std::error_code(failure, std::generic_category());
-    return FileRead::Failed;
+    return TellReadFailure(FileRead::Failed, failure, notRegular ? kNotARegularFileText : SystemText(failure), reason,
+                           error);
 }
 
 }  // namespace zef

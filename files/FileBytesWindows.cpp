@@ -4,12 +4,11 @@
 #include <system_error>
 
 #include "files/FileBytes.h"
+#include "files/ReadFailure.h"
 #include "files/WindowsErrors.h"
 
 namespace zef {
 namespace {
-
-std::string SystemText(int error) { return std::generic_category().message(error); }
 
 // Why `file`, open as `handle`, is not to be read as a file's content: 0 when it is a file on a
 // disk, else ENXIO (a console, a pipe, a device such as NUL).
@@ -55,11 +54,8 @@ FileRead ReadFileBytes(const std::filesystem::path& file, std::string& bytes, st
     int failure = 0;
     const HANDLE handle = OpenForReading(file, failure);
     if (handle == INVALID_HANDLE_VALUE) {
-        if (reason)
-            *reason = SystemText(failure);
-        if (error)
-            *error = std::error_code(failure, std::generic_category());
-        return failure == ENOENT ? FileRead::Missing : FileRead::Failed;
+        return TellReadFailure(failure == ENOENT ? FileRead::Missing : FileRead::Failed, failure, SystemText(failure),
+                               reason, error);
     }
     failure = NotReadableAsContent(handle);
     const bool notRegular = failure == ENXIO;
@@ -73,11 +69,8 @@ FileRead ReadFileBytes(const std::filesystem::path& file, std::string& bytes, st
     if (failure == 0)
         return FileRead::Done;
     bytes.clear();
-    if (reason)
-        *reason = notRegular ? kNotARegularFileText : SystemText(failure);
-    if (error)
-        *error = std::error_code(failure, std::generic_category());
-    return FileRead::Failed;
+    return TellReadFailure(FileRead::Failed, failure, notRegular ? kNotARegularFileText : SystemText(failure), reason,
+                           error);
 }
 
 }  // namespace zef

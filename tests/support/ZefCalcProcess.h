@@ -44,6 +44,24 @@ inline std::vector<std::string> LinesOf(const std::string& text)
     return lines;
 }
 
+// The files that stand in for a zef-calc run's standard input, output and error, in the run's
+// folder: the input written first, the output and error read back and all three removed after.
+struct StreamFiles {
+    StreamFiles(const std::filesystem::path& folder, const std::optional<std::string>& input)
+        : in(folder / ".zef-calc-in"), out(folder / ".zef-calc-out"), err(folder / ".zef-calc-err")
+    {
+        std::ofstream(in, std::ios::binary) << input.value_or("");
+    }
+    void Collect(ZefCalcRun& run) const
+    {
+        run.out = ReadBytes(out);
+        run.err = ReadBytes(err);
+        for (const std::filesystem::path& file : {in, out, err})
+            std::filesystem::remove(file);
+    }
+    std::filesystem::path in, out, err;
+};
+
 #ifdef _WIN32
 
 // `argument` quoted for a Windows command line, as the C runtime's parser reads it back: inside
@@ -80,9 +98,8 @@ inline ZefCalcRun RunZefCalc(const std::string& program, const std::vector<std::
                              const std::filesystem::path& folder, const std::optional<std::string>& input = {},
                              Account = Account::Same)
 {
-    const std::filesystem::path in = folder / ".zef-calc-in", out = folder / ".zef-calc-out",
-                                err = folder / ".zef-calc-err";
-    std::ofstream(in, std::ios::binary) << input.value_or("");
+    const StreamFiles streams(folder, input);
+    const std::filesystem::path &in = streams.in, &out = streams.out, &err = streams.err;
     const auto wide = [](const std::string& utf8) {
         return std::filesystem::path(std::u8string(utf8.begin(), utf8.end())).wstring();
     };
@@ -117,11 +134,7 @@ inline ZefCalcRun RunZefCalc(const std::string& program, const std::vector<std::
     for (const HANDLE handle : {startup.hStdInput, startup.hStdOutput, startup.hStdError})
         if (handle != INVALID_HANDLE_VALUE)
             ::CloseHandle(handle);
-    run.out = ReadBytes(out);
-    run.err = ReadBytes(err);
-    std::filesystem::remove(in);
-    std::filesystem::remove(out);
-    std::filesystem::remove(err);
+    streams.Collect(run);
     return run;
 }
 
@@ -132,9 +145,8 @@ inline ZefCalcRun RunZefCalc(const std::string& program, const std::vector<std::
                              const std::filesystem::path& folder, const std::optional<std::string>& input = {},
                              Account account = Account::Same)
 {
-    const std::filesystem::path in = folder / ".zef-calc-in", out = folder / ".zef-calc-out",
-                                err = folder / ".zef-calc-err";
-    std::ofstream(in, std::ios::binary) << input.value_or("");
+    const StreamFiles streams(folder, input);
+    const std::filesystem::path &in = streams.in, &out = streams.out, &err = streams.err;
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -162,11 +174,7 @@ inline ZefCalcRun RunZefCalc(const std::string& program, const std::vector<std::
     ZefCalcRun run;
     run.hung = end.hung;
     run.exitCode = end.exitCode;
-    run.out = ReadBytes(out);
-    run.err = ReadBytes(err);
-    std::filesystem::remove(in);
-    std::filesystem::remove(out);
-    std::filesystem::remove(err);
+    streams.Collect(run);
     return run;
 }
 

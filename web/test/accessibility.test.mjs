@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
-import { openPage, serve, startBrowser } from './browser.mjs';
+import { serve, startBrowser, withOpenedPage } from './browser.mjs';
 import { calculate, closeMessages, typeInto } from './page-driver.mjs';
 
 const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
@@ -24,15 +24,7 @@ after(async () => {
   await server?.stop();
 });
 
-async function withPage(body) {
-  const opened = await openPage(chromium, server.url);
-  try {
-    await body(opened.page);
-    assert.deepEqual(opened.errors, [], 'the page raised no script error');
-  } finally {
-    await opened.close();
-  }
-}
+const withPage = (body) => withOpenedPage(chromium, server.url, {}, body);
 
 // The WCAG 2.1 A and AA rules that the page breaks, each with the elements that break it.
 async function violations(page) {

@@ -1,5 +1,6 @@
 // Headless Chromium (the system's browser, driven by puppeteer-core) on the page, served from
 // this machine or opened from a file, for the page's tests and its benchmark.
+import assert from 'node:assert/strict';
 import { mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -76,4 +77,16 @@ export async function openPage(browser, url, { width = 800, height = 900, before
       await rm(downloads, { recursive: true, force: true });
     },
   };
+}
+
+// Runs `body(page, opened)` on a page opened as openPage opens it, then closes it; the page must
+// have raised no script error.
+export async function withOpenedPage(browser, url, options, body) {
+  const opened = await openPage(browser, url, options);
+  try {
+    await body(opened.page, opened);
+    assert.deepEqual(opened.errors, [], 'the page raised no script error');
+  } finally {
+    await opened.close();
+  }
 }

@@ -14,7 +14,7 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { promisify } from 'node:util';
 import { after, before, describe, test } from 'node:test';
-import { openPage, serve, startBrowser, startFirefox } from './browser.mjs';
+import { serve, startBrowser, startFirefox, withOpenedPage } from './browser.mjs';
 import {
   calculate, calculateRoom, closeMessages, fieldTexts, openInputs, pageRows, raiseCounts, typeInto,
 } from './page-driver.mjs';
@@ -63,15 +63,7 @@ function pageTests(target) {
   // A test that needs Chromium's downloads or printing.
   const chromiumTest = target.someTests ? () => {} : test;
 
-  async function withPage(options, body) {
-    const opened = await openPage(await target.browser(), target.url(), options);
-    try {
-      await body(opened.page, opened);
-      assert.deepEqual(opened.errors, [], 'the page raised no script error');
-    } finally {
-      await opened.close();
-    }
-  }
+  const withPage = async (options, body) => withOpenedPage(await target.browser(), target.url(), options, body);
 
   // The room's zef.ft opened, its choices made, calculated and its counts raised; the notices of
   // opening the file and the messages of calculating.
