@@ -16,6 +16,10 @@ public:
 
     // Plain reference %i.
     virtual std::optional<DataValue> Value() = 0;
+    // Where a source that keeps its value at one place for as long as it lives keeps it: the
+    // formula element then reads a plain reference there at every evaluation, without asking
+    // Value(). Null for a source that makes its value on request.
+    virtual const DataValue* ValuePlace() const { return nullptr; }
     // Parameter reference %i(x); by default the parameter is ignored.
     virtual std::optional<DataValue> ValueWithParameter(const DataValue& parameter);
 

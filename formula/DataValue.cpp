@@ -24,8 +24,6 @@ DataValue DataValue::FailureMarker(int errorKind)
     return result;
 }
 
-bool DataValue::IsFailureMarker() const { return kind_ == Kind::Empty && text_ == kFailureMarkerText; }
-
 namespace {
 
 // The nearest integer (ties to the even one) kept to its low 32 bits, as two's complement. Every

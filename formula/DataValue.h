@@ -53,6 +53,8 @@ private:
 
 inline constexpr const char* kFailureMarkerText = "MathParse Exception";
 
+inline bool DataValue::IsFailureMarker() const { return kind_ == Kind::Empty && text_ == kFailureMarkerText; }
+
 double TextToReal(std::string_view text);  // NumberText.h
 
 // Readings of a value (number text rules): empty reads as 0 and as the empty text. AsReal is

@@ -10,8 +10,6 @@ namespace zef {
 
 namespace {
 
-bool IsFailureMarker(const DataValue& value) { return value.IsEmpty() && value.TextPart() == kFailureMarkerText; }
-
 // A value read through an argument as a number; false when it lies beyond the double range.
 bool ReadAsNumber(const DataValue& value, double& number)
 {
@@ -20,11 +18,6 @@ bool ReadAsNumber(const DataValue& value, double& number)
 }
 
 }  // namespace
-
-THIMathParse::Evaluation::Evaluation(THIMathParse& element, const DataValue* incoming, std::size_t incomingCount)
-    : element_(element), incoming_(incoming), incomingLeft_(incomingCount)
-{
-}
 
 // Every step either goes on to the next or fails. Operands are always finite, so a result that
 // is not tells of an arithmetic fault. Whatever else goes wrong while the steps run (a source
@@ -52,11 +45,21 @@ bool THIMathParse::Evaluation::Run(const FormulaProgram& program, double& value,
                 if (finite(*top))
                     continue;
                 break;
-            case FormulaOperation::FirstRead:
-                if (!FirstRead(step->slot, *++top, kind))
+            case FormulaOperation::FirstRead: {
+                // A real kept at the source's place, as the calculation's arguments are, is read
+                // here; anything else in FirstRead.
+                const DataValue* place = element_.valuePlaces_[step->slot];
+                ++top;
+                if (place != nullptr && place->ValueKind() == DataValue::Kind::Real) {
+                    *top = place->RealPart();
+                    if (!finite(*top))
+                        break;
+                } else if (!FirstRead(step->slot, *top, kind)) {
                     break;
+                }
                 element_.argumentValues_[step->slot] = *top;
                 continue;
+            }
             case FormulaOperation::KeptRead:
                 *++top = element_.argumentValues_[step->slot];
                 continue;
@@ -174,18 +177,23 @@ bool THIMathParse::Evaluation::Run(const FormulaProgram& program, double& value,
     return true;
 }
 
-// A plain reference read for the first time: from the source if it gives an answer, otherwise
-// from the next incoming value. A failure marker of another formula element fails this one.
+// A plain reference read for the first time: at the source's value place, from the source if it
+// gives an answer, otherwise from the next incoming value. A failure marker of another formula
+// element fails this one.
 bool THIMathParse::Evaluation::FirstRead(std::uint32_t slot, double& value, FormulaErrorKind& kind)
 {
-    ArgumentSource* source = element_.sources_[slot];
-    const std::optional<DataValue> answer = source != nullptr ? source->Value() : std::optional<DataValue>();
-    const DataValue& read = answer ? *answer : NextIncoming();
-    if (IsFailureMarker(read)) {
-        kind = read.IntegerPart() > 0 ? FormulaErrorKind::Evaluation : FormulaErrorKind::Syntax;
+    const DataValue* read = element_.valuePlaces_[slot];
+    std::optional<DataValue> answer;
+    if (read == nullptr) {
+        if (ArgumentSource* source = element_.sources_[slot])
+            answer = source->Value();
+        read = answer ? &*answer : &NextIncoming();
+    }
+    if (read->IsFailureMarker()) {
+        kind = read->IntegerPart() > 0 ? FormulaErrorKind::Evaluation : FormulaErrorKind::Syntax;
         return false;
     }
-    return ReadAsNumber(read, value);
+    return ReadAsNumber(*read, value);
 }
 
 // The source's value for a parameter; an unconnected slot gives 0.

@@ -13,7 +13,10 @@ namespace zef {
 class THIMathParse::Evaluation {
 public:
     // `incoming` supplies the unconnected arguments one by one; it must outlive the evaluation.
-    Evaluation(THIMathParse& element, const DataValue* incoming, std::size_t incomingCount);
+    Evaluation(THIMathParse& element, const DataValue* incoming, std::size_t incomingCount)
+        : element_(element), incoming_(incoming), incomingLeft_(incomingCount)
+    {
+    }
 
     // True with the formula's value, or false with the first fault and the bytes of the text
     // consumed where it was found.

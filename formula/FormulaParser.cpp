@@ -102,16 +102,30 @@ private:
     {
         Emit(FormulaInstruction{operation}, popped, pushed);
     }
-    // Writes a binary operation whose right operand's steps begin at `rightStart`. A right
-    // operand that is a number alone is taken into the operation as `withNumber`, one step less.
-    void EmitBinary(FormulaOperation operation, FormulaOperation withNumber, std::size_t rightStart)
+    // Writes a binary operation whose operands' steps begin at `leftStart` and `rightStart`. A right
+    // operand that is a number alone is taken into the operation as `withNumber`, one step less;
+    // so is a left one when the operation is commutative (a sum or a product is the same double
+    // either way round), and the number is then applied after the right operand's steps.
+    void EmitBinary(FormulaOperation operation, FormulaOperation withNumber, std::size_t leftStart,
+                    std::size_t rightStart)
     {
         auto& steps = program_.instructions;
-        if (withNumber != operation && steps.size() == rightStart + 1 &&
-            steps.back().operation == FormulaOperation::Number) {
+        if (withNumber == operation) {
+            Emit(operation, 2, 1);
+            return;
+        }
+        if (steps.size() == rightStart + 1 && steps.back().operation == FormulaOperation::Number) {
             steps.back().operation = withNumber;
             steps.back().position = Position();
             --depth_;
+            return;
+        }
+        const bool commutative = operation == FormulaOperation::Add || operation == FormulaOperation::Multiply;
+        if (commutative && rightStart == leftStart + 1 && steps[leftStart].operation == FormulaOperation::Number) {
+            FormulaInstruction withLeftNumber{withNumber};
+            withLeftNumber.number = steps[leftStart].number;
+            steps.erase(steps.begin() + static_cast<std::ptrdiff_t>(leftStart));
+            Emit(withLeftNumber, 2, 1);
             return;
         }
         Emit(operation, 2, 1);
@@ -131,6 +145,7 @@ void Parser::Expression()
 {
     if (++nesting_ > kMaxNesting)
         Stop(FormulaErrorKind::Evaluation);
+    const std::size_t leftStart = program_.instructions.size();
     Term();
     while (token_.IsOperator('+') || token_.IsOperator('-')) {
         const bool add = token_.symbol == '+';
@@ -138,9 +153,9 @@ void Parser::Expression()
         const std::size_t rightStart = program_.instructions.size();
         Term();
         if (add)
-            EmitBinary(FormulaOperation::Add, FormulaOperation::AddNumber, rightStart);
+            EmitBinary(FormulaOperation::Add, FormulaOperation::AddNumber, leftStart, rightStart);
         else
-            EmitBinary(FormulaOperation::Subtract, FormulaOperation::SubtractNumber, rightStart);
+            EmitBinary(FormulaOperation::Subtract, FormulaOperation::SubtractNumber, leftStart, rightStart);
     }
     --nesting_;
 }
@@ -148,6 +163,7 @@ void Parser::Expression()
 // Term = Power {("*" | "/" | "div" | "mod") Power}
 void Parser::Term()
 {
+    const std::size_t leftStart = program_.instructions.size();
     Power();
     for (;;) {
         FormulaOperation operation;
@@ -168,19 +184,20 @@ void Parser::Term()
         Advance();
         const std::size_t rightStart = program_.instructions.size();
         Power();
-        EmitBinary(operation, withNumber, rightStart);
+        EmitBinary(operation, withNumber, leftStart, rightStart);
     }
 }
 
 // Power = SignedOperand {"^" SignedOperand}
 void Parser::Power()
 {
+    const std::size_t leftStart = program_.instructions.size();
     SignedOperand();
     while (token_.IsOperator('^')) {
         Advance();
         const std::size_t rightStart = program_.instructions.size();
         SignedOperand();
-        EmitBinary(FormulaOperation::Raise, FormulaOperation::RaiseNumber, rightStart);
+        EmitBinary(FormulaOperation::Raise, FormulaOperation::RaiseNumber, leftStart, rightStart);
     }
 }
 

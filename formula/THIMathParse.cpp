@@ -33,13 +33,16 @@ void THIMathParse::SetArgumentCount(int count)
         lastFormIsCurrent_ = false;
     }
     sources_.resize(slots, nullptr);
+    valuePlaces_.resize(slots, nullptr);
     argumentValues_.resize(slots);
 }
 
 void THIMathParse::ConnectArgument(int slot, ArgumentSource* source)
 {
-    if (slot >= 1 && slot <= static_cast<int>(sources_.size()))
+    if (slot >= 1 && slot <= static_cast<int>(sources_.size())) {
         sources_[slot - 1] = source;
+        valuePlaces_[slot - 1] = source != nullptr ? source->ValuePlace() : nullptr;
+    }
 }
 
 void THIMathParse::SetFormula(const DataValue& formula)
@@ -48,8 +51,19 @@ void THIMathParse::SetFormula(const DataValue& formula)
         SetFormulaText(formula.TextPart());
 }
 
+// A calculation that sets its texts in turn finds the next text kept right after the current
+// one; kept texts differ from one another, so that one comparison also tells that the text has
+// changed.
 void THIMathParse::SetFormulaText(std::string_view formula)
 {
+    if (lastFormIsCurrent_) {
+        const std::size_t next = (lastForm_ + 1) % keptForms_.size();
+        if (next != lastForm_ && keptForms_[next].text == formula) {
+            formula_.assign(formula);
+            lastForm_ = next;
+            return;
+        }
+    }
     if (formula == formula_)
         return;
     formula_.assign(formula);
@@ -72,6 +86,10 @@ void THIMathParse::SetResultHandler(std::function<void(const DataValue&)> handle
 
 void THIMathParse::SetErrorHandler(std::function<void(const DataValue&)> handler) { onError_ = std::move(handler); }
 
+// No incoming value and one empty one read alike: an argument past the incoming values reads as
+// empty.
+void THIMathParse::Evaluate() { Run(nullptr, 0); }
+
 void THIMathParse::Evaluate(const DataValue& incoming) { Run(&incoming, 1); }
 
 void THIMathParse::Evaluate(std::vector<DataValue> incoming) { Run(incoming.data(), incoming.size()); }
@@ -92,25 +110,23 @@ void THIMathParse::Run(const DataValue* incoming, std::size_t incomingCount)
 
 // A calculation that runs several texts in turn sets them in the same order every time, so the
 // form kept after the last one used is looked at first.
-const FormulaProgram& THIMathParse::ParsedForm()
+const FormulaProgram& THIMathParse::FindOrParseForm()
 {
-    if (!lastFormIsCurrent_) {
-        const std::size_t count = keptForms_.size();
-        std::size_t found = count;
-        for (std::size_t i = 1; i <= count && found == count; ++i) {
-            const std::size_t candidate = (lastForm_ + i) % count;
-            if (keptForms_[candidate].text == formula_)
-                found = candidate;
-        }
-        if (found == count) {
-            if (count >= kMaxKeptForms)
-                keptForms_.clear();
-            keptForms_.push_back({formula_, ParseFormula(formula_, static_cast<int>(sources_.size()))});
-            found = keptForms_.size() - 1;
-        }
-        lastForm_ = found;
-        lastFormIsCurrent_ = true;
+    const std::size_t count = keptForms_.size();
+    std::size_t found = count;
+    for (std::size_t i = 1; i <= count && found == count; ++i) {
+        const std::size_t candidate = (lastForm_ + i) % count;
+        if (keptForms_[candidate].text == formula_)
+            found = candidate;
     }
+    if (found == count) {
+        if (count >= kMaxKeptForms)
+            keptForms_.clear();
+        keptForms_.push_back({formula_, ParseFormula(formula_, static_cast<int>(sources_.size()))});
+        found = keptForms_.size() - 1;
+    }
+    lastForm_ = found;
+    lastFormIsCurrent_ = true;
     return keptForms_[lastForm_].program;
 }
 

@@ -53,7 +53,8 @@ public:
 
     // Evaluates the formula now with the incoming value(s) supplying unconnected arguments.
     // Not re-entrant: a source must not change or evaluate this element while it is read.
-    void Evaluate(const DataValue& incoming = {});
+    void Evaluate();  // with one empty incoming value
+    void Evaluate(const DataValue& incoming);
     void Evaluate(std::vector<DataValue> incoming);
 
     // The last result in the result kind, or the failure marker after a failed evaluation.
@@ -67,13 +68,19 @@ private:
     class Evaluation;
 
     void Run(const DataValue* incoming, std::size_t incomingCount);
-    const FormulaProgram& ParsedForm();  // of the current text, parsed now if it is not kept
+    // The parsed form of the current text: the one used last while the text is unchanged.
+    const FormulaProgram& ParsedForm()
+    {
+        return lastFormIsCurrent_ ? keptForms_[lastForm_].program : FindOrParseForm();
+    }
+    const FormulaProgram& FindOrParseForm();  // a kept form of the text, or the text parsed now
     void Succeed(double value);
     void Fail(Error error);
 
     MessageService* messages_;
     std::string formula_;
     std::vector<ArgumentSource*> sources_;
+    std::vector<const DataValue*> valuePlaces_;  // per slot: its source's value place, or null
     struct KeptForm {
         std::string text;
         FormulaProgram program;  // for the argument count

@@ -2,8 +2,9 @@
 // or let a fault escape, a success must give a finite value and a failure a position inside the
 // text. An element that runs the kept parsed form of a text (evaluated before, with another text
 // in between) must read the same arguments in the same order and come to the same outcome as a
-// fresh element that parses it. The first bytes choose the element's set-up and its argument
-// sources, the rest is the formula text.
+// fresh element that parses it. Sources that give their plain values at a value place must bring
+// the element to the same outcome as sources asked for them. The first bytes choose the element's set-up and its
+// argument sources, the rest is the formula text.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <bit>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "formula/THIMathParse.h"
@@ -44,6 +46,8 @@ public:
         log_.push_back(static_cast<double>(row));
         return Logged(3, static_cast<double>(column));
     }
+    // The same source with its plain value at a value place, where it has one.
+    std::unique_ptr<FuzzSource> PlacedTwin() const;
 
 private:
     std::optional<DataValue> Logged(int read, double passed)
@@ -58,6 +62,23 @@ private:
     bool list_;
     bool table_;
 };
+
+class PlacedFuzzSource : public FuzzSource {
+public:
+    using FuzzSource::FuzzSource;
+    const DataValue* ValuePlace() const override { return place_ ? &*place_ : nullptr; }
+    void SetPlace(std::optional<DataValue> value) { place_ = std::move(value); }
+
+private:
+    std::optional<DataValue> place_;
+};
+
+std::unique_ptr<FuzzSource> FuzzSource::PlacedTwin() const
+{
+    auto twin = std::make_unique<PlacedFuzzSource>(slot_, log_, answer_, list_, table_);
+    twin->SetPlace(answer_);
+    return twin;
+}
 
 std::optional<DataValue> ArbitraryValue(FuzzedDataProvider& data)
 {
@@ -130,6 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     std::vector<double> log;
     std::vector<std::unique_ptr<FuzzSource>> sources;
+    std::vector<std::unique_ptr<FuzzSource>> placedSources;
     std::vector<DataValue> incoming;
     for (int i = 0; i < argumentCount; ++i) {
         const bool connected = data.ConsumeBool();
@@ -137,15 +159,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         const bool table = data.ConsumeBool();
         sources.push_back(connected ? std::make_unique<FuzzSource>(i + 1, log, ArbitraryValue(data), list, table)
                                     : nullptr);
+        placedSources.push_back(connected ? sources.back()->PlacedTwin() : nullptr);
         if (auto value = ArbitraryValue(data))
             incoming.push_back(std::move(*value));
     }
     const std::string formula = data.ConsumeRemainingBytesAsString();
 
-    const auto setUp = [&](THIMathParse& element) {
+    const auto setUp = [&](THIMathParse& element, bool placed = false) {
         element.SetArgumentCount(argumentCount);
         for (int i = 0; i < argumentCount; ++i)
-            element.ConnectArgument(i + 1, sources[i].get());
+            element.ConnectArgument(i + 1, (placed ? placedSources : sources)[i].get());
         element.SetResultKind(integerResult ? THIMathParse::ResultKind::Integer : THIMathParse::ResultKind::Real);
         element.SetAngleUnit(degrees ? THIMathParse::AngleUnit::Degrees : THIMathParse::AngleUnit::Radians);
     };
@@ -167,6 +190,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     // other hands to its error handler.
     Check(static_cast<int>(messages.shown.size()) == errorsHandled);
     Check(shown.LastError() == handled.LastError());
+
+    // Values at their places: the same outcome, whichever reads the element then asks for.
+    THIMathParse placed;
+    THIMathParse asking;
+    for (auto [element, fromPlaces] : {std::pair{&placed, true}, std::pair{&asking, false}}) {
+        element->SetErrorHandler([](const DataValue&) {});
+        setUp(*element, fromPlaces);
+        element->SetFormula(DataValue::Text(formula));
+    }
+    for (int evaluation = 0; evaluation < 2; ++evaluation) {
+        Observed fromPlaces = Observe(placed, incoming, log);
+        Observed asked = Observe(asking, incoming, log);
+        fromPlaces.reads.clear();
+        asked.reads.clear();
+        Check(fromPlaces == asked);
+    }
 
     // The kept form: the text, another one, the text again (its kept form found) and once more.
     // Each time a fresh element whose last result is the one this evaluation starts from (after

@@ -16,7 +16,13 @@ std::string FoldName(std::string_view name)
 
 }  // namespace
 
-DataValue NamedValueStore::Binding::Read() const { return entry_ ? entry_->value : DataValue(); }
+DataValue NamedValueStore::Binding::Read() const { return Stored(); }
+
+const DataValue& NamedValueStore::Binding::Stored() const
+{
+    static const DataValue unbound;
+    return entry_ ? entry_->value : unbound;
+}
 
 void NamedValueStore::Binding::Write(const DataValue& value) const
 {

@@ -18,6 +18,7 @@ public:
     public:
         Binding() = default;
         DataValue Read() const;
+        const DataValue& Stored() const;           // the value itself, without a copy
         void Write(const DataValue& value) const;  // keeps the kind; an empty value empties it
         const std::string& Name() const;
         bool IsBound() const { return entry_ != nullptr; }

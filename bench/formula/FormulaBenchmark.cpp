@@ -16,6 +16,7 @@
 
 #include "calc/core/BaseCalculation.h"
 #include "calc/core/BoilerTypes.h"
+#include "calc/core/ValueArguments.h"
 #include "formula/ArgumentSource.h"
 #include "formula/THIMathParse.h"
 
@@ -59,13 +60,11 @@ std::string ForMuparser(const std::string& formula)
     return translated;
 }
 
-class ConstantSource : public zef::ArgumentSource {
+// The arguments held as the calculation holds its converted power (the fields' values and the
+// results read back from their named values are held alike).
+class ConstantSource : public zef::HeldArgument {
 public:
-    explicit ConstantSource(double value) : value_(value) {}
-    std::optional<zef::DataValue> Value() override { return zef::DataValue::Real(value_); }
-
-private:
-    double value_;
+    explicit ConstantSource(double value) { Set(zef::DataValue::Real(value)); }
 };
 
 // An element with the eleven sources connected, its failures handed to an error handler.

@@ -10,6 +10,7 @@ class NamedValueArgument : public ArgumentSource {
 public:
     explicit NamedValueArgument(NamedValueStore::Binding binding) : binding_(binding) {}
     std::optional<DataValue> Value() override { return binding_.Read(); }
+    const DataValue* ValuePlace() const override { return &binding_.Stored(); }
 
 private:
     NamedValueStore::Binding binding_;
@@ -22,6 +23,7 @@ public:
     void Set(const DataValue& value) { value_ = value; }
     const DataValue& Held() const { return value_; }
     std::optional<DataValue> Value() override { return value_; }
+    const DataValue* ValuePlace() const override { return &value_; }
 
 private:
     DataValue value_;

@@ -124,6 +124,45 @@ TEST_F(ArgumentTest, FailureMarkerReadThroughAnArgumentFailsInTurn)
     }
 }
 
+// A source that keeps its value at one place: the element reads the place at every evaluation,
+// whatever the value then is, and never asks Value().
+class PlacedSource : public FixedSource {
+public:
+    PlacedSource() : FixedSource(DataValue::Real(-1)) {}
+    const DataValue* ValuePlace() const override { return &value; }
+    DataValue value;
+};
+
+TEST_F(ArgumentTest, ASourceWithAValuePlaceIsReadThereAtEveryEvaluation)
+{
+    struct Row {
+        const char* name;
+        DataValue value;
+        std::optional<double> expected;
+        std::optional<Error> error;
+    };
+    const Row rows[] = {
+        {"real", DataValue::Real(4), 17.0, {}},
+        {"integer", DataValue::Integer(-3), 10.0, {}},
+        {"text", DataValue::Text("2.5"), 7.25, {}},
+        {"empty", DataValue{}, 1.0, {}},
+        {"infinite", DataValue::Real(std::numeric_limits<double>::infinity()), {}, Error{Kind::Evaluation, 3}},
+        {"evaluation failure marker", DataValue::FailureMarker(1), {}, Error{Kind::Evaluation, 3}},
+        {"syntax failure marker", DataValue::FailureMarker(0), {}, Error{Kind::Syntax, 3}},
+        {"real again", DataValue::Real(0.5), 1.25, {}},
+    };
+    PlacedSource placed;
+    element.SetArgumentCount(1);
+    element.ConnectArgument(1, &placed);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        placed.value = row.value;
+        EXPECT_EQ(Run("%1*%1+1"), row.expected);
+        EXPECT_EQ(element.LastError(), row.error);
+    }
+    EXPECT_EQ(placed.reads, 0);
+}
+
 TEST_F(ArgumentTest, ReadsTheOutputOfAnotherFormulaElement)
 {
     THIMathParse first;

@@ -122,6 +122,9 @@ const ErrorCase kErrorCases[] = {
     {"room volume: times height overflows", "%1*%2*%3-%4", E, 9, {1e200, 1, 1e200, 0}},
     {"room volume: subtraction overflows", "%1*%2*%3-%4", E, 11, {1e308, 1, 1, -1e308}},
     {"an argument of 0 as divisor", "%1/%2", E, 5, {1, 0}},
+    {"a number times an argument overflows", "10*%1 + 1", E, 8, {1e308}},
+    {"an argument times a number overflows", "%1*10 + 1", E, 8, {1e308}},
+    {"a number plus an argument overflows", "1e308+%1", E, 8, {1e308}},
 };
 
 TEST(FormulaError, ReportsKindAndPosition)

@@ -119,6 +119,16 @@ const ValueCase kValueCases[] = {
     {"function names ignore case", "SQRT(4)+Cos(0)", 3},
     {"blanks between a function and its bracket", "sqrt (4)", 2},
     {"argument number after blanks", "% 1", 7, {7}},
+    // A number as the left operand, against an argument.
+    {"a number plus an argument", "2+%1", 10, {8}},
+    {"a number less an argument", "2-%1", -6, {8}},
+    {"a number times an argument", "2*%1", 16, {8}},
+    {"a number over an argument", "2/%1", 0.25, {8}},
+    {"a number to the power of an argument", "2^%1", 256, {8}},
+    {"a number div an argument", "20 div %1", 2, {8}},
+    {"a number plus a product", "2+3*%1", 26, {8}},
+    {"a bracketed number times an argument, times a number", "(2)*%1*3", 48, {8}},
+    {"a negated number times an argument", "-2*%1", -16, {8}},
 };
 
 TEST(FormulaValue, EvaluatesEveryOperatorFunctionAndNumberForm)

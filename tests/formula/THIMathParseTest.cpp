@@ -199,6 +199,20 @@ TEST(THIMathParseKeptForm, EveryEvaluationOfATextReadsAndFailsAsTheFirst)
     }
 }
 
+// Texts set in turn, as a calculation sets them, and then out of turn and twice in a row: each
+// evaluation runs the form of the text set last.
+TEST(THIMathParseKeptForm, TextsSetInAnyOrderGiveTheirOwnValues)
+{
+    const std::string texts[] = {"%1+1", "%1*2", "%1-3"};
+    const double values[] = {4, 6, 0};
+    FormulaRig rig({3});
+    for (const int text : {0, 1, 2, 0, 1, 2, 0, 2, 1, 1, 0, 0, 2, 0}) {
+        SCOPED_TRACE(texts[text]);
+        EXPECT_EQ(rig.Run(texts[text]).value, values[text]);
+        EXPECT_EQ(rig.element.Formula(), texts[text]);
+    }
+}
+
 TEST(THIMathParseKeptForm, ManyTextsInTurnEachKeepTheirValue)
 {
     FormulaRig rig({3});
