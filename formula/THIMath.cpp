@@ -1,6 +1,5 @@
 #include <cmath>
-#include <deque>
-#include <iterator>
+#include <cstddef>
 #include <utility>
 
 #include "formula/NumberText.h"
@@ -8,32 +7,25 @@
 
 namespace zef {
 
-namespace {
-
-// The incoming values still to be handed to operands, front first.
-class IncomingValues {
+// The incoming values still to be handed to operands, front first. It reads the caller's values
+// in place: a computation with one incoming value, as every rounding step is, allocates nothing.
+class THIMath::IncomingValues {
 public:
-    explicit IncomingValues(std::vector<DataValue> values)
-        : values_(std::make_move_iterator(values.begin()), std::make_move_iterator(values.end()))
-    {
-    }
+    IncomingValues(const DataValue* values, std::size_t count) : next_(values), end_(values + count) {}
 
     // The current incoming value, consumed, or nullopt while it is empty.
     std::optional<double> Take()
     {
-        if (values_.empty() || values_.front().IsEmpty()) {
+        if (next_ == end_ || next_->IsEmpty()) {
             return std::nullopt;
         }
-        const double value = AsReal(values_.front());
-        values_.pop_front();
-        return value;
+        return AsReal(*next_++);
     }
 
 private:
-    std::deque<DataValue> values_;
+    const DataValue* next_;
+    const DataValue* end_;
 };
-
-}  // namespace
 
 THIMath::THIMath(Operation operation) : operation_(operation) {}
 
@@ -56,14 +48,15 @@ void THIMath::SetDefaultValue(double value)
     failed_ = false;
 }
 
-std::optional<DataValue> THIMath::Compute(const DataValue& incoming)
+std::optional<DataValue> THIMath::Compute(const DataValue& incoming) { return Compute(IncomingValues(&incoming, 1)); }
+
+std::optional<DataValue> THIMath::Compute(const std::vector<DataValue>& incoming)
 {
-    return Compute(std::vector<DataValue>{incoming});
+    return Compute(IncomingValues(incoming.data(), incoming.size()));
 }
 
-std::optional<DataValue> THIMath::Compute(std::vector<DataValue> incoming)
+std::optional<DataValue> THIMath::Compute(IncomingValues values)
 {
-    IncomingValues values(std::move(incoming));
     const auto read = [&values](const Operand& operand) -> double {
         if (operand.source) {
             if (const std::optional<DataValue> given = operand.source()) {

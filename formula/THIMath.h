@@ -29,12 +29,15 @@ public:
     // Returns the result handed on, or nullopt when the computation failed: a zero divisor or
     // step, a step quotient beyond 64 bits, or a result beyond the double range.
     std::optional<DataValue> Compute(const DataValue& incoming = {});
-    std::optional<DataValue> Compute(std::vector<DataValue> incoming);
+    std::optional<DataValue> Compute(const std::vector<DataValue>& incoming);
 
     // The last result in the result kind, or an empty value while the last computation failed.
     DataValue ResultValue() const;
 
 private:
+    class IncomingValues;
+    std::optional<DataValue> Compute(IncomingValues values);
+
     struct Operand {
         double defaultValue = 0.0;
         OperandSource source;
