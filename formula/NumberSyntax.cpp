@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "formula/NumberText.h"
 
@@ -94,16 +95,9 @@ std::string AsciiLowerCase(std::string_view text)
     return lower;
 }
 
-}  // namespace
-
-bool IsNumberText(std::string_view text) { return NumberSyntax(text).Matches(); }
-
-DataValue NumberFieldValue(std::string_view text)
+// The value of a text already lower case and known to be a number text; consumes the text.
+DataValue ValueOfNumberText(std::string lower)
 {
-    std::string lower = AsciiLowerCase(text);
-    if (!IsNumberText(lower)) {
-        return DataValue();
-    }
     // The syntax allows blanks inside the exponent ('1e 5', '1e - 5'), where the digit-by-digit
     // reading would stop at the blank and read '1e 5' as 1: the blanks go before reading.
     std::erase_if(lower, IsBlank);
@@ -115,16 +109,37 @@ DataValue NumberFieldValue(std::string_view text)
     return DataValue::Real(value);
 }
 
-NumberEdit JudgeNumberEdit(std::string_view text)
+}  // namespace
+
+bool IsNumberText(std::string_view text) { return NumberSyntax(text).Matches(); }
+
+DataValue NumberFieldValue(std::string_view text)
+{
+    std::string lower = AsciiLowerCase(text);
+    if (!IsNumberText(lower)) {
+        return DataValue();
+    }
+    return ValueOfNumberText(std::move(lower));
+}
+
+NumberEdit JudgeNumberEdit(std::string_view text, DataValue& value)
 {
     std::string lower = AsciiLowerCase(text);
     if (IsNumberText(lower)) {
         // One more digit cannot bring a number beyond the double range back: it is refused.
-        return NumberFieldValue(lower).IsEmpty() ? NumberEdit::Revert : NumberEdit::Accept;
+        value = ValueOfNumberText(std::move(lower));
+        return value.IsEmpty() ? NumberEdit::Revert : NumberEdit::Accept;
     }
+    value = DataValue();
     // The beginning of a number is a text that one more digit makes complete.
     lower.push_back('0');
     return IsNumberText(lower) ? NumberEdit::Unfinished : NumberEdit::Revert;
+}
+
+NumberEdit JudgeNumberEdit(std::string_view text)
+{
+    DataValue value;
+    return JudgeNumberEdit(text, value);
 }
 
 }  // namespace zef

@@ -43,6 +43,9 @@ enum class NumberEdit {
                  // accepted text and caret back
 };
 NumberEdit JudgeNumberEdit(std::string_view text);
+// The same judgement, with the text's value (NumberFieldValue) when it is accepted and an empty
+// value otherwise: the text is read once.
+NumberEdit JudgeNumberEdit(std::string_view text, DataValue& value);
 
 // Round `value` to the nearest multiple of `step` (ties to even): the integer nearest to the
 // exact quotient (formed in extended precision, checked exactly near a middle), times the step

@@ -8,15 +8,6 @@ namespace zef {
 
 namespace {
 
-// Every step of the accumulation is rounded to a double on its own: the store through a volatile
-// keeps the compiler from fusing a multiply with the following add or from carrying more
-// precision into the next step, so the last bits are the same on every build.
-double Stored(double value)
-{
-    volatile double stored = value;
-    return stored;
-}
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // 10^|exponent| by repeated squaring in extended precision, inverted for a negative exponent.
@@ -73,11 +64,16 @@ double TextToReal(std::string_view text)
             inFraction = true;
         } else if (IsDigit(c)) {
             const double digit = c - '0';
+            // Every operation is rounded to a double on its own: this file is compiled without
+            // contraction (no multiply fused with the following add), and a double carries no
+            // excess precision into the next step, so the last bits are the same on every build.
             if (inFraction) {
-                place = Stored(place * 0.1);
-                r = Stored(r + Stored(digit * place));
+                place = place * 0.1;
+                const double part = digit * place;
+                r = r + part;
             } else {
-                r = Stored(Stored(r * 10.0) + digit);
+                const double shifted = r * 10.0;
+                r = shifted + digit;
             }
         } else if (c == 'e' || c == 'E') {
             r = Scale(r, TextToInteger(text.substr(i + 1)));

@@ -51,20 +51,27 @@ NumberEdit BoilerRoomCalculation::EnterSourceText(SourceField which, std::string
     Field& field = fields_[Index(which)];
     const std::string before = field.text.Text();
     const NumberEdit judgement = field.text.Enter(text);
-    if (judgement == NumberEdit::Accept)
-        field.named.Write(field.text.Value());
-    if (field.text.Text() != before)
-        Outdate();
-    field.value.Set(field.text.Value());
+    Publish(field, judgement == NumberEdit::Accept, before);
     return judgement;
 }
 
 bool BoilerRoomCalculation::EnterSourceNumber(SourceField which, std::string_view text)
 {
-    if (JudgeNumberEdit(text) != NumberEdit::Accept)
+    Field& field = fields_[Index(which)];
+    const std::string before = field.text.Text();
+    if (!field.text.EnterNumber(text))
         return false;
-    EnterSourceText(which, text);
+    Publish(field, /*accepted=*/true, before);
     return true;
+}
+
+void BoilerRoomCalculation::Publish(Field& field, bool accepted, const std::string& textBefore)
+{
+    if (accepted)
+        field.named.Write(field.text.Value());
+    if (field.text.Text() != textBefore)
+        Outdate();
+    field.value.Set(field.text.Value());
 }
 
 void BoilerRoomCalculation::FillSourceFields()

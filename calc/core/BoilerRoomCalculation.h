@@ -106,6 +106,9 @@ private:
         NumberFieldText text;
         HeldArgument value;  // what the formulas read: the value of the text
     };
+    // After a field's text was entered: an accepted value goes to its named value, a changed
+    // text outdates the results, and the formulas read the text's value.
+    void Publish(Field& field, bool accepted, const std::string& textBefore);
 
     NamedValueStore& store_;
     MessageService& messages_;

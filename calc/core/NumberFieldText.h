@@ -17,13 +17,19 @@ class NumberFieldText {
 public:
     // Returns the judgement of `text`.
     NumberEdit Enter(std::string_view text);
+    // Takes `text` only when the rules accept it; anything else leaves the field as it was.
+    // Returns whether it was taken.
+    bool EnterNumber(std::string_view text);
     const std::string& Text() const { return text_; }
     // The number of the text; empty while the text is no number text.
     const DataValue& Value() const { return value_; }
 
 private:
+    void Accept(std::string_view text, const DataValue& value);
+
     std::string text_;
     std::string lastAccepted_;
+    DataValue lastAcceptedValue_;  // the value of lastAccepted_, so that a revert reads no text
     DataValue value_;
 };
 
