@@ -1,7 +1,9 @@
 #include "app/ProgramLookStyle.h"
 
+#include <QIcon>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFocusRect>
@@ -45,6 +47,25 @@ void DrawItem(const QStyleOptionMenuItem& item, QPainter& painter)
     painter.restore();
 }
 
+// The menu bar's extension button, shown when its menus do not fit: two black chevrons pointing
+// on. Drawn here because the platform style's icon is an image file whose format Qt finds by
+// loading every image plugin there is, which every start of the window would pay for, as the
+// menu bar asks for the icon when it is made.
+QIcon ExtensionIcon()
+{
+    constexpr int kSize = 16;
+    QPixmap pixmap(kSize, kSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1.5));
+    for (const qreal left : {4.5, 8.5}) {
+        const QPointF chevron[] = {{left, 4.5}, {left + 3.5, 8.0}, {left, 11.5}};
+        painter.drawPolyline(chevron, 3);
+    }
+    return QIcon(pixmap);
+}
+
 }  // namespace
 
 // A flat button ("расчет") draws no focus of its own: it gets a focus rectangle inside its edge
@@ -71,6 +92,13 @@ int ProgramLookStyle::styleHint(StyleHint hint, const QStyleOption* option, cons
     if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
         return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+QIcon ProgramLookStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
+{
+    if (icon == SP_ToolBarHorizontalExtensionButton)
+        return ExtensionIcon();
+    return QProxyStyle::standardIcon(icon, option, widget);
 }
 
 int ProgramLookStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const

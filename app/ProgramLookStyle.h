@@ -11,7 +11,8 @@ namespace zef {
 // classic tab control's, so that the four result tabs fit their strip. A drop-down list without
 // a frame is flat: its background colour edge to edge, the arrow and the text on it. Buttons of
 // message boxes carry no icon, as the boxes themselves carry none. A flat button shows a focus
-// rectangle while the keyboard has brought the focus to it.
+// rectangle while the keyboard has brought the focus to it. The menu bar's extension button
+// shows two chevrons drawn by the program.
 class ProgramLookStyle : public QProxyStyle {
     Q_OBJECT
 
@@ -30,6 +31,9 @@ public:
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
 
 private:
     void DrawKeyboardFocusOfAFlatButton(const QStyleOption& option, QPainter& painter, const QWidget* widget) const;
