@@ -48,14 +48,6 @@ bool IsBlankLine(std::string_view line) { return line.find_first_not_of(" \t") =
 // Whether a column holds numbers: all but the power unit and the combustion chamber.
 bool IsNumberColumn(RoomSetting setting) { return setting != RoomSetting::Unit && setting != RoomSetting::Chamber; }
 
-// A number text with `mark` as its decimal mark in place of the point.
-std::string WithDecimalMark(std::string_view number, char mark)
-{
-    std::string text(number);
-    std::replace(text.begin(), text.end(), '.', mark);
-    return text;
-}
-
 class Batch {
 public:
     Batch(const std::string& source, BoilerRoomCalculation& room, StandardErrorMessages& messages, std::FILE* out)
@@ -67,7 +59,8 @@ public:
 
     int Run(std::string_view bytes)
     {
-        const CsvText csv = DecodeCsv(bytes);
+        std::string decoded;
+        const CsvText csv = DecodeCsv(bytes, decoded);
         encoding_ = csv.encoding;
         LineReader lines(csv.text);
         std::string_view line;
@@ -218,32 +211,45 @@ private:
             if (given)
                 AppendCsvCell(buffer_, cells_[static_cast<std::size_t>(column - columns_.begin())], separator_);
             else if (IsNumberColumn(entry.setting))
-                AppendCsvCell(buffer_, WithDecimalMark(RoomSettingText(room_, entry.setting), decimalMark_),
-                              separator_);
+                AppendNumberCell(RoomSettingText(room_, entry.setting));
             else
                 AppendCsvCell(buffer_, RoomSettingText(room_, entry.setting), separator_);
             buffer_ += separator_;
         }
         for (std::size_t i = 0; i < std::size(kResultColumns); ++i) {
             if (calculated)
-                AppendCsvCell(buffer_, ResultText(kResultColumns[i], results_[i]), separator_);
+                AppendResultCell(kResultColumns[i], results_[i]);
             buffer_ += separator_;
         }
         AppendCsvCell(buffer_, error, separator_);
         buffer_ += '\n';
     }
 
-    std::string ResultText(const ResultColumn& column, const NamedValueStore::Binding& value) const
+    void AppendResultCell(const ResultColumn& column, const NamedValueStore::Binding& value)
     {
         switch (column.source) {
         case ResultSource::NamedValue:
-            break;
+            AppendNumberCell(AsText(value.Stored()));
+            return;
         case ResultSource::GrilleSize:
-            return room_.Grilles().Size();
+            AppendCsvCell(buffer_, room_.Grilles().Size(), separator_);
+            return;
         case ResultSource::DeflectorSize:
-            return room_.Deflectors().Diameter();
+            AppendCsvCell(buffer_, room_.Deflectors().Diameter(), separator_);
+            return;
         }
-        return WithDecimalMark(AsText(value.Read()), decimalMark_);
+    }
+
+    // A number text with the file's decimal mark in place of the point.
+    void AppendNumberCell(std::string_view number)
+    {
+        if (decimalMark_ == '.') {
+            AppendCsvCell(buffer_, number, separator_);
+            return;
+        }
+        number_.assign(number);
+        std::replace(number_.begin(), number_.end(), '.', decimalMark_);
+        AppendCsvCell(buffer_, number_, separator_);
     }
 
     std::string Place(std::size_t line) const { return source_ + ":" + std::to_string(line); }
@@ -268,7 +274,8 @@ private:
     char separator_ = ',';
     char decimalMark_ = '.';
     std::vector<std::string> cells_;
-    std::string value_;  // a cell as a room setting reads it
+    std::string value_;   // a cell as a room setting reads it
+    std::string number_;  // a number written with a decimal comma
     std::string buffer_;
     bool anyBad_ = false;
 };

@@ -10,14 +10,15 @@ namespace zef::cli {
 enum class CsvEncoding { Utf8, Cp1251 };
 
 struct CsvText {
-    std::string text;  // UTF-8, without the byte order mark
+    std::string_view text;  // UTF-8, without the byte order mark: the file's own bytes or `decoded`
     CsvEncoding encoding = CsvEncoding::Utf8;
     bool utf8Mark = false;  // the file began with a UTF-8 byte order mark
 };
 
 // A file that is well-formed UTF-8 (a byte order mark at its start or not) is read as UTF-8,
 // any other as Windows-1251, in which every byte is a character: no byte of the file is lost or
-// passed on as an invalid one.
-CsvText DecodeCsv(std::string_view bytes);
+// passed on as an invalid one. A UTF-8 file is read in place; the UTF-8 text of a Windows-1251
+// file is written to `decoded`, which must outlive the result.
+CsvText DecodeCsv(std::string_view bytes, std::string& decoded);
 
 }  // namespace zef::cli
