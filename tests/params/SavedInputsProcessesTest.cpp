@@ -78,10 +78,26 @@ TEST(SavedInputsProcesses, SaveKilledAtRandomMomentsLeavesTheOldOrTheNewFile)
     const std::string first = ReadBytes(file);
     ASSERT_NE(first, second);
 
+    // How long a saving child takes from its start to its first finished save, as this machine
+    // runs it now: it loads the file first, and on a busy machine its start alone can outlast
+    // several saves.
+    std::chrono::microseconds firstSaveTime{0};
+    {
+        const std::string before = ReadBytes(file);
+        const auto started = std::chrono::steady_clock::now();
+        const pid_t child = test::StartChild([&]() -> int { SaveInTurns(file); });
+        while (ReadBytes(file) == before) {
+        }
+        firstSaveTime =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+        ::kill(child, SIGKILL);
+        test::WaitForChild(child);
+    }
+
     const unsigned seed = std::random_device()();
     std::mt19937 random(seed);
-    // From before the child's first save to its second.
-    std::uniform_int_distribution<long> delay(0, 3 * saveTime.count());
+    // From before the child's first save to its third.
+    std::uniform_int_distribution<long> delay(0, firstSaveTime.count() + 2 * saveTime.count());
     int torn = 0;
     int changed = 0;
     int leftovers = 0;
@@ -102,9 +118,10 @@ TEST(SavedInputsProcesses, SaveKilledAtRandomMomentsLeavesTheOldOrTheNewFile)
     }
     ASSERT_TRUE(saved.Save());
     std::printf(
-        "%d kills (seed %u, one save %lld us): %d after a finished save, %d torn files, "
-        "%d found a temporary file left\n",
-        kKills, seed, static_cast<long long>(saveTime.count()), changed, torn, leftovers);
+        "%d kills (seed %u, one save %lld us, a child's first save %lld us): %d after a finished save, "
+        "%d torn files, %d found a temporary file left\n",
+        kKills, seed, static_cast<long long>(saveTime.count()), static_cast<long long>(firstSaveTime.count()), changed,
+        torn, leftovers);
     RecordProperty("kills", kKills);
     RecordProperty("leftovers", leftovers);
     EXPECT_GT(changed, 0) << "no kill came after a finished save: the test saw no save";
