@@ -3,8 +3,8 @@
 // text. An element that runs the kept parsed form of a text (evaluated before, with another text
 // in between) must read the same arguments in the same order and come to the same outcome as a
 // fresh element that parses it. Sources that give their plain values at a value place must bring
-// the element to the same outcome as sources asked for them. The first bytes choose the element's set-up and its
-// argument sources, the rest is the formula text.
+// the element to the same outcome as sources asked for them. The first bytes choose the
+// element's set-up and its argument sources, the rest is the formula text.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <bit>

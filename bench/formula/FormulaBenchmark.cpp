@@ -17,7 +17,6 @@
 #include "calc/core/BaseCalculation.h"
 #include "calc/core/BoilerTypes.h"
 #include "calc/core/ValueArguments.h"
-#include "formula/ArgumentSource.h"
 #include "formula/THIMathParse.h"
 
 namespace {
