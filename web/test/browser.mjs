@@ -62,12 +62,20 @@ export async function openPage(browser, url, { width = 800, height = 900, before
       await page.reload();
       await page.waitForSelector('body[data-ready="true"]');
     },
-    // The bytes of the next file downloaded under `name`, once it is complete.
+    // The bytes of the next file downloaded under `name`, once it is complete. Chromium may put
+    // an empty file under the name before it writes the bytes to a ".crdownload" file and moves
+    // that over it: the download is complete once no such file is left and the bytes are there,
+    // the same at two looks in a row (no download of the page is empty).
     async downloaded(name, timeout = 10000) {
       const until = Date.now() + timeout;
+      let seen = null;
       for (;;) {
         const files = await readdir(downloads);
-        if (files.includes(name)) return readFile(join(downloads, name));
+        if (files.includes(name) && !files.some((file) => file.endsWith('.crdownload'))) {
+          const bytes = await readFile(join(downloads, name));
+          if (bytes.length > 0 && seen !== null && Buffer.compare(bytes, seen) === 0) return bytes;
+          seen = bytes;
+        }
         if (Date.now() > until) throw new Error(`no download ${name}; folder has ${files}`);
         await new Promise((resolve) => setTimeout(resolve, 50));
       }
