@@ -211,7 +211,7 @@ TEST(RoomSettings, ATextIsTakenAsTheFieldTakesItOrRefusedWithTheReason)
         const char* refusal;  // nullptr: taken
     } cases[] = {
         {RoomSetting::Power, "1.2", "1.2", nullptr},
-        {RoomSetting::Power, "1,5", "102", "not a number"},
+        {RoomSetting::Power, "1,5,", "102", "not a number"},
         {RoomSetting::Efficiency, "1e", "92", "not a number"},
         {RoomSetting::Velocity, " 1", "1", "not a number"},
         {RoomSetting::Volume, "", "56", "not a number"},

@@ -252,7 +252,7 @@ TEST_F(ZefCalc, AWrongCommandLineGetsOneLineAndStatusTwo)
         const char* line;
     } cases[] = {
         {{"--frobnicate"}, "zef-calc: unknown option \"--frobnicate\" (see zef-calc --help)"},
-        {{"--power", "1,5"}, "zef-calc: --power: \"1,5\" is not a number"},
+        {{"--power", "1,5,"}, "zef-calc: --power: \"1,5,\" is not a number"},
         {{"--chamber", "half"}, "zef-calc: --chamber: \"half\" is not a combustion chamber (open, closed)"},
         {{"--volume-from", "1", "2", "x", "4"}, "zef-calc: --volume-from: \"x\" is not a number"},
         {{"--volume-from", "1", "2", "1e", "4"}, "zef-calc: --volume-from: \"1e\" is not a number"},
