@@ -23,6 +23,11 @@ inline constexpr std::array<std::string_view, 7> kSavedInputLines = {
     "Коэффиц.избытка воздуха за котлами=1.2",
 };
 
+// The source data panel's two choices, kept under these keys (the named values' names) beside the
+// seven values. A file without them reads as before: nothing chosen. A key is written only while
+// its choice is made, and a program that knows only the seven values passes over them.
+inline constexpr std::array<std::string_view, 2> kSavedChoiceKeys = {"единицы мощности", "тип котлов"};
+
 inline constexpr std::string_view kSavedInputsFileName = "zef.ft";
 inline constexpr std::string_view kSavedInputsSection = "save";
 

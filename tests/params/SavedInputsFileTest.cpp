@@ -239,6 +239,32 @@ TEST(SavedInputsFile, TextThatIsNoNumberIsWrittenBackUnchanged)
     EXPECT_EQ(again.Bind(names::kEfficiency).Read(), DataValue::Text("девяносто"));
 }
 
+// The power unit and boiler type are two more keys of section "save": written only once chosen,
+// read back as texts, and missing from a file written before they were kept (nothing chosen).
+TEST(SavedInputsFile, ChoicesAreTwoMoreKeysWrittenOnlyOnceMade)
+{
+    const TempFolder folder;
+    WriteBytes(folder / "zef.ft", Cp("[save]\r\nКПД=85\r\n"));
+    NamedValueStore store;
+    store.Bind(names::kPowerUnitChoice).Write(DataValue::Text("кВт"));
+    SavedInputsFile file(store, folder / "zef.ft");
+    file.Load();
+    EXPECT_TRUE(store.Bind(names::kPowerUnitChoice).Read().IsEmpty()) << "an old file chooses nothing";
+    EXPECT_TRUE(store.Bind(names::kBoilerTypeChoice).Read().IsEmpty());
+    ASSERT_TRUE(file.Save());
+    EXPECT_EQ(ReadBytes(folder / "zef.ft").find(Cp("единицы")), std::string::npos) << "no choice, no key";
+
+    store.Bind(names::kPowerUnitChoice).Write(DataValue::Text("МВт"));
+    store.Bind(names::kBoilerTypeChoice).Write(DataValue::Text("закрытая"));
+    ASSERT_TRUE(file.Save());
+    EXPECT_TRUE(ReadBytes(folder / "zef.ft").ends_with(Cp("единицы мощности=МВт\r\nтип котлов=закрытая\r\n")));
+    NamedValueStore next;
+    SavedInputsFile(next, folder / "zef.ft").Load();
+    EXPECT_EQ(next.Bind(names::kPowerUnitChoice).Read(), DataValue::Text("МВт"));
+    EXPECT_EQ(next.Bind(names::kBoilerTypeChoice).Read(), DataValue::Text("закрытая"));
+    EXPECT_EQ(next.Bind(names::kEfficiency).Read(), DataValue::Text("85"));
+}
+
 TEST(SavedInputsFile, SavedValuesComeBackOnTheNextRun)
 {
     const TempFolder folder;

@@ -50,13 +50,19 @@ TEST_F(DeflectorPageTest, ProposesADiameterForEachCountOfTheDefaults)
     EXPECT_TRUE(messages_.shown.empty());
 }
 
-TEST_F(DeflectorPageTest, ARefreshUsesTheCountChosenBeforeAndAboveTheLargestKeepsThePrevious)
+// Above the largest standard diameter the field says that none fits, with a hint to raise the
+// count; never the diameter of the room before.
+TEST_F(DeflectorPageTest, ARefreshUsesTheCountChosenBeforeAndAboveTheLargestSaysThatNoneFits)
 {
+    const QString usualHint = Child<QLineEdit>(page_, "requiredDiameterField").toolTip();
     PublishDiameter(DataValue::Real(1300));
     Refresh(page_);
-    EXPECT_EQ(Texts(), (TextList{"1300", "1", "0"}));
+    EXPECT_EQ(Texts(), (TextList{"1300", "1", "нет размера"}));
+    EXPECT_EQ(Child<QLineEdit>(page_, "requiredDiameterField").toolTip(),
+              "Ни один стандартный диаметр дефлектора не подходит: увеличьте количество дефлекторов.");
     ClickArrow(page_, "raiseArrow");
     EXPECT_EQ(Texts(), (TextList{"1300", "2", "1000"}));
+    EXPECT_EQ(Child<QLineEdit>(page_, "requiredDiameterField").toolTip(), usualHint);
 
     PublishDiameter(DataValue::Real(300));
     Refresh(page_);
@@ -64,7 +70,7 @@ TEST_F(DeflectorPageTest, ARefreshUsesTheCountChosenBeforeAndAboveTheLargestKeep
 
     PublishDiameter(DataValue::Real(2400));
     Refresh(page_);
-    EXPECT_EQ(Texts(), (TextList{"2400", "2", "250"}));
+    EXPECT_EQ(Texts(), (TextList{"2400", "2", "нет размера"}));
 }
 
 TEST_F(DeflectorPageTest, AnUnwrittenDiameterShowsEmptyAndProposesTheSmallest)
