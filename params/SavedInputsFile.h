@@ -72,9 +72,10 @@ public:
 
     const std::filesystem::path& Path() const { return location_.file; }
 
-    // Where this user's file lives. In the program's folder when this user can write the zef.ft
-    // there (CanWriteFile: a zef.ft this user may replace, or none yet in a folder where this user
-    // can create files). Otherwise (an installed program shared by several accounts, or a zef.ft
+    // Where this user's file lives. In the program's folder when the program is not installed
+    // (InstalledDataFolder) and this user can write the zef.ft there (CanWriteFile: a zef.ft this
+    // user may replace, or none yet in a folder where this user can create files). Otherwise (an
+    // installed program, whoever runs it, root included, or a zef.ft
     // that is read-only for this user or a link into a missing folder) the user's own
     // $XDG_CONFIG_HOME/zef/zef.ft (else ~/.config/zef/zef.ft; on Windows %APPDATA%\zef\zef.ft;
     // Save creates the folder), with the program folder's zef.ft giving the starting values. The

@@ -360,6 +360,26 @@ TEST(SavedInputsFileLocation, BesideTheProgramWhereItCanBeWritten)
     EXPECT_TRUE(folder.Entries().empty()) << "the probe file is removed";
 }
 
+// An installed program (a "bin" folder beside "share/zef") keeps its inputs in the user's own file
+// whoever runs it: root too, who could write beside it. Its folder's zef.ft gives the starting
+// values. A "bin" folder without the data folder is no installed program.
+TEST(SavedInputsFileLocation, AnInstalledProgramWritesOnlyTheUsersFile)
+{
+    const TempFolder prefix;
+    std::filesystem::create_directories(prefix / "bin");
+    const ScopedEnv xdg("XDG_CONFIG_HOME", (prefix / "config").c_str());
+    EXPECT_EQ(SavedInputsFile::LocationFor(prefix / "bin"), SavedInputsLocation(prefix / "bin" / "zef.ft"));
+    std::filesystem::create_directories(prefix / "share" / "zef");
+    const SavedInputsLocation location = SavedInputsFile::LocationFor(prefix / "bin");
+    EXPECT_EQ(location, SavedInputsLocation(prefix / "config" / "zef" / "zef.ft", prefix / "bin" / "zef.ft"));
+    NamedValueStore store;
+    SavedInputsFile file(store, location);
+    file.Load();
+    ASSERT_TRUE(file.Save());
+    EXPECT_FALSE(std::filesystem::exists(prefix / "bin" / "zef.ft")) << "nothing beside the program";
+    EXPECT_TRUE(std::filesystem::exists(prefix / "config" / "zef" / "zef.ft"));
+}
+
 TEST(SavedInputsFileLocation, UserConfigFolderWhereTheProgramsFolderIsReadOnly)
 {
     // Nobody creates files in /proc, root included.
