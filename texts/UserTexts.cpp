@@ -106,7 +106,7 @@ constexpr auto kTexts = std::to_array<KeyedText<UserText>>({
     {UserText::RaiseCountArrowName, "больше"},
     {UserText::GrilleCountHint, "Количество решеток."},
     {UserText::GrilleSizeHint, "Размер одной решетки, мм"},
-    {UserText::NoStandardSize, "нет размера"},
+    {UserText::NoStandardSize, "не найден"},
     {UserText::NoStandardGrilleHint, "Ни один стандартный размер решетки не подходит: увеличьте количество решеток."},
     {UserText::NoStandardDeflectorHint,
      "Ни один стандартный диаметр дефлектора не подходит: увеличьте количество дефлекторов."},

@@ -26,7 +26,7 @@ public:
     // Takes a count, brought into 1 to 4, and proposes again once refreshed.
     void SetCount(int count);
     int Count() const { return state_.count; }
-    // The proposed standard diameter; "0" until one has been proposed, "нет размера"
+    // The proposed standard diameter; "0" until one has been proposed, "не найден"
     // (NoStandardSize) when the diameter lies above the largest standard one. When the evaluation
     // fails the previous proposal stands.
     const std::string& Diameter() const { return state_.diameter; }

@@ -99,10 +99,10 @@ TEST_F(CsvBatch, CommaSeparatedRowsFromStandardInputTakeTheOptionsForTheirOtherV
         LinesOf(run.out),
         (std::vector<std::string>{
             header,
-            "102,MW,92,8000,70.5,3,1,1.1,open,3,1,11915.7,124519.1,124730.6,211.5,34.6474,49.4963,нет "
-            "размера,273.501,300,"
+            "102,MW,92,8000,70.5,3,1,1.1,open,3,1,11915.7,124519.1,124730.6,211.5,34.6474,49.4963,не "
+            "найден,273.501,300,"
             "2.115,3.525,",
-            "102,MW,92,8000,80,3,1,1.2,open,3,1,11915.7,135839,136079,240,37.7997,53.9996,нет размера,291.3462,300,2.4,"
+            "102,MW,92,8000,80,3,1,1.2,open,3,1,11915.7,135839,136079,240,37.7997,53.9996,не найден,291.3462,300,2.4,"
             "4,",
         }));
 }
@@ -218,7 +218,7 @@ TEST_F(CsvBatch, EveryRowStartsFromTheSameInputs)
     const std::size_t gasConsumption = 11, grilleSize = 17;
     EXPECT_EQ(first[grilleSize], "600х200");
     // 52.9 m2 of grille: no size fits, and the row says so, never with the row before's size.
-    EXPECT_EQ(second[grilleSize], "нет размера");
+    EXPECT_EQ(second[grilleSize], "не найден");
     // The failing step leaves its cell empty, not holding the rooms' before.
     EXPECT_EQ(third[gasConsumption], "");
 }

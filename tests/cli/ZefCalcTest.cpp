@@ -247,16 +247,16 @@ TEST_F(ZefCalc, SavedUnitAndBoilerTypeAreTheRooms)
 TEST_F(ZefCalc, ARoomTooLargeForEveryStandardSizeSaysSo)
 {
     const std::vector<std::string> lines = LinesOf(Run({"--volume", "4000"}).out);
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "  Размер решетки, мм: нет размера"), lines.end());
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "  Необходимый диаметр дефлектора, мм: нет размера"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "  Размер решетки, мм: не найден"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "  Необходимый диаметр дефлектора, мм: не найден"), lines.end());
     const ZefCalcRun json = Run({"--volume", "4000", "--json"});
-    EXPECT_NE(json.out.find("\"Размер решетки, мм\": \"нет размера\""), std::string::npos) << json.out;
-    EXPECT_NE(json.out.find("\"Необходимый диаметр дефлектора, мм\": \"нет размера\""), std::string::npos);
+    EXPECT_NE(json.out.find("\"Размер решетки, мм\": \"не найден\""), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"Необходимый диаметр дефлектора, мм\": \"не найден\""), std::string::npos);
     EXPECT_TRUE(JsonSyntax::Valid(json.out)) << json.out;
     // Raised to four of each, the room has its sizes.
     const std::vector<std::string> four = LinesOf(Run({"--volume", "500", "--grilles", "4", "--deflectors", "4"}).out);
     EXPECT_EQ(
-        std::count_if(four.begin(), four.end(), [](const std::string& line) { return line.ends_with("нет размера"); }),
+        std::count_if(four.begin(), four.end(), [](const std::string& line) { return line.ends_with("не найден"); }),
         0);
 }
 

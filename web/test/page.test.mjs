@@ -273,19 +273,19 @@ function pageTests(target) {
       assert.equal((await shown('#grille-size'))[0], '600х200');
       await calculateRoom(page, { texts: withText(3, '4000'), unit: 0, chamber: 0 });
       assert.deepEqual(await shown('#grille-size'),
-        ['нет размера', 'Ни один стандартный размер решетки не подходит: увеличьте количество решеток.']);
+        ['не найден', 'Ни один стандартный размер решетки не подходит: увеличьте количество решеток.']);
       assert.deepEqual(await shown('#deflector-diameter'),
-        ['нет размера', 'Ни один стандартный диаметр дефлектора не подходит: увеличьте количество дефлекторов.']);
+        ['не найден', 'Ни один стандартный диаметр дефлектора не подходит: увеличьте количество дефлекторов.']);
       await page.click('#tab-1');
       for (let n = 1; n < 4; ++n) await page.click('#grille-more');
-      assert.notEqual((await shown('#grille-size'))[0], 'нет размера', 'four grilles have a size');
+      assert.notEqual((await shown('#grille-size'))[0], 'не найден', 'four grilles have a size');
       assert.equal((await shown('#grille-size'))[1], grilleHint, 'and the usual hint');
     });
   });
 
   test('the power unit and boiler type are kept with the inputs', async () => {
     await withPage({}, async (page, opened) => {
-      const lists = () => page.$$eval(['#power-unit', '#boiler-type'].join(','), (l) => l.map((list) => list.value));
+      const lists = () => Promise.all(['#power-unit', '#boiler-type'].map((id) => page.$eval(id, (list) => list.value)));
       assert.deepEqual(await lists(), ['-1', '-1'], 'nothing chosen on a first visit');
       await page.select('#power-unit', '1');
       await page.select('#boiler-type', '1');

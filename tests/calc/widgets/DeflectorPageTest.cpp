@@ -57,9 +57,11 @@ TEST_F(DeflectorPageTest, ARefreshUsesTheCountChosenBeforeAndAboveTheLargestSays
     const QString usualHint = Child<QLineEdit>(page_, "requiredDiameterField").toolTip();
     PublishDiameter(DataValue::Real(1300));
     Refresh(page_);
-    EXPECT_EQ(Texts(), (TextList{"1300", "1", "нет размера"}));
+    EXPECT_EQ(Texts(), (TextList{"1300", "1", "не найден"}));
     EXPECT_EQ(Child<QLineEdit>(page_, "requiredDiameterField").toolTip(),
               "Ни один стандартный диаметр дефлектора не подходит: увеличьте количество дефлекторов.");
+    const QLineEdit& required = Child<QLineEdit>(page_, "requiredDiameterField");
+    EXPECT_LE(required.fontMetrics().horizontalAdvance(required.text()), required.width() - 6) << "the whole text";
     ClickArrow(page_, "raiseArrow");
     EXPECT_EQ(Texts(), (TextList{"1300", "2", "1000"}));
     EXPECT_EQ(Child<QLineEdit>(page_, "requiredDiameterField").toolTip(), usualHint);
@@ -70,7 +72,7 @@ TEST_F(DeflectorPageTest, ARefreshUsesTheCountChosenBeforeAndAboveTheLargestSays
 
     PublishDiameter(DataValue::Real(2400));
     Refresh(page_);
-    EXPECT_EQ(Texts(), (TextList{"2400", "2", "нет размера"}));
+    EXPECT_EQ(Texts(), (TextList{"2400", "2", "не найден"}));
 }
 
 TEST_F(DeflectorPageTest, AnUnwrittenDiameterShowsEmptyAndProposesTheSmallest)

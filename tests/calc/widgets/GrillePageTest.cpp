@@ -105,7 +105,7 @@ TEST_F(GrillePageTest, AnAreaOfFourOrMoreSaysThatNoSizeFits)
     const QString usualHint = Child<QLineEdit>(page_, "sizeField").toolTip();
     PublishAreas(2.8, 4);
     Refresh(page_);
-    EXPECT_EQ(FieldText(page_, "sizeField"), "нет размера");
+    EXPECT_EQ(FieldText(page_, "sizeField"), "не найден");
 
     PublishAreas(2.45, 3.5);
     Refresh(page_);
@@ -115,9 +115,12 @@ TEST_F(GrillePageTest, AnAreaOfFourOrMoreSaysThatNoSizeFits)
     PublishAreas(7, 10);
     Refresh(page_);
     EXPECT_EQ(FieldText(page_, "grilleAreaField"), "10");
-    EXPECT_EQ(FieldText(page_, "sizeField"), "нет размера");
+    EXPECT_EQ(FieldText(page_, "sizeField"), "не найден");
     EXPECT_EQ(Child<QLineEdit>(page_, "sizeField").toolTip(),
               "Ни один стандартный размер решетки не подходит: увеличьте количество решеток.");
+    // The whole text stands in the field.
+    const QLineEdit& size = Child<QLineEdit>(page_, "sizeField");
+    EXPECT_LE(size.fontMetrics().horizontalAdvance(size.text()), size.width() - 6);
     ClickArrow(page_, "raiseArrow");
     ClickArrow(page_, "raiseArrow");
     EXPECT_EQ(FieldText(page_, "sizeField"), "2000х1600");  // 10 / 3 is above 3.2
