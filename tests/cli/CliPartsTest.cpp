@@ -219,7 +219,7 @@ TEST(RoomSettings, ATextIsTakenAsTheFieldTakesItOrRefusedWithTheReason)
         {RoomSetting::Unit, "кВт", "kW", nullptr},
         {RoomSetting::Unit, "W", "kW", "not a power unit (kW, MW, kcal/h, Gcal/h)"},
         {RoomSetting::Chamber, "closed", "closed", nullptr},
-        {RoomSetting::Chamber, "half", "open", "not a combustion chamber (open, closed)"},
+        {RoomSetting::Chamber, "half", "open", "not a combustion chamber (open, closed, открытая, закрытая)"},
         {RoomSetting::Grilles, "4", "4", nullptr},
         {RoomSetting::Grilles, "5", "1", "not a count from 1 to 4"},
         {RoomSetting::Grilles, "0", "1", "not a count from 1 to 4"},
