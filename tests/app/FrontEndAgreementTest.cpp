@@ -87,7 +87,8 @@ std::vector<Room> FrontEndRooms()
                   std::stoi(fields.at(3)),
                   std::stoi(fields.at(4)),
                   fields.at(5) == "report",
-                  fields.at(5) == "refused"};
+                  fields.at(5) == "refused",
+                  {}};
         for (std::size_t i = 6; i < fields.size(); ++i) {
             if (fields[i].starts_with("--")) {
                 const std::size_t equals = fields[i].find('=');
