@@ -383,6 +383,21 @@ TEST_F(ZefCalc, OutputThatCannotBeWrittenGetsOneLineAndStatusOne)
     }
 }
 
+// A zef.ft whose encoding cannot be read faithfully gets one warning, and the defaults.
+TEST_F(ZefCalc, AZefFtThatCannotBeReadFaithfullyGetsOneWarning)
+{
+    std::ofstream(folder_ / "zef.ft", std::ios::binary) << "[save]\r\nКПД=85\xFF\r\n";
+    const ZefCalcRun run = Run({});
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_EQ(LinesOf(run.err).size(), 1u) << run.err;
+    EXPECT_TRUE(run.err.starts_with("zef-calc: warning: \"")) << run.err;
+    EXPECT_TRUE(
+        run.err.ends_with("zef.ft\": its encoding cannot be read faithfully (bytes that are no UTF-8 in a UTF-8 "
+                          "text); calculating with the built-in values, the file is left as it is\n"))
+        << run.err;
+    EXPECT_NE(run.out.find("  КПД котельной (котла), %: 92\n"), std::string::npos) << run.out;
+}
+
 // zef-calc never writes the saved inputs: a report named after the zef.ft in use is refused, by
 // whatever name it is given.
 TEST_F(ZefCalc, AReportOverTheSavedInputsIsRefused)
