@@ -51,6 +51,15 @@ struct Room {
     int deflectors = 1;
     bool report = false;   // also compared report byte for byte
     bool refused = false;  // nothing calculated: only the messages are compared
+    // Texts typed into source fields after the start: the field's zef-calc option and the text.
+    std::vector<std::pair<std::string, std::string>> typed;
+};
+
+// The source fields' object names, by the zef-calc option that sets the same field.
+const std::map<std::string, std::string> kFieldOfOption = {
+    {"power", "power"},          {"efficiency", "efficiency"},    {"heating-value", "heatingValue"},
+    {"volume", "roomVolume"},    {"air-exchange", "airExchange"}, {"velocity", "airVelocity"},
+    {"excess-air", "excessAir"},
 };
 
 // The table of rooms shared by the front ends' agreement tests (the web page's too).
@@ -79,8 +88,14 @@ std::vector<Room> FrontEndRooms()
                   std::stoi(fields.at(4)),
                   fields.at(5) == "report",
                   fields.at(5) == "refused"};
-        for (std::size_t i = 6; i < fields.size(); ++i)
-            room.savedInputs += fields[i] + "\r\n";
+        for (std::size_t i = 6; i < fields.size(); ++i) {
+            if (fields[i].starts_with("--")) {
+                const std::size_t equals = fields[i].find('=');
+                room.typed.emplace_back(fields[i].substr(2, equals - 2), fields[i].substr(equals + 1));
+            } else {
+                room.savedInputs += fields[i] + "\r\n";
+            }
+        }
         rooms.push_back(room);
     }
     return rooms;  // none: GoogleTest fails the uninstantiated suites
@@ -110,6 +125,11 @@ protected:
     std::unique_ptr<MainWindow> CalculateInTheWindow()
     {
         std::unique_ptr<MainWindow> window = Start();
+        for (const auto& [option, text] : GetParam().typed) {
+            auto* field = window->findChild<QLineEdit*>(QString::fromStdString(kFieldOfOption.at(option)));
+            field->selectAll();
+            QTest::keyClicks(field, QString::fromStdString(text));
+        }
         window->findChild<QComboBox*>(QStringLiteral("powerUnit"))->setCurrentIndex(GetParam().unit);
         window->findChild<QComboBox*>(QStringLiteral("boilerType"))->setCurrentIndex(GetParam().chamber);
         QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("calculateButton")), Qt::LeftButton);
@@ -133,6 +153,8 @@ protected:
                                               "--chamber",    std::string(kBoilerTypes.at(room.chamber).optionName),
                                               "--grilles",    std::to_string(room.grilles),
                                               "--deflectors", std::to_string(room.deflectors)};
+        for (const auto& [option, text] : room.typed)
+            arguments.insert(arguments.end(), {"--" + option, text});
         arguments.insert(arguments.end(), more.begin(), more.end());
         test::ZefCalcRun run = test::RunZefCalc(ZEF_CALC, arguments, savedInputs.parent_path());
         EXPECT_FALSE(run.hung);

@@ -63,6 +63,16 @@ public:
     std::string FieldText(int field) const { return session_.FieldText(field); }
     // The lists' positions are those of the unit and boiler type tables; -1 is no choice.
     void SetPowerUnit(int index) { session_.SetPowerUnit(PowerUnitAt(index)); }
+    int ChosenPowerUnit() const
+    {
+        const auto unit = session_.ChosenPowerUnit();
+        return unit ? static_cast<int>(*unit) : -1;
+    }
+    int ChosenBoilerType() const
+    {
+        const auto chamber = session_.ChosenChamber();
+        return chamber ? static_cast<int>(*chamber) : -1;
+    }
     void SetBoilerType(int index)
     {
         if (const auto chamber = ChamberAt(index))
@@ -76,10 +86,13 @@ public:
         return result;
     }
     // [[texts of page 0, top to bottom], ... page 3]
-    val ResultTexts() const
+    val ResultTexts() const { return PagesOfTexts(session_.ResultTexts()); }
+    // The same places: a hint replacing the field's own, or "" where it keeps its own.
+    val ResultHints() const { return PagesOfTexts(session_.ResultHints()); }
+    static val PagesOfTexts(const std::array<std::vector<std::string>, 4>& pagesOfTexts)
     {
         val pages = val::array();
-        for (const std::vector<std::string>& texts : session_.ResultTexts()) {
+        for (const std::vector<std::string>& texts : pagesOfTexts) {
             val page = val::array();
             for (const std::string& text : texts)
                 page.call<void>("push", text);
@@ -112,6 +125,10 @@ private:
 // How a number field takes a new text, by the verdict of the number field rules.
 std::string JudgeText(const std::string& text) { return VerdictText(JudgeNumberEdit(text)); }
 
+// The text a number field takes for a typed or pasted text: a decimal comma is the point, thousands
+// separators go.
+std::string FieldInput(const std::string& text) { return NumberFieldInput(text); }
+
 }  // namespace
 }  // namespace zef::web
 
@@ -119,6 +136,7 @@ EMSCRIPTEN_BINDINGS(zef)
 {
     using zef::web::Calculator;
     emscripten::function("judgeText", &zef::web::JudgeText);
+    emscripten::function("numberFieldInput", &zef::web::FieldInput);
     emscripten::class_<Calculator>("Calculator")
         .constructor<>()
         .function("loadInputs", &Calculator::LoadInputs)
@@ -128,8 +146,11 @@ EMSCRIPTEN_BINDINGS(zef)
         .function("fieldText", &Calculator::FieldText)
         .function("setPowerUnit", &Calculator::SetPowerUnit)
         .function("setBoilerType", &Calculator::SetBoilerType)
+        .function("chosenPowerUnit", &Calculator::ChosenPowerUnit)
+        .function("chosenBoilerType", &Calculator::ChosenBoilerType)
         .function("calculate", &Calculator::Calculate)
         .function("resultTexts", &Calculator::ResultTexts)
+        .function("resultHints", &Calculator::ResultHints)
         .function("chooseGrilleCount", &Calculator::ChooseGrilleCount)
         .function("chooseDeflectorCount", &Calculator::ChooseDeflectorCount)
         .function("computeRoomVolume", &Calculator::ComputeRoomVolume)

@@ -80,6 +80,18 @@ std::array<std::vector<std::string>, 4> PageSession::ResultTexts() const
     return texts;
 }
 
+std::array<std::vector<std::string>, 4> PageSession::ResultHints() const
+{
+    std::array<std::vector<std::string>, 4> hints;
+    for (std::size_t page = 0; page < kResultTabs.size(); ++page) {
+        for (const ResultRow& row : ResultTabTexts(kResultTabs[page]).rows) {
+            const std::optional<UserText> hint = ResultRowHint(room_, row);
+            hints[page].emplace_back(hint ? Text(*hint) : std::string_view());
+        }
+    }
+    return hints;
+}
+
 std::vector<PageMessage> PageSession::ChooseDeflectorCount(int count)
 {
     room_.Deflectors().SetCount(count);
