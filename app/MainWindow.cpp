@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "app/SiteButtonTarget.h"
 #include "app/platform/ProgramFolder.h"
 #include "calc/core/ResultTabs.h"
+#include "calc/core/UnreadableSavedInputsText.h"
 #include "calc/widgets/DeflectorPage.h"
 #include "calc/widgets/GeneralResultsPage.h"
 #include "calc/widgets/GlazingPage.h"
@@ -209,8 +211,11 @@ void MainWindow::KeepFocusOnFrontPage(int front)
 
 void MainWindow::LoadInputs()
 {
-    savedInputs_.Load();
+    const std::filesystem::path read = savedInputs_.Load();
     sourceData_->FillFields();
+    if (const std::optional<UnreadableEncoding> why = savedInputs_.LoadedUnreadable())
+        messages_.ShowMessage(Text(UserText::UnreadableSavedInputsCaption),
+                              UnreadableSavedInputsText(PathText(read), *why));
 }
 
 void MainWindow::RunCalculation()
@@ -254,8 +259,11 @@ void MainWindow::closeEvent(QCloseEvent* event)
         report_ = nullptr;
         for (QObject* part : centralWidget()->findChildren<QObject*>())
             part->blockSignals(true);
-        // The typed values are lost: the user hears of it once, and the window closes.
-        if (!saved)
+        // The typed values are lost: the user hears of it once, and the window closes. A file
+        // whose encoding could not be read was named at start-up as one that is not saved to.
+        const bool toldAtStart =
+            saveError == std::errc::illegal_byte_sequence && savedInputs_.LoadedUnreadable().has_value();
+        if (!saved && !toldAtStart)
             messages_.ShowMessage(Text(UserText::InputErrorCaption), SaveFailedText(savedInputs_.Path(), saveError));
     }
     QMainWindow::closeEvent(event);

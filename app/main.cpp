@@ -5,6 +5,7 @@
 
 #include "app/ProgramStart.h"
 #include "app/ProgramStyle.h"
+#include "app/platform/CloseOnSessionEnd.h"
 #include "app/platform/DisplayCheck.h"
 #include "app/platform/ProgramFolder.h"
 #include "app/platform/QtMessageService.h"
@@ -28,5 +29,6 @@ int main(int argc, char* argv[])
     const std::unique_ptr<zef::MainWindow> window = zef::StartProgram(QApplication::arguments(), services);
     if (!window)
         return 0;
+    const zef::CloseOnSessionEnd closeOnSessionEnd(*window);
     return application.exec();
 }

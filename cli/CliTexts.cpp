@@ -59,8 +59,8 @@ constexpr auto kTexts = std::to_array<KeyedText<CliText>>({
      "calculation goes on without it.\n"
      "\n"
      "Exit status: 0 done; 1 a step could not be calculated (its message on standard error),\n"
-     "a CSV row was bad or the report could not be written; 2 a wrong command line or a file\n"
-     "of --inputs or --csv that cannot be read.\n"},
+     "a CSV row was bad, the report or the standard output could not be written; 2 a wrong\n"
+     "command line or a file of --inputs or --csv that cannot be read.\n"},
     {CliText::LinePrefix, "zef-calc: "},
 
     // A wrong command line.
@@ -90,6 +90,8 @@ constexpr auto kTexts = std::to_array<KeyedText<CliText>>({
     {CliText::CannotReadCsvFile, "cannot read the CSV file "},
     {CliText::CannotBeRead, "cannot be read"},
     {CliText::StandardInput, "standard input"},
+    {CliText::CannotWriteStandardOutput, "cannot write the standard output: "},
+    {CliText::IsTheSavedInputsFile, " is the saved inputs file, which zef-calc never writes"},
 
     // A CSV batch.
     {CliText::NoHeaderRow, "no header row naming the columns"},
@@ -100,6 +102,7 @@ constexpr auto kTexts = std::to_array<KeyedText<CliText>>({
     {CliText::ValuesFor, " values for "},
     {CliText::Columns, " columns"},
     {CliText::NoValue, "no value"},
+    {CliText::EndsAtNul, "value ends at a NUL byte: "},
 
     // A calculation.
     {CliText::NotCalculated, "not calculated: "},
@@ -108,6 +111,13 @@ constexpr auto kTexts = std::to_array<KeyedText<CliText>>({
     // A saved value that is not a number.
     {CliText::WarningPrefix, "warning: "},
     {CliText::NoNumberReadAsEmpty, " is not a number: the calculation reads it as empty"},
+
+    // A zef.ft whose encoding cannot be read faithfully.
+    {CliText::EncodingCannotBeRead, ": its encoding cannot be read faithfully ("},
+    {CliText::BrokenUtf8, "bytes that are no UTF-8 in a UTF-8 text"},
+    {CliText::Utf16WithoutMark, "UTF-16 without a byte order mark"},
+    {CliText::NotAText, "not a text file"},
+    {CliText::CalculatingWithTheDefaults, "); calculating with the built-in values, the file is left as it is"},
 });
 
 static_assert(EveryKeyInPlaceWithAText(kTexts), "one text for every key of CliText, in its order, none empty");

@@ -36,6 +36,8 @@ enum class CliText {
     CannotReadCsvFile,
     CannotBeRead,
     StandardInput,
+    CannotWriteStandardOutput,
+    IsTheSavedInputsFile,
     // A CSV batch.
     NoHeaderRow,
     UnknownColumn,
@@ -45,12 +47,19 @@ enum class CliText {
     ValuesFor,
     Columns,
     NoValue,
+    EndsAtNul,
     // A calculation.
     NotCalculated,
     NoReport,
     // A saved value that is not a number.
     WarningPrefix,
     NoNumberReadAsEmpty,
+    // A zef.ft whose encoding cannot be read faithfully.
+    EncodingCannotBeRead,
+    BrokenUtf8,
+    Utf16WithoutMark,
+    NotAText,
+    CalculatingWithTheDefaults,
 
     Count
 };

@@ -17,15 +17,14 @@ enum class Option { Help, Inputs, VolumeFrom, Json, Csv, Report };
 // Options that the error lines name, written once for the table below and for the lines.
 constexpr std::string_view kJson = "--json";
 constexpr std::string_view kCsv = "--csv";
-constexpr std::string_view kReport = "--report";
 
 std::optional<Option> FindOption(std::string_view name)
 {
     static constexpr std::pair<std::string_view, Option> options[] = {
-        {"--help", Option::Help},     {"-h", Option::Help},
-        {"--inputs", Option::Inputs}, {kVolumeFromOption, Option::VolumeFrom},
-        {kJson, Option::Json},        {kCsv, Option::Csv},
-        {kReport, Option::Report},
+        {"--help", Option::Help},        {"-h", Option::Help},
+        {"--inputs", Option::Inputs},    {kVolumeFromOption, Option::VolumeFrom},
+        {kJson, Option::Json},           {kCsv, Option::Csv},
+        {kReportOption, Option::Report},
     };
     for (const auto& [text, option] : options)
         if (text == name)
@@ -140,7 +139,7 @@ private:
             return Fail(Line({OptionName(RoomSetting::Volume), Text(CliText::And), kVolumeFromOption,
                               Text(CliText::ExcludeEachOther)}));
         if (request_.csv && (request_.json || request_.report))
-            return Fail(Line({kCsv, Text(CliText::CsvCannotBeCombined), kJson, Text(CliText::Or), kReport}));
+            return Fail(Line({kCsv, Text(CliText::CsvCannotBeCombined), kJson, Text(CliText::Or), kReportOption}));
         return true;
     }
 

@@ -26,6 +26,9 @@ struct Request {
 // The option that gives the room volume from the room's size, as the error lines name it too.
 inline constexpr std::string_view kVolumeFromOption = "--volume-from";
 
+// The option that writes the report, as the error lines name it too.
+inline constexpr std::string_view kReportOption = "--report";
+
 // The report file's name when --report names none: the window's, in the current directory.
 std::filesystem::path DefaultReportFile();
 

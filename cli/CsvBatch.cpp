@@ -58,7 +58,7 @@ bool IsNumberColumn(RoomSetting setting) { return setting != RoomSetting::Unit &
 
 class Batch {
 public:
-    Batch(const std::string& source, BoilerRoomCalculation& room, StandardErrorMessages& messages, std::FILE* out)
+    Batch(const std::string& source, BoilerRoomCalculation& room, StandardErrorMessages& messages, StandardOutput& out)
         : source_(source), room_(room), messages_(messages), out_(out)
     {
         for (const ResultColumn& column : kResultColumns)
@@ -80,12 +80,13 @@ public:
         }
         if (!ReadHeader(line, lines.Number()))
             return kWrongRequest;
+        lines.SetSeparator(separator_);
         decimalMark_ = DecimalMark(lines);
         if (csv.utf8Mark)
             buffer_ += "\xEF\xBB\xBF";  // so that a spreadsheet reads the rows as UTF-8 too
         WriteHeader();
         const BoilerRoomCalculation::Snapshot start = room_.TakeSnapshot();
-        while (lines.Next(line)) {
+        while (lines.Next(line) && !out_.Failed()) {
             if (IsBlankLine(line, std::string_view(&separator_, 1)))
                 continue;
             room_.Restore(start);
@@ -207,9 +208,14 @@ private:
             const std::string& cell = cells_[static_cast<std::size_t>(column - columns_.begin())];
             if (cell.empty())
                 return Line({Text(CliText::Column), Quoted(entry.name), ": ", Text(CliText::NoValue)});
-            if (const auto refused = ApplyRoomSetting(room_, entry.setting, cell))
+            if (const auto refused = ApplyRoomSetting(room_, entry.setting, cell)) {
+                // A value cut short by a NUL byte (a file padded by its writer) is named by that.
+                if (const std::size_t nul = cell.find('\0'); nul != std::string::npos)
+                    return Line({Text(CliText::Column), Quoted(entry.name), ": ", Text(CliText::EndsAtNul),
+                                 Quoted(std::string_view(cell).substr(0, nul))});
                 return Line(
                     {Text(CliText::Column), Quoted(entry.name), ": ", Quoted(cell), Text(CliText::Is), *refused});
+            }
         }
         return {};
     }
@@ -219,11 +225,14 @@ private:
         for (const RoomSettingName& entry : kRoomSettings) {
             const auto column = std::find(columns_.begin(), columns_.end(), entry.setting);
             // A row that was not calculated shows its values as they were given; a unit and a
-            // chamber keep the spelling they were given in ("кВт" stays "кВт").
+            // chamber keep the spelling they were given in ("кВт" stays "кВт"). Shown as an error
+            // line shows it, so that a control character or a direction override in it cannot
+            // act on the terminal or the spreadsheet that reads the row.
             const bool given = column != columns_.end() && (!calculated || !IsNumberColumn(entry.setting)) &&
                                cells_.size() == columns_.size();
             if (given)
-                AppendCsvCell(buffer_, cells_[static_cast<std::size_t>(column - columns_.begin())], separator_);
+                AppendCsvCell(buffer_, Printable(cells_[static_cast<std::size_t>(column - columns_.begin())]),
+                              separator_);
             else if (IsNumberColumn(entry.setting))
                 AppendNumberCell(RoomSettingText(room_, entry.setting));
             else
@@ -274,14 +283,14 @@ private:
     {
         if (encoding_ == CsvEncoding::Cp1251)
             buffer_ = EncodeCp1251(buffer_);
-        std::fwrite(buffer_.data(), 1, buffer_.size(), out_);
+        out_.Write(buffer_);
         buffer_.clear();
     }
 
     const std::string& source_;
     BoilerRoomCalculation& room_;
     StandardErrorMessages& messages_;
-    std::FILE* out_;
+    StandardOutput& out_;
     std::vector<NamedValueStore::Binding> results_;
     std::vector<RoomSetting> columns_;
     CsvEncoding encoding_ = CsvEncoding::Utf8;
@@ -296,7 +305,7 @@ private:
 }  // namespace
 
 int RunCsvBatch(std::string_view bytes, const std::string& source, BoilerRoomCalculation& room,
-                StandardErrorMessages& messages, std::FILE* out)
+                StandardErrorMessages& messages, StandardOutput& out)
 {
     return Batch(source, room, messages, out).Run(bytes);
 }

@@ -77,15 +77,41 @@ bool LineReader::Next(std::string_view& line)
 {
     if (at_ >= text_.size())
         return false;
-    std::size_t end = text_.find('\n', at_);
-    if (end == std::string_view::npos)
-        end = text_.size();
+    number_ = nextNumber_;
+    // A line break inside a quoted cell belongs to the cell: a quote opens a cell only at its
+    // start (after a separator and blanks), as SplitCsvLine reads it.
+    bool quoted = false;
+    bool cellStart = true;
+    std::size_t end = at_;
+    for (; end < text_.size(); ++end) {
+        const char c = text_[end];
+        if (c == '\n') {
+            ++nextNumber_;
+            if (!quoted)
+                break;
+        } else if (quoted) {
+            if (c == '"') {
+                if (end + 1 < text_.size() && text_[end + 1] == '"')
+                    ++end;
+                else
+                    quoted = false;
+            }
+        } else if (c == '"' && cellStart) {
+            quoted = true;
+            cellStart = false;
+        } else if (IsSeparator(c)) {
+            cellStart = true;
+        } else if (!IsBlank(c)) {
+            cellStart = false;
+        }
+    }
     line = text_.substr(at_, end - at_);
     if (line.ends_with('\r'))
         line.remove_suffix(1);
     at_ = end + 1;
-    ++number_;
     return true;
 }
+
+bool LineReader::IsSeparator(char c) const { return separator_ ? c == separator_ : c == ';' || c == ','; }
 
 }  // namespace zef::cli

@@ -18,19 +18,29 @@ void SplitCsvLine(std::string_view line, char separator, std::vector<std::string
 // or a line break.
 void AppendCsvCell(std::string& line, std::string_view cell, char separator);
 
-// Reads a text line by line: LF or CR LF ends a line.
+// Reads a CSV text row by row: LF or CR LF ends a row, except inside a cell in double quotes,
+// which may hold line breaks (as a spreadsheet writes a cell of several lines).
 class LineReader {
 public:
     explicit LineReader(std::string_view text);
 
-    // The next line without its end, and its number from 1; false at the end of the text.
+    // The separator of the cells, once the header has told it; until then a semicolon and a
+    // comma both end a cell.
+    void SetSeparator(char separator) { separator_ = separator; }
+
+    // The next row without its end, and the number of its first line, from 1; false at the end
+    // of the text.
     bool Next(std::string_view& line);
     std::size_t Number() const { return number_; }
 
 private:
+    bool IsSeparator(char c) const;
+
     std::string_view text_;
     std::size_t at_ = 0;
     std::size_t number_ = 0;
+    std::size_t nextNumber_ = 1;
+    char separator_ = 0;
 };
 
 }  // namespace zef::cli

@@ -14,7 +14,13 @@ void AppendByteEscape(std::string& out, unsigned char byte)
     out += escape;
 }
 
-bool IsControl(char32_t codePoint) { return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F); }
+// Control characters, and the characters that override the direction of the text after them
+// (U+202A-U+202E, U+2066-U+2069), which could make a line read other than it is.
+bool IsShownEscaped(char32_t codePoint)
+{
+    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F) ||
+           (codePoint >= 0x202A && codePoint <= 0x202E) || (codePoint >= 0x2066 && codePoint <= 0x2069);
+}
 
 // Appends `text` as Printable shows it; with `quoting`, a backslash and a double quote escaped too.
 void AppendEscaped(std::string& out, std::string_view text, bool quoting)
@@ -35,7 +41,7 @@ void AppendEscaped(std::string& out, std::string_view text, bool quoting)
             out += "\\r";
         } else if (codePoint == '\t') {
             out += "\\t";
-        } else if (IsControl(codePoint)) {
+        } else if (IsShownEscaped(codePoint)) {
             for (std::size_t i = 0; i < length; ++i)
                 AppendByteEscape(out, static_cast<unsigned char>(text[at + i]));
         } else {

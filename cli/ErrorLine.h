@@ -18,7 +18,8 @@ inline std::string Line(std::initializer_list<std::string_view> parts)
 
 // The text as a terminal shows it without acting on it, on one line: each control character as
 // an escape (\n, \r, \t, else \xNN: \x1b, \x7f, and the two bytes of a control character beyond
-// ASCII, \xc2\x9b), and each byte that is no part of well-formed UTF-8 as \xNN. Every other
+// ASCII, \xc2\x9b), each direction override (U+202A-U+202E, U+2066-U+2069) as its three bytes
+// (\xe2\x80\xae), and each byte that is no part of well-formed UTF-8 as \xNN. Every other
 // character, Cyrillic too, stays as it is.
 std::string Printable(std::string_view text);
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "calc/core/BoilerRoomCalculation.h"
@@ -23,6 +24,7 @@
 #include "cli/ResultText.h"
 #include "cli/SavedInputsWarnings.h"
 #include "cli/StandardErrorMessages.h"
+#include "cli/StandardOutput.h"
 #include "files/FileBytes.h"
 #include "files/ProgramEnvironment.h"
 #include "files/Utf8Path.h"
@@ -35,7 +37,19 @@
 namespace zef::cli {
 namespace {
 
-void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+// Whether two paths name the same file: one file under both (through a link too), or, where
+// the file does not exist yet, the same place.
+bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    std::error_code error;
+    if (std::filesystem::equivalent(a, b, error))
+        return true;
+    const std::filesystem::path placeA = std::filesystem::weakly_canonical(a, error);
+    if (error)
+        return false;
+    const std::filesystem::path placeB = std::filesystem::weakly_canonical(b, error);
+    return !error && placeA == placeB;
+}
 
 bool ReadStandardInput(std::string& text)
 {
@@ -48,11 +62,11 @@ bool ReadStandardInput(std::string& text)
 
 class Calculator {
 public:
-    explicit Calculator(const Request& request) : request_(request), room_(store_, messages_) {}
+    Calculator(const Request& request, StandardOutput& out) : request_(request), out_(out), room_(store_, messages_) {}
 
     int Run(const char* argv0)
     {
-        if (!LoadInputs(argv0))
+        if (!LoadInputs(argv0) || !ReportSparesTheSavedInputs())
             return kWrongRequest;
         // The choices saved in zef.ft; kW and an open chamber where none was saved.
         room_.FillSourceFields();
@@ -66,8 +80,10 @@ public:
                 return kWrongRequest;
             }
         }
-        if (request_.volumeFrom && !TakeVolumeFrom(*request_.volumeFrom))
-            return kWrongRequest;
+        if (request_.volumeFrom) {
+            if (const int status = TakeVolumeFrom(*request_.volumeFrom); status != kDone)
+                return status;
+        }
         WarnOfSavedTextsThatAreNoNumbers();
         if (request_.csv)
             return RunBatch(*request_.csv);
@@ -84,12 +100,31 @@ private:
                     Line({Text(CliText::CannotReadInputsFile), Quoted(PathText(*request_.inputs)), ": ", *problem}));
                 return false;
             }
-            inputsFile_ = SavedInputsFile(store_, SavedInputsLocation(*request_.inputs)).Load();
-        } else {
-            const SavedInputsLocation location = SavedInputsFile::LocationFor(RunningProgramFolder(argv0));
-            for (const std::string& warning : SavedInputsWarnings(location))
+            savedInputs_ = SavedInputsLocation(*request_.inputs);
+            for (const std::string& warning : SavedInputsWarnings(savedInputs_))
                 messages_.Report(warning);
-            inputsFile_ = SavedInputsFile(store_, location).Load();
+            inputsFile_ = SavedInputsFile(store_, savedInputs_).Load();
+        } else {
+            savedInputs_ = SavedInputsFile::LocationFor(RunningProgramFolder(argv0));
+            for (const std::string& warning : SavedInputsWarnings(savedInputs_))
+                messages_.Report(warning);
+            inputsFile_ = SavedInputsFile(store_, savedInputs_).Load();
+        }
+        return true;
+    }
+
+    // zef-calc never writes the saved inputs: a report named after a zef.ft in use (the file, or
+    // the one that gives its starting values) is refused before anything is calculated.
+    bool ReportSparesTheSavedInputs() const
+    {
+        if (!request_.report)
+            return true;
+        for (const std::filesystem::path& inputs : {savedInputs_.file, savedInputs_.startingValues}) {
+            if (!inputs.empty() && IsSameFile(*request_.report, inputs)) {
+                messages_.Report(Line(
+                    {kReportOption, ": ", Quoted(PathText(*request_.report)), Text(CliText::IsTheSavedInputsFile)}));
+                return false;
+            }
         }
         return true;
     }
@@ -106,22 +141,24 @@ private:
     }
 
     // The room volume window's calculation, which here takes complete numbers only: a text that
-    // is the beginning of one is refused as any other text that is no number.
-    bool TakeVolumeFrom(const std::array<std::string, 4>& texts)
+    // is the beginning of one is refused as any other text that is no number (a wrong command
+    // line); numbers whose volume cannot be calculated (beyond the double range) get the
+    // formula's message, as a step of the calculation that could not be done.
+    int TakeVolumeFrom(const std::array<std::string, 4>& texts)
     {
         RoomVolumeFromTexts calculation(texts);
         for (std::size_t i = 0; i < texts.size(); ++i) {
             if (calculation.Judgements()[i] != NumberEdit::Accept) {
                 messages_.Report(
                     Line({kVolumeFromOption, ": ", Quoted(texts[i]), Text(CliText::Is), Text(CliText::NotANumber)}));
-                return false;
+                return kWrongRequest;
             }
         }
         const std::optional<double> volume = calculation.Evaluate(messages_);
         if (!volume)
-            return false;
+            return kNotCalculated;
         room_.TakeRoomVolume(*volume);
-        return true;
+        return kDone;
     }
 
     int RunBatch(const std::string& source)
@@ -135,13 +172,13 @@ private:
             return kWrongRequest;
         }
         return RunCsvBatch(csv, source == "-" ? std::string(Text(CliText::StandardInput)) : source, room_, messages_,
-                           stdout);
+                           out_);
     }
 
     int CalculateOneRoom()
     {
         const CalculationOutcome outcome = room_.Calculate();
-        Print(request_.json ? ResultJson(room_) : ResultText(room_));
+        out_.Write(request_.json ? ResultJson(room_) : ResultText(room_));
         if (!outcome.Complete()) {
             // A refused value has had its line already, the window's message, which says it all.
             if (outcome.Ran()) {
@@ -164,11 +201,23 @@ private:
     }
 
     const Request& request_;
+    StandardOutput& out_;
+    SavedInputsLocation savedInputs_{{}};
     std::filesystem::path inputsFile_;  // the zef.ft the inputs were read from
     NamedValueStore store_;
     StandardErrorMessages messages_;
     BoilerRoomCalculation room_;
 };
+
+// The output is closed before the program ends, so that a write that failed at the last flush
+// still changes the exit status: a script must not take a cut-off output for the whole.
+int Finish(StandardOutput& out, int status)
+{
+    if (out.Close())
+        return status;
+    StandardErrorMessages().Report(Line({Text(CliText::CannotWriteStandardOutput), out.Reason()}));
+    return status == kDone ? kNotCalculated : status;
+}
 
 }  // namespace
 }  // namespace zef::cli
@@ -184,10 +233,10 @@ int main(int argc, char** argv)
         StandardErrorMessages().Report(error);
         return kWrongRequest;
     }
+    StandardOutput out(stdout);
     if (request->help) {
-        const std::string_view usage = Text(CliText::Usage);
-        std::fwrite(usage.data(), 1, usage.size(), stdout);
-        return kDone;
+        out.Write(Text(CliText::Usage));
+        return Finish(out, kDone);
     }
-    return Calculator(*request).Run(argv[0]);
+    return Finish(out, Calculator(*request, out).Run(argv[0]));
 }

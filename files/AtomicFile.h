@@ -12,7 +12,8 @@ namespace zef {
 //
 // - A symbolic link is followed: the file it points to is written (atomically there), the link
 //   stays. As the kernel does in a sticky folder that everyone may write (such as /tmp), a link
-//   there that belongs neither to this user nor to the folder's owner is not followed (EACCES).
+//   there that belongs neither to this user nor to the folder's owner is not followed (EACCES),
+//   wherever it stands in the path: a link to a folder in the middle of it too.
 // - An existing file is replaced only where this user could also have written it in place: a
 //   read-only file stays as it is and the write fails. The new file keeps the old one's
 //   permission bits, owner and group.

@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
+#include <vector>
 
 #include "files/TemporaryFilePosix.h"
 
@@ -41,25 +43,48 @@ int MayFollow(const std::filesystem::path& link, const struct stat& linkStatus)
     return 0;
 }
 
-// The file that `path` finally names once its symbolic links are followed (it need not exist):
-// 0, or the system's error code.
-int FollowLinks(std::filesystem::path path, std::filesystem::path& file)
+// The file that `target` finally names once the symbolic links among all its components are
+// followed, one folder after the other, each held to MayFollow's rule: a link planted in a shared
+// folder in the middle of a path would lead the write elsewhere as surely as one at its end. The
+// file need not exist. 0, or the system's error code.
+int FollowLinks(const std::filesystem::path& target, std::filesystem::path& file)
 {
-    for (int hops = 0; hops <= kMaxLinks; ++hops) {
+    // The components still to walk, the next one last.
+    std::vector<std::filesystem::path> rest;
+    const auto pushComponents = [&rest](const std::filesystem::path& path) {
+        const std::filesystem::path relative = path.relative_path();
+        const std::size_t first = rest.size();
+        for (const std::filesystem::path& part : relative)
+            if (!part.empty())
+                rest.push_back(part);
+        std::reverse(rest.begin() + static_cast<std::ptrdiff_t>(first), rest.end());
+    };
+    pushComponents(target);
+    std::filesystem::path walked = target.root_path();  // free of links
+    int hops = 0;
+    while (!rest.empty()) {
+        const std::filesystem::path next = walked.empty() ? rest.back() : walked / rest.back();
+        const std::filesystem::path part = rest.back();
+        rest.pop_back();
         struct stat status {};
-        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
-            file = path;
-            return 0;
+        if (part == "." || part == ".." || ::lstat(next.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+            walked = next;
+            continue;
         }
-        if (const int refused = MayFollow(path, status))
+        if (++hops > kMaxLinks)
+            return ELOOP;
+        if (const int refused = MayFollow(next, status))
             return refused;
         std::error_code error;
-        const std::filesystem::path link = std::filesystem::read_symlink(path, error);
+        const std::filesystem::path link = std::filesystem::read_symlink(next, error);
         if (error)
             return error.value();
-        path = link.is_absolute() ? link : FolderOf(path) / link;
+        if (link.is_absolute())
+            walked = link.root_path();
+        pushComponents(link);
     }
-    return ELOOP;
+    file = walked.empty() ? std::filesystem::path(".") : walked;
+    return 0;
 }
 
 bool WriteAll(int fd, std::string_view bytes)

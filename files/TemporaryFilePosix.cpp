@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -52,6 +53,14 @@ pid_t ProcessOfTemporaryName(std::string_view name, std::string_view prefix)
     pid_t pid = 0;
     const auto [end, error] = std::from_chars(name.data(), name.data() + dash, pid);
     return error == std::errc() ? pid : 0;
+}
+
+// Only a file of this user is a leftover of this program run by this user: in a folder that
+// others write too (a sticky /tmp), a file of the same name pattern may be another user's.
+bool IsOwnFile(const std::filesystem::path& file)
+{
+    struct stat status {};
+    return ::lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid();
 }
 
 bool ProcessIsGone(pid_t pid) { return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH; }
@@ -135,7 +144,7 @@ void RemoveLeftoverTemporaryFiles(const std::filesystem::path& target)
     for (std::filesystem::directory_iterator entry(FolderOf(target), error), end; !error && entry != end;
          entry.increment(error)) {
         const pid_t pid = ProcessOfTemporaryName(entry->path().filename().string(), prefix);
-        if (pid > 0 && ProcessIsGone(pid))
+        if (pid > 0 && ProcessIsGone(pid) && IsOwnFile(entry->path()))
             ::unlink(entry->path().c_str());
     }
 }

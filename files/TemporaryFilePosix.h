@@ -33,8 +33,8 @@ private:
     int error_ = 0;
 };
 
-// Removes temporary files that processes which no longer run left beside `target` (a process
-// killed between creating its named temporary file and renaming it).
+// Removes temporary files of this user that processes which no longer run left beside `target`
+// (a process killed between creating its named temporary file and renaming it).
 void RemoveLeftoverTemporaryFiles(const std::filesystem::path& target);
 
 }  // namespace zef

@@ -8,6 +8,7 @@
 #include "files/UserConfigFolder.h"
 #include "params/InstalledProgram.h"
 #include "params/SavedInputsContent.h"
+#include "params/UnreadableEncoding.h"
 
 namespace zef {
 namespace {
@@ -36,6 +37,10 @@ std::filesystem::path SavedInputsFile::Load()
 {
     std::string bytes;
     const FileRead read = ReadContent(location_, bytes);
+    loadedUnreadable_ = UnreadableEncodingOf(bytes);
+    // Names and values read in a wrong encoding would be wrong ones: the defaults instead.
+    if (loadedUnreadable_)
+        bytes.clear();
     LoadSavedInputs(store_, std::move(bytes));
     return read == FileRead::Missing && !location_.startingValues.empty() ? location_.startingValues : location_.file;
 }
@@ -44,8 +49,20 @@ bool SavedInputsFile::Save(std::error_code* error)
 {
     std::string bytes;
     // A file that is there but cannot be read is not replaced: its other lines would be lost.
-    if (ReadContent(location_, bytes, error) == FileRead::Failed)
+    const FileRead read = ReadContent(location_, bytes, error);
+    if (read == FileRead::Failed)
         return false;
+    // Nor is a file whose encoding cannot be read faithfully: keys added to it in another
+    // encoding would make a file of two. The starting values' file of that kind is only left
+    // out of the user's own new file.
+    if (UnreadableEncodingOf(bytes)) {
+        if (read == FileRead::Done) {
+            if (error)
+                *error = std::make_error_code(std::errc::illegal_byte_sequence);
+            return false;
+        }
+        bytes.clear();
+    }
     const std::string content = SaveSavedInputs(store_, std::move(bytes));
     // The user's config folder may not exist yet.
     std::error_code folderError;

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "params/NamedValueStore.h"
+#include "params/UnreadableEncoding.h"
 
 namespace zef {
 
@@ -60,14 +61,20 @@ public:
     // file's text is empty), Real as a number. Anything but a readable regular file counts as
     // no file, and nothing waits on it.
     // Returns the file whose lines were read: the file itself, or the starting values' file while
-    // the file does not exist.
+    // the file does not exist. A file whose encoding cannot be read faithfully
+    // (params/UnreadableEncoding.h) gives the defaults, and LoadedUnreadable() says why.
     std::filesystem::path Load();
+
+    // Why the file that the last Load read could not be read faithfully; nothing when it could.
+    std::optional<UnreadableEncoding> LoadedUnreadable() const { return loadedUnreadable_; }
 
     // Writes every named value, as text, under its key, keeping every other line of the file
     // (of the starting values' file, while the file does not exist yet). The whole new content
     // is written at once, so a failed save leaves the old file whole. False when the file could
-    // not be read or written (a read-only file is not replaced); then `error`, when given,
-    // receives the system's error number for the failure, for the caller to tell the user.
+    // not be read or written (a read-only file is not replaced), or its encoding cannot be read
+    // faithfully (EILSEQ; it is kept as it is, never given lines in a second encoding); then
+    // `error`, when given, receives the system's error number for the failure, for the caller to
+    // tell the user.
     bool Save(std::error_code* error = nullptr);
 
     const std::filesystem::path& Path() const { return location_.file; }
@@ -90,6 +97,7 @@ public:
 private:
     NamedValueStore& store_;
     SavedInputsLocation location_;
+    std::optional<UnreadableEncoding> loadedUnreadable_;
 };
 
 }  // namespace zef

@@ -25,6 +25,16 @@ constexpr auto kTexts = std::to_array<KeyedText<UserText>>({
     {UserText::SavedValueNotANumberCaption, "Внимание"},
     {UserText::SavedValueNotANumberIntro, "В файле zef.ft не число:"},
     {UserText::SavedValueNotANumberOutro, "Расчет читает эти поля как пустые, пока в них не введено число."},
+    {UserText::UnreadableSavedInputsCaption, "Внимание"},
+    {UserText::UnreadableSavedInputsPrefix, "Файл исходных данных "},
+    {UserText::UnreadableSavedInputsBrokenUtf8, " не прочитан: в тексте UTF-8 есть байты, которые не являются UTF-8."},
+    {UserText::UnreadableSavedInputsUtf16WithoutMark, " не прочитан: это текст UTF-16 без метки порядка байтов."},
+    {UserText::UnreadableSavedInputsBinary, " не прочитан: это не текстовый файл."},
+    {UserText::UnreadableSavedInputsOutro,
+     "\nРасчет начат со значений по умолчанию. Файл оставлен как есть: исходные данные в него не сохраняются."},
+    {UserText::BrowserStorageRefused,
+     "Не удалось сохранить исходные данные в браузере: его хранилище их не принимает (оно заполнено или "
+     "отключено). Сохраните их в файл кнопкой «Сохранить zef.ft»."},
     {UserText::InfoCaption, "HiAsm Info"},
     {UserText::InfoText, "Сделано в HiAsm."},
     {UserText::FormulaErrorCaption, "String-Debug"},
@@ -43,6 +53,7 @@ constexpr auto kTexts = std::to_array<KeyedText<UserText>>({
     {UserText::FolderNotFound, "папка не найдена"},
     {UserText::FileTooLarge, "файл слишком велик"},
     {UserText::InputOutputError, "ошибка ввода-вывода"},
+    {UserText::EncodingNotReadable, "его кодировку не удалось прочитать без искажений, файл оставлен как есть"},
     {UserText::SystemErrorPrefix, "системная ошибка "},
 
     // The main window, its menu and the site button.

@@ -25,6 +25,15 @@ enum class UserText {
     SavedValueNotANumberCaption,
     SavedValueNotANumberIntro,
     SavedValueNotANumberOutro,
+    // A zef.ft whose encoding cannot be read faithfully: named once, and kept as it is.
+    UnreadableSavedInputsCaption,
+    UnreadableSavedInputsPrefix,
+    UnreadableSavedInputsBrokenUtf8,
+    UnreadableSavedInputsUtf16WithoutMark,
+    UnreadableSavedInputsBinary,
+    UnreadableSavedInputsOutro,
+    // The page's kept inputs that the browser's storage refuses.
+    BrowserStorageRefused,
     InfoCaption,
     InfoText,
     FormulaErrorCaption,
@@ -42,6 +51,7 @@ enum class UserText {
     FolderNotFound,
     FileTooLarge,
     InputOutputError,
+    EncodingNotReadable,
     SystemErrorPrefix,
     // The main window, its menu and the site button.
     MainWindowTitle,

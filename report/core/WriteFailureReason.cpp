@@ -33,6 +33,8 @@ std::optional<UserText> PhraseOf(int errorNumber)
         return UserText::FileTooLarge;
     case EIO:
         return UserText::InputOutputError;
+    case EILSEQ:
+        return UserText::EncodingNotReadable;
     default:
         return std::nullopt;
     }

@@ -16,6 +16,7 @@
 #include "cli/ErrorLine.h"
 #include "cli/RoomSettings.h"
 #include "cli/StandardErrorMessages.h"
+#include "cli/StandardOutput.h"
 #include "params/NamedValueStore.h"
 #include "params/SavedInputsFile.h"
 #include "tests/support/TempFolder.h"
@@ -246,9 +247,12 @@ BatchRun RunBatch(const std::string& csv)
 {
     BuiltInRoom built;
     std::FILE* out = std::tmpfile();
+    StandardOutput output(out);
     testing::internal::CaptureStderr();
-    BatchRun run{RunCsvBatch(csv, "rooms.csv", built.room, built.messages, out), "", ""};
+    BatchRun run{RunCsvBatch(csv, "rooms.csv", built.room, built.messages, output), "", ""};
     run.err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(output.Failed()) << output.Reason();
+    std::fflush(out);
     std::rewind(out);
     for (int c; (c = std::fgetc(out)) != EOF;)
         run.out += static_cast<char>(c);

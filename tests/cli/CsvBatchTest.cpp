@@ -223,6 +223,39 @@ TEST_F(CsvBatch, EveryRowStartsFromTheSameInputs)
     EXPECT_EQ(third[gasConsumption], "");
 }
 
+// A cell in quotes may hold a line break, as a spreadsheet writes a cell of several lines: it is
+// one cell of one row, and the rows after it keep their own line numbers. What a refused row
+// echoes, on its output row and on standard error, shows control characters and direction
+// overrides as escapes, and a value cut short by a NUL byte is named by that, once.
+TEST_F(CsvBatch, QuotedLineBreaksStayInTheirCellAndEchoedValuesCannotActOnTheReader)
+{
+    using namespace std::string_literals;
+    const ZefCalcRun run = Run({"--csv", "-"},
+                               "power;chamber\n"
+                               "\"1\n2\";open\n"
+                               "102;\"open\"\n"
+                               "\"1\xE2\x80\xAE"
+                               "0\";open\n"
+                               "7\xE2\x81\xA6;open\n"
+                               "12\0\0\0;open\n"s);
+    EXPECT_EQ(run.exitCode, 1);
+    const std::vector<std::string> lines = LinesOf(run.out);
+    ASSERT_EQ(lines.size(), 6u) << run.out;
+    EXPECT_TRUE(lines[1].starts_with("1\\n2;kW;")) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("102;kW;92;")) << lines[2];
+    EXPECT_TRUE(lines[2].ends_with(";2,8;")) << lines[2];
+    EXPECT_TRUE(lines[3].starts_with("1\\xe2\\x80\\xae0;kW;")) << lines[3];
+    EXPECT_TRUE(lines[4].starts_with("7\\xe2\\x81\\xa6;kW;")) << lines[4];
+    EXPECT_TRUE(lines[5].ends_with(";\"column \"\"power\"\": value ends at a NUL byte: \"\"12\"\"\"")) << lines[5];
+    EXPECT_EQ(LinesOf(run.err),
+              (std::vector<std::string>{
+                  "zef-calc: standard input:2: column \"power\": \"1\\n2\" is not a number",
+                  "zef-calc: standard input:5: column \"power\": \"1\\xe2\\x80\\xae0\" is not a number",
+                  "zef-calc: standard input:6: column \"power\": \"7\\xe2\\x81\\xa6\" is not a number",
+                  "zef-calc: standard input:7: column \"power\": value ends at a NUL byte: \"12\"",
+              }));
+}
+
 TEST_F(CsvBatch, AHeaderThatCannotBeUsedStopsWithStatusTwo)
 {
     const struct {

@@ -389,12 +389,80 @@ TEST_F(ZefCalc, EchoedValuesShowControlCharactersAndStrayBytesAsEscapes)
     }
 }
 
+// Numbers whose volume is beyond the double range are a calculation that could not be done, not
+// a wrong command line.
 TEST_F(ZefCalc, VolumeBeyondTheDoubleRangeGetsTheWindowsMessage)
 {
-    const ZefCalcRun run = Run({"--volume-from", "1e200", "1e200", "1", "0"});
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "zef-calc: String-Debug: Ошибка вычисления в элементе MathParser Обнаружена в позиции 6\n");
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--volume-from", "1e200", "1e200", "1", "0"},
+          std::vector<std::string>{"--volume-from", "1e200", "1e200", "1e200", "0"}}) {
+        SCOPED_TRACE(arguments[3]);
+        const ZefCalcRun run = Run(arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "zef-calc: String-Debug: Ошибка вычисления в элементе MathParser Обнаружена в позиции 6\n");
+    }
+}
+
+// A script must never take a cut-off output for a whole one: output that cannot be written, in
+// any of its forms, gives one line naming the reason and exit status 1.
+TEST_F(ZefCalc, OutputThatCannotBeWrittenGetsOneLineAndStatusOne)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        std::string input;
+    } cases[] = {
+        {{}, ""},
+        {{"--json"}, ""},
+        {{"--csv", "-"}, "power;volume\n120;56\n80;40\n"},
+        {{"--help"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.empty() ? "text" : c.arguments[0]);
+        const ZefCalcRun run = RunZefCalcOnInputs(folder_, c.arguments, c.input, StandardOutputTo::Unwritable);
+        EXPECT_EQ(run.exitCode, 1);
+        ASSERT_EQ(LinesOf(run.err).size(), 1u) << run.err;
+        EXPECT_TRUE(run.err.starts_with("zef-calc: cannot write the standard output: ")) << run.err;
+#ifndef _WIN32
+        EXPECT_EQ(run.err, "zef-calc: cannot write the standard output: No space left on device\n");
+#endif
+    }
+}
+
+// A zef.ft whose encoding cannot be read faithfully gets one warning, and the defaults.
+TEST_F(ZefCalc, AZefFtThatCannotBeReadFaithfullyGetsOneWarning)
+{
+    std::ofstream(folder_ / "zef.ft", std::ios::binary) << "[save]\r\nКПД=85\xFF\r\n";
+    const ZefCalcRun run = Run({});
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_EQ(LinesOf(run.err).size(), 1u) << run.err;
+    EXPECT_TRUE(run.err.starts_with("zef-calc: warning: \"")) << run.err;
+    EXPECT_TRUE(
+        run.err.ends_with("zef.ft\": its encoding cannot be read faithfully (bytes that are no UTF-8 in a UTF-8 "
+                          "text); calculating with the built-in values, the file is left as it is\n"))
+        << run.err;
+    EXPECT_NE(run.out.find("  КПД котельной (котла), %: 92\n"), std::string::npos) << run.out;
+}
+
+// zef-calc never writes the saved inputs: a report named after the zef.ft in use is refused, by
+// whatever name it is given.
+TEST_F(ZefCalc, AReportOverTheSavedInputsIsRefused)
+{
+    std::filesystem::create_directory(folder_ / "sub");
+    const std::string before = ReadBytes(folder_ / "zef.ft");
+    const std::u8string absolute = (folder_ / "zef.ft").u8string();
+    for (const std::string& name :
+         {std::string("zef.ft"), std::string("sub/../zef.ft"), std::string(absolute.begin(), absolute.end())}) {
+        SCOPED_TRACE(name);
+        const ZefCalcRun run = Run({"--report", name});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        // (A Windows path's backslashes are shown escaped.)
+        EXPECT_TRUE(run.err.starts_with("zef-calc: --report: \"")) << run.err;
+        EXPECT_TRUE(run.err.ends_with("\" is the saved inputs file, which zef-calc never writes\n")) << run.err;
+        EXPECT_EQ(LinesOf(run.err).size(), 1u) << run.err;
+        EXPECT_EQ(ReadBytes(folder_ / "zef.ft"), before);
+    }
 }
 
 TEST_F(ZefCalc, HelpListsEveryOptionWithAnExample)

@@ -32,6 +32,10 @@ struct ZefCalcRun {
     std::string err;
 };
 
+// Where a run's standard output goes: a file the test reads back, or somewhere every write fails
+// (on Linux /dev/full, "no space left on device"; on Windows a handle opened for reading only).
+enum class StandardOutputTo { File, Unwritable };
+
 // The lines of a text, each without its line end.
 inline std::vector<std::string> LinesOf(const std::string& text)
 {
@@ -96,7 +100,7 @@ inline HANDLE InheritedHandle(const std::filesystem::path& file, bool write)
 // second account to run it as: a test that needs one skips before it gets here.
 inline ZefCalcRun RunZefCalc(const std::string& program, const std::vector<std::string>& arguments,
                              const std::filesystem::path& folder, const std::optional<std::string>& input = {},
-                             Account = Account::Same)
+                             Account = Account::Same, StandardOutputTo output = StandardOutputTo::File)
 {
     const StreamFiles streams(folder, input);
     const std::filesystem::path &in = streams.in, &out = streams.out, &err = streams.err;
@@ -111,7 +115,9 @@ inline ZefCalcRun RunZefCalc(const std::string& program, const std::vector<std::
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = InheritedHandle(in, false);
-    startup.hStdOutput = InheritedHandle(out, true);
+    if (output == StandardOutputTo::Unwritable)
+        std::ofstream(out, std::ios::binary).flush();
+    startup.hStdOutput = InheritedHandle(out, output == StandardOutputTo::File);
     startup.hStdError = InheritedHandle(err, true);
     PROCESS_INFORMATION process{};
     ZefCalcRun run;
@@ -143,7 +149,7 @@ inline ZefCalcRun RunZefCalc(const std::string& program, const std::vector<std::
 // Runs the zef-calc at `program` in `folder` (which also takes its output files) as `account`.
 inline ZefCalcRun RunZefCalc(const std::string& program, const std::vector<std::string>& arguments,
                              const std::filesystem::path& folder, const std::optional<std::string>& input = {},
-                             Account account = Account::Same)
+                             Account account = Account::Same, StandardOutputTo output = StandardOutputTo::File)
 {
     const StreamFiles streams(folder, input);
     const std::filesystem::path &in = streams.in, &out = streams.out, &err = streams.err;
@@ -154,7 +160,9 @@ inline ZefCalcRun RunZefCalc(const std::string& program, const std::vector<std::
 
     // Opened here, so that a child of another account still writes them.
     const int inFd = ::open(in.c_str(), O_RDONLY | O_CLOEXEC);
-    const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int outFd = output == StandardOutputTo::File
+                          ? ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)
+                          : ::open("/dev/full", O_WRONLY | O_CLOEXEC);
     const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     const pid_t child = StartChild(
         [&] {
@@ -183,11 +191,12 @@ inline ZefCalcRun RunZefCalc(const std::string& program, const std::vector<std::
 // zef-calc in `folder` on the saved inputs `folder`/zef.ft, with `arguments` after them; a hang
 // fails the test.
 inline ZefCalcRun RunZefCalcOnInputs(const std::filesystem::path& folder, std::vector<std::string> arguments,
-                                     const std::optional<std::string>& input = {})
+                                     const std::optional<std::string>& input = {},
+                                     StandardOutputTo output = StandardOutputTo::File)
 {
     const std::u8string inputs = (folder / "zef.ft").u8string();
     arguments.insert(arguments.begin(), {"--inputs", std::string(inputs.begin(), inputs.end())});
-    ZefCalcRun run = RunZefCalc(ZEF_CALC, arguments, folder, input);
+    ZefCalcRun run = RunZefCalc(ZEF_CALC, arguments, folder, input, Account::Same, output);
     EXPECT_FALSE(run.hung);
     return run;
 }

@@ -55,6 +55,7 @@ public:
     // The messages to show: a notice naming saved values that are no numbers, or none.
     val LoadInputs(const val& bytes) { return MessageList(session_.LoadInputs(BytesOf(bytes))); }
     val SaveInputs(const val& bytes) { return ByteArray(session_.SaveInputs(BytesOf(bytes))); }
+    val StorageRefused() const { return MessageList({PageSession::StorageRefused()}); }
     std::string EnterFieldText(int field, const std::string& text)
     {
         return VerdictText(session_.EnterFieldText(field, text));
@@ -140,6 +141,7 @@ EMSCRIPTEN_BINDINGS(zef)
         .constructor<>()
         .function("loadInputs", &Calculator::LoadInputs)
         .function("saveInputs", &Calculator::SaveInputs)
+        .function("storageRefused", &Calculator::StorageRefused)
         .function("enterFieldText", &Calculator::EnterFieldText)
         .function("fieldText", &Calculator::FieldText)
         .function("setPowerUnit", &Calculator::SetPowerUnit)

@@ -5,7 +5,10 @@
 #include "calc/core/ResultTabs.h"
 #include "calc/core/RoomVolumeFromTexts.h"
 #include "calc/core/SavedTextsThatAreNoNumbers.h"
+#include "calc/core/UnreadableSavedInputsText.h"
 #include "params/SavedInputsContent.h"
+#include "params/SavedInputsFile.h"
+#include "params/UnreadableEncoding.h"
 #include "report/core/RenderReport.h"
 #include "report/core/ReportDataItems.h"
 #include "report/core/ReportTemplates.h"
@@ -29,15 +32,30 @@ PageSession::PageSession() : room_(store_, messages_) {}
 
 std::vector<PageMessage> PageSession::LoadInputs(std::string_view zefFt)
 {
-    LoadSavedInputs(store_, std::string(zefFt));
+    const std::optional<UnreadableEncoding> unreadable = UnreadableEncodingOf(zefFt);
+    // Names and values read in a wrong encoding would be wrong ones: the defaults instead.
+    LoadSavedInputs(store_, unreadable ? std::string() : std::string(zefFt));
     room_.FillSourceFields();
+    if (unreadable) {
+        return {{std::string(Text(UserText::UnreadableSavedInputsCaption)),
+                 UnreadableSavedInputsText(kSavedInputsFileName, *unreadable)}};
+    }
     const std::vector<SavedTextThatIsNoNumber> noNumbers = SavedTextsThatAreNoNumbers(room_);
     if (noNumbers.empty())
         return {};
     return {{std::string(Text(UserText::SavedValueNotANumberCaption)), SavedTextsNotice(noNumbers)}};
 }
 
-std::string PageSession::SaveInputs(std::string_view zefFt) { return SaveSavedInputs(store_, std::string(zefFt)); }
+std::string PageSession::SaveInputs(std::string_view zefFt)
+{
+    // A file that could not be read is not written into: the values go into a new file.
+    return SaveSavedInputs(store_, UnreadableEncodingOf(zefFt) ? std::string() : std::string(zefFt));
+}
+
+PageMessage PageSession::StorageRefused()
+{
+    return {std::string(Text(UserText::InputErrorCaption)), std::string(Text(UserText::BrowserStorageRefused))};
+}
 
 NumberEdit PageSession::EnterFieldText(int field, std::string_view text)
 {

@@ -38,10 +38,15 @@ public:
 
     // The saved inputs file's bytes (empty: no file) loaded into the named values; the fields
     // then show them, as at the window's start. Returns the notice naming the saved values that
-    // are no numbers, which the calculation reads as empty (none when every value is a number).
+    // are no numbers, which the calculation reads as empty (none when every value is a number),
+    // or the one warning naming a file whose encoding cannot be read faithfully, which gives the
+    // defaults.
     std::vector<PageMessage> LoadInputs(std::string_view zefFt);
-    // `zefFt` (the file as it was, possibly empty) with the seven source values written into it.
+    // `zefFt` (the file as it was, possibly empty) with the seven source values written into it;
+    // a file whose encoding cannot be read faithfully is not written into: a new file instead.
     std::string SaveInputs(std::string_view zefFt);
+    // The message of inputs that the browser's storage refuses to keep.
+    static PageMessage StorageRefused();
 
     // Source field `field` (0 power ... 6 excess air, top to bottom) after the user changed its
     // text: judged as a number field judges it, published when it is a number. After a refusal

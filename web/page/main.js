@@ -44,11 +44,16 @@ const sourceFields = Array.from({ length: FIELD_COUNT }, (_, i) => makeNumberFie
   },
   () => calculator.fieldText(i)));
 
-// The seven source values and the two choices go into this browser's zef.ft after every change,
-// so that they are there on the next visit whatever way the page is left.
+// The seven source values and the two choices go into this browser's storage after every
+// change, so that they are there on the next visit whatever way the page is left; the opened
+// file, with every other line of it, stays in `inputsBytes` for "Сохранить zef.ft". Where the
+// storage refuses them, the user hears of it once, as the window tells of a file it cannot write.
+let storageRefusalShown = false;
 function keepInputs() {
   inputsBytes = calculator.saveInputs(inputsBytes);
-  storeInputs(inputsBytes);
+  if (storeInputs(calculator.saveInputs(new Uint8Array())) || storageRefusalShown) return;
+  storageRefusalShown = true;
+  showMessages(calculator.storageRefused());
 }
 
 // The report button is usable only while the last calculation belongs to the inputs: any change
@@ -185,7 +190,7 @@ async function computeRoomVolume() {
 async function openInputs(file) {
   const bytes = new Uint8Array(await file.arrayBuffer());
   const notices = start(bytes);
-  storeInputs(bytes);
+  keepInputs();
   await showMessages(notices);
 }
 

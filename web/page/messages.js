@@ -18,9 +18,15 @@ function showOneMessage(message) {
   });
 }
 
-// Resolves once the user has closed every message of the list.
-async function showMessages(messages) {
-  for (const message of messages) {
-    await showOneMessage(message);
-  }
+// Resolves once the user has closed every message of the list. Lists asked for while a box is
+// open wait their turn, so that one box is shown at a time.
+let messagesShown = Promise.resolve();
+function showMessages(messages) {
+  const turn = messagesShown.then(async () => {
+    for (const message of messages) {
+      await showOneMessage(message);
+    }
+  });
+  messagesShown = turn.catch(() => {});
+  return turn;
 }

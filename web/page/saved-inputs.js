@@ -1,5 +1,6 @@
-// The saved inputs file "zef.ft" of this browser: its bytes (Windows-1251 INI) kept in the local
-// storage, one character per byte, so that every line of a loaded file survives as it was.
+// The saved inputs of this browser: a zef.ft of the seven source values alone (Windows-1251
+// INI), kept in the local storage one character per byte. Only those few lines: a large file the
+// user opened is kept by the page while it is open, not in the storage, which holds a few MB.
 const inputsKey = 'zef.ft';
 
 function storedInputs() {
@@ -12,13 +13,15 @@ function storedInputs() {
   }
 }
 
+// False when the storage refuses them (full, or switched off).
 function storeInputs(bytes) {
   try {
     let text = '';
     for (const byte of bytes) text += String.fromCharCode(byte);
     localStorage.setItem(inputsKey, text);
+    return true;
   } catch {
-    // Storage full or switched off: the inputs are not kept, as with a folder that cannot be written.
+    return false;
   }
 }
 

@@ -238,6 +238,53 @@ function pageTests(target) {
     });
   });
 
+  // Only the values go into the browser's storage: a file of several MB opened leaves them kept
+  // for the next visit. Where the storage refuses them, one message says so.
+  test('the inputs of a large zef.ft are there again on the next visit', async () => {
+    const filler = `; ${'x'.repeat(1000)}\r\n`.repeat(6000);
+    await withPage({}, async (page, opened) => {
+      assert.deepEqual(await openInputs(page, encodeCp1251(`[save]\r\nКПД=85\r\n${filler}`)), []);
+      await opened.reload();
+      assert.deepEqual(await closeMessages(page), []);
+      assert.deepEqual(await fieldTexts(page), withText(1, '85'));
+    });
+  });
+
+  test('inputs that the browser\'s storage refuses are told of once', async () => {
+    const refuse = () => {
+      Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
+    };
+    await withPage({ beforeLoad: refuse }, async (page) => {
+      assert.deepEqual(await openInputs(page, encodeCp1251('[save]\r\nКПД=85\r\n')), [{
+        caption: 'ОШИБКА!!!',
+        text: 'Не удалось сохранить исходные данные в браузере: его хранилище их не принимает (оно заполнено или '
+          + 'отключено). Сохраните их в файл кнопкой «Сохранить zef.ft».',
+      }]);
+      await typeInto(page, '#field-1', '86');
+      assert.deepEqual(await closeMessages(page), []);
+      assert.deepEqual(await fieldTexts(page), withText(1, '86'));
+    });
+  });
+
+  // A file whose encoding cannot be read faithfully gives the defaults with one warning naming
+  // it, and is never written into: saving makes a new file.
+  chromiumTest('a zef.ft that cannot be read faithfully is named once and not written into', async () => {
+    const brokenUtf8 = Buffer.concat([Buffer.from('[save]\r\nКПД=85\r\n'), Buffer.from([0xff, 0x0d, 0x0a])]);
+    await withPage({}, async (page, opened) => {
+      const notices = await openInputs(page, brokenUtf8);
+      assert.equal(notices.length, 1);
+      assert.equal(notices[0].caption, 'Внимание');
+      assert.ok(notices[0].text.startsWith('Файл исходных данных zef.ft не прочитан: в тексте UTF-8 есть байты'),
+        notices[0].text);
+      assert.deepEqual(await fieldTexts(page), defaults);
+      await typeInto(page, '#field-1', '88');
+      await page.click('#save-inputs');
+      const saved = decodeCp1251(await opened.downloaded('zef.ft'));
+      assert.ok(saved.startsWith('[save]\r\nобъем котельной=56\r\n'), saved);
+      assert.ok(saved.includes('\r\nКПД=88\r\n'), saved);
+    });
+  });
+
   test('a typed or pasted decimal comma is the decimal point, thousands separators go', async () => {
     const typed = [['1,2', '1.2'], ['0,8', '0.8'], ['3,5', '3.5'], ['1 500,5', '1500.5']];
     await withPage({}, async (page) => {

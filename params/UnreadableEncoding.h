@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace zef {
+
+// Why the bytes of a zef.ft cannot be read faithfully in any of the encodings an INI file is read
+// in (IniEncodingOf): reading them would give wrong names and values, and writing keys into them
+// would make a file of two encodings.
+enum class UnreadableEncoding {
+    // Bytes that are no UTF-8 in a text that is otherwise UTF-8 (its well-formed multi-byte
+    // sequences are at least a quarter as many as those bytes): an edited UTF-8 file with a
+    // stray byte, or one with Windows-1251 lines added to it. A Windows-1251 text, whose letters
+    // are practically never UTF-8, is not taken for one.
+    BrokenUtf8,
+    // UTF-16 without the byte order mark FF FE, or big-endian: NUL bytes at every other place.
+    Utf16WithoutMark,
+    // Anything else with a NUL byte or control characters that no text file holds (other than
+    // tab, line ends, form feed, vertical tab and the end-of-file mark Ctrl-Z).
+    Binary,
+};
+
+// Nothing when `bytes` can be read faithfully: UTF-16LE with its mark, well-formed UTF-8, or
+// Windows-1251 text.
+std::optional<UnreadableEncoding> UnreadableEncodingOf(std::string_view bytes);
+
+}  // namespace zef
