@@ -27,10 +27,8 @@
 #include "files/ProgramEnvironment.h"
 #include "files/Utf8Path.h"
 #include "params/SavedInputsFile.h"
-#include "report/core/RenderReport.h"
-#include "report/core/ReportDataItems.h"
 #include "report/core/ReportFile.h"
-#include "report/core/ReportTemplates.h"
+#include "session/Calculator.h"
 
 namespace zef::cli {
 namespace {
@@ -46,9 +44,9 @@ bool ReadStandardInput(std::string& text)
     return !std::ferror(stdin);
 }
 
-class Calculator {
+class CommandRun {
 public:
-    explicit Calculator(const Request& request) : request_(request), room_(store_, messages_) {}
+    explicit CommandRun(const Request& request) : request_(request), calculator_(store_, messages_) {}
 
     int Run(const char* argv0)
     {
@@ -156,15 +154,15 @@ private:
     // The report is written, never opened.
     bool WriteReport(const std::filesystem::path& file)
     {
-        return WriteReportFile(file, RenderReport(ReportTemplates(), TakeReportData(room_.LastCalculation())),
-                               messages_);
+        return WriteReportFile(file, calculator_.ReportBytes(), messages_);
     }
 
     const Request& request_;
     std::filesystem::path inputsFile_;  // the zef.ft the inputs were read from
     NamedValueStore store_;
     StandardErrorMessages messages_;
-    BoilerRoomCalculation room_;
+    zef::Calculator calculator_;
+    BoilerRoomCalculation& room_ = calculator_.Room();
 };
 
 }  // namespace
@@ -186,5 +184,5 @@ int main(int argc, char** argv)
         std::fwrite(usage.data(), 1, usage.size(), stdout);
         return kDone;
     }
-    return Calculator(*request).Run(argv[0]);
+    return CommandRun(*request).Run(argv[0]);
 }
