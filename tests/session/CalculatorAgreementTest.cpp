@@ -16,10 +16,10 @@
 #include "params/NamedValueStore.h"
 #include "session/Calculator.h"
 #include "session/CollectedMessages.h"
-#include "texts/Trimmed.h"
 #include "tests/support/FrontEndRooms.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/ZefCalcProcess.h"
+#include "texts/Trimmed.h"
 
 namespace zef {
 namespace {
@@ -28,10 +28,7 @@ using test::FrontEndRoom;
 
 class CalculatorAgreement : public testing::TestWithParam<FrontEndRoom> {
 protected:
-    CalculatorAgreement()
-    {
-        test::WriteBytes(savedInputs, SavedInputsBytes());
-    }
+    CalculatorAgreement() { test::WriteBytes(savedInputs, SavedInputsBytes()); }
 
     std::string SavedInputsBytes() const { return EncodeCp1251("[save]\r\n" + GetParam().savedInputs); }
 
