@@ -11,13 +11,15 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/windows" "$work/linux"
 (cd "$work/windows" && unzip -q "$OLDPWD/$zip_file")
-for name in zef-calc.exe ПРОЧТИ.txt ЛИЦЕНЗИЯ.txt; do
+for name in zef.exe zef-calc.exe ПРОЧТИ.txt ЛИЦЕНЗИЯ.txt; do
   [ -s "$work/windows/$name" ] || { echo "the zip holds no $name"; exit 1; }
 done
-if x86_64-w64-mingw32-objdump -p "$work/windows/zef-calc.exe" | grep -E 'DLL Name: (libstdc|libgcc|libwinpthread)'; then
-  echo "zef-calc.exe needs a MinGW runtime DLL beside it (above)"
-  exit 1
-fi
+for program in zef.exe zef-calc.exe; do
+  if x86_64-w64-mingw32-objdump -p "$work/windows/$program" | grep -E 'DLL Name: (libstdc|libgcc|libwinpthread)'; then
+    echo "$program needs a MinGW runtime DLL beside it (above)"
+    exit 1
+  fi
+done
 cp build/app/zef-calc "$work/linux/"
 
 export WINEPREFIX="$PWD/build-mingw/wine-prefix" WINEDEBUG=-all
