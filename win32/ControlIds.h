@@ -13,8 +13,8 @@ enum ControlId : int {
     kReportButton,
     kTabs,
     kProgressBar,
-    kSourceField = 200,  // + the source field's index, top to bottom
-    kPageField = 300,    // + 10 × the page's tab index + the row, top to bottom
+    kSourceField = 200,    // + the source field's index, top to bottom
+    kPageField = 300,      // + 10 × the page's tab index + the row, top to bottom
     kCountSelector = 400,  // + the page's tab index
     kPage = 500,           // + the page's tab index
     kSourcePanel = 510,

@@ -117,10 +117,10 @@ bool MainWindow::Create(HINSTANCE instance)
     ReleaseDC(nullptr, screen);
     fonts_ = std::make_unique<WindowFonts>(dpi_);
 
-    window_ = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, Wide(Text(UserText::MainWindowTitle)).c_str(),
-                              WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, 0, 0,
-                              Scaled(layout::kOuterWidth), Scaled(layout::kOuterHeight), nullptr, nullptr, instance,
-                              nullptr);
+    window_ =
+        CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, Wide(Text(UserText::MainWindowTitle)).c_str(),
+                        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, 0, 0,
+                        Scaled(layout::kOuterWidth), Scaled(layout::kOuterHeight), nullptr, nullptr, instance, nullptr);
     if (window_ == nullptr)
         return false;
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
@@ -249,8 +249,8 @@ void MainWindow::BuildPages()
             // The count's field takes the arrow keys in the selector's place.
             SetWindowSubclass(field, CountFieldProcedure, 0, static_cast<DWORD_PTR>(index));
             HWND selector = Add(panel, UPDOWN_CLASSW, "", UDS_HORZ, kCountSelector + index,
-                                at.field.left - layout::kCountSelectorWidth, at.field.top,
-                                layout::kCountSelectorWidth, at.field.height);
+                                at.field.left - layout::kCountSelectorWidth, at.field.top, layout::kCountSelectorWidth,
+                                at.field.height);
             SendMessageW(selector, UDM_SETRANGE32, kMinimumCount, kMaximumCount);
             EnableWindow(selector, FALSE);
         }
@@ -325,7 +325,8 @@ LRESULT CALLBACK MainWindow::CountFieldProcedure(HWND field, UINT message, WPARA
                                                  DWORD_PTR page)
 {
     MainWindow* self = WindowOf(field);
-    if (message == WM_KEYDOWN && self != nullptr && IsWindowEnabled(self->Control(kCountSelector + static_cast<int>(page)))) {
+    if (message == WM_KEYDOWN && self != nullptr &&
+        IsWindowEnabled(self->Control(kCountSelector + static_cast<int>(page)))) {
         switch (wParam) {
         case VK_UP:
         case VK_RIGHT:
@@ -471,6 +472,10 @@ void MainWindow::OnCommand(int id, int code, HWND control)
         RunCalculation();
     } else if (id == kReportButton && code == BN_CLICKED) {
         StartReport();
+    } else if (id == kAboutMenuItem && control == nullptr) {
+        about_.Show(window_, fonts_->Normal(), dpi_);
+    } else if (id == kLicenceMenuItem && control == nullptr) {
+        licence_.Show(window_, fonts_->Normal(), dpi_);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/ShellService.h"
 #include "report/core/ReportRun.h"
 #include "session/Calculator.h"
+#include "win32/HelpWindow.h"
 #include "win32/WindowFonts.h"
 
 namespace zef::win32 {
@@ -36,6 +37,8 @@ public:
     // A control by its ControlId; null for none.
     HWND Control(int id) const;
     bool ReportRunning() const { return report_ && report_->IsRunning(); }
+    const HelpWindow& AboutWindow() const { return about_; }
+    const HelpWindow& LicenceWindow() const { return licence_; }
 
     // The window's own keys, which reach it from the message loop before the focused control:
     // Alt and a menu item's first letter. Returns whether the key was taken.
@@ -75,6 +78,8 @@ private:
     std::unique_ptr<ReportRun> report_;
     int reportPosition_ = 0;
     std::unique_ptr<WindowFonts> fonts_;
+    HelpWindow licence_{"Str1", 494, 348, true};
+    HelpWindow about_{"Str2", 428, 309, false};
     HWND window_ = nullptr;
     HINSTANCE instance_ = nullptr;
     int dpi_ = 96;

@@ -66,8 +66,7 @@ inline constexpr std::array<Row, 2> kGlazingRows{{
     {{4, 15, 217, 39}, {230, 20, 65, 20}},
     {{4, 67, 222, 27}, {230, 70, 65, 20}},
 }};
-inline constexpr std::array<std::span<const Row>, 4> kPageRows{kGeneralRows, kGrilleRows, kDeflectorRows,
-                                                               kGlazingRows};
+inline constexpr std::array<std::span<const Row>, 4> kPageRows{kGeneralRows, kGrilleRows, kDeflectorRows, kGlazingRows};
 // The row of each page that holds a count with its selector (-1: none).
 inline constexpr std::array<int, 4> kCountRow{-1, 2, 1, -1};
 

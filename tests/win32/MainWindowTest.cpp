@@ -29,6 +29,7 @@
 #include "tests/win32/Screenshot.h"
 #include "tests/win32/WindowDriver.h"
 #include "texts/Trimmed.h"
+#include "texts/UserTexts.h"
 #include "win32/ControlIds.h"
 
 namespace zef {
@@ -87,10 +88,7 @@ std::filesystem::path RoomTable() { return std::filesystem::path(ZEF_FRONT_END_R
 
 class WindowAgreement : public testing::TestWithParam<test::FrontEndRoom>, protected WindowRig {
 protected:
-    WindowAgreement()
-    {
-        test::WriteBytes(folder / "zef.ft", EncodeCp1251("[save]\r\n" + GetParam().savedInputs));
-    }
+    WindowAgreement() { test::WriteBytes(folder / "zef.ft", EncodeCp1251("[save]\r\n" + GetParam().savedInputs)); }
 
     void CalculateTheRoom()
     {
@@ -133,8 +131,7 @@ TEST_P(WindowAgreement, EveryResultTextAndMessageIsZefCalcs)
     EXPECT_EQ(test::MessageLines(run.err), boxes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, WindowAgreement, testing::ValuesIn(test::FrontEndRooms(RoomTable())),
-                         test::RoomName);
+INSTANTIATE_TEST_SUITE_P(Rooms, WindowAgreement, testing::ValuesIn(test::FrontEndRooms(RoomTable())), test::RoomName);
 
 class WindowReportAgreement : public WindowAgreement {};
 
@@ -245,7 +242,8 @@ TEST_F(WindowOnDefaults, ClosingWritesTheTypedValuesIntoTheProjectFolder)
     test::TypeInto(Control(kSourceField + 1), "87.5");
     SendMessageW(window->Handle(), WM_CLOSE, 0, 0);
     EXPECT_EQ(window->Handle(), nullptr);
-    const std::string saved = DecodeCp1251(test::ReadBytes(folder.path() / PathFromUtf8("Проекты котельных") / "zef.ft"));
+    const std::string saved =
+        DecodeCp1251(test::ReadBytes(folder.path() / PathFromUtf8("Проекты котельных") / "zef.ft"));
     EXPECT_NE(saved.find("КПД=87.5"), std::string::npos) << saved;
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -253,9 +251,9 @@ TEST_F(WindowOnDefaults, ClosingWritesTheTypedValuesIntoTheProjectFolder)
 TEST_F(WindowOnDefaults, TabVisitsTheControlsInReadingOrder)
 {
     Start();
-    std::vector<int> expected = {kBoilerTypeList, kPowerUnitList, kSourceField + 0, kSourceField + 1,
+    std::vector<int> expected = {kBoilerTypeList,  kPowerUnitList,    kSourceField + 0, kSourceField + 1,
                                  kSourceField + 2, kRoomVolumeButton, kSourceField + 3, kSourceField + 4,
-                                 kSourceField + 5, kSourceField + 6, kCalculateButton, kTabs};
+                                 kSourceField + 5, kSourceField + 6,  kCalculateButton, kTabs};
     for (int row = 0; row < 4; ++row)
         expected.push_back(PageFieldId(0, row));
     std::vector<int> visited;
@@ -285,6 +283,26 @@ TEST_F(WindowOnDefaults, EveryFieldIsNamedByTheLabelBeforeIt)
             EXPECT_EQ(test::TextOf(label), Text(tab.rows[row].caption));
         }
     }
+}
+
+TEST_F(WindowOnDefaults, AltAndAMenuItemsFirstLetterShowItsHelpWindowAndEscapeClosesIt)
+{
+    Start();
+    const std::pair<const wchar_t, const HelpWindow&> items[] = {{L'о', window->AboutWindow()},
+                                                                 {L'Л', window->LicenceWindow()}};
+    for (const auto& [letter, help] : items) {
+        MSG key{Control(kSourceField + 0), WM_SYSCHAR, letter, 0, 0, {}};
+        EXPECT_TRUE(window->TakeShortcut(key));
+        test::Pump();
+        ASSERT_NE(help.Handle(), nullptr);
+        EXPECT_TRUE(IsWindowVisible(help.Handle()));
+        EXPECT_EQ(test::TextOf(help.Handle()), Text(UserText::HelpWindowTitle));
+        EXPECT_GT(test::TextOf(help.TextBox()).size(), 100u);
+        test::PressKey(help.TextBox(), VK_ESCAPE);
+        EXPECT_FALSE(IsWindowVisible(help.Handle()));
+    }
+    MSG other{Control(kSourceField + 0), WM_SYSCHAR, L'x', 0, 0, {}};
+    EXPECT_FALSE(window->TakeShortcut(other));
 }
 
 }  // namespace
