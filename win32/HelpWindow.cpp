@@ -32,7 +32,10 @@ std::wstring BuiltInHelpText(const char* name)
 }  // namespace
 
 HelpWindow::HelpWindow(const char* builtInText, int width, int height, bool verticalScroll)
-    : builtInText_(builtInText), width_(width), height_(height), verticalScroll_(verticalScroll),
+    : builtInText_(builtInText),
+      width_(width),
+      height_(height),
+      verticalScroll_(verticalScroll),
       cream_(CreateSolidBrush(kLightCream))
 {
 }

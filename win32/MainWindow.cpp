@@ -64,7 +64,10 @@ MainWindow* WindowOf(HWND window)
 
 MainWindow::MainWindow(NamedValueStore& store, MessageService& messages, ShellService& shell,
                        SavedInputsLocation savedInputs)
-    : savedInputs_(store, std::move(savedInputs)), calculator_(store, messages), messages_(messages)
+    : savedInputs_(store, std::move(savedInputs)),
+      calculator_(store, messages),
+      messages_(messages),
+      roomVolume_(calculator_, [this] { ShowRoomVolume(); })
 {
     // The report prints the last complete calculation as it was, never the named values edited since.
     NamedValueStore& calculated = calculator_.Room().LastCalculation();
@@ -270,6 +273,20 @@ void MainWindow::LoadInputs()
     showing_ = false;
 }
 
+bool MainWindow::TakeDialogKeys(MSG& message)
+{
+    return roomVolume_.TakeDialogKeys(message) || (window_ != nullptr && IsDialogMessageW(window_, &message));
+}
+
+// The room volume the room volume window computed, which the calculator has taken.
+void MainWindow::ShowRoomVolume()
+{
+    const int kRoomVolume = static_cast<int>(Index(SourceField::RoomVolume));
+    showing_ = true;
+    SetWindowTextW(Control(kSourceField + kRoomVolume), Wide(calculator_.FieldText(kRoomVolume)).c_str());
+    showing_ = false;
+}
+
 bool MainWindow::TakeShortcut(const MSG& message)
 {
     if (message.message != WM_SYSCHAR || shutDown_)
@@ -472,6 +489,8 @@ void MainWindow::OnCommand(int id, int code, HWND control)
         RunCalculation();
     } else if (id == kReportButton && code == BN_CLICKED) {
         StartReport();
+    } else if (id == kRoomVolumeButton && code == BN_CLICKED) {
+        roomVolume_.Show(window_, fonts_->Normal(), dpi_);
     } else if (id == kAboutMenuItem && control == nullptr) {
         about_.Show(window_, fonts_->Normal(), dpi_);
     } else if (id == kLicenceMenuItem && control == nullptr) {

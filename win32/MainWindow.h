@@ -17,6 +17,7 @@
 #include "report/core/ReportRun.h"
 #include "session/Calculator.h"
 #include "win32/HelpWindow.h"
+#include "win32/RoomVolumeWindow.h"
 #include "win32/WindowFonts.h"
 
 namespace zef::win32 {
@@ -39,6 +40,10 @@ public:
     bool ReportRunning() const { return report_ && report_->IsRunning(); }
     const HelpWindow& AboutWindow() const { return about_; }
     const HelpWindow& LicenceWindow() const { return licence_; }
+    const RoomVolumeWindow& VolumeWindow() const { return roomVolume_; }
+    // The dialog keys (Tab, Escape, Enter) of the main window and the room volume window;
+    // returns whether `message` was one.
+    bool TakeDialogKeys(MSG& message);
 
     // The window's own keys, which reach it from the message loop before the focused control:
     // Alt and a menu item's first letter. Returns whether the key was taken.
@@ -64,6 +69,7 @@ private:
     void OnCountStep(int page, int delta);
     void RunCalculation();
     void ShowResultTexts();
+    void ShowRoomVolume();
     void ShowTab(int index);
     void StartReport();
     void ReportTick();
@@ -80,6 +86,7 @@ private:
     std::unique_ptr<WindowFonts> fonts_;
     HelpWindow licence_{"Str1", 494, 348, true};
     HelpWindow about_{"Str2", 428, 309, false};
+    RoomVolumeWindow roomVolume_;
     HWND window_ = nullptr;
     HINSTANCE instance_ = nullptr;
     int dpi_ = 96;

@@ -30,7 +30,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int show)
     ShowWindow(window.Handle(), show);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (window.TakeShortcut(message) || (window.Handle() && IsDialogMessageW(window.Handle(), &message)))
+        if (window.TakeShortcut(message) || window.TakeDialogKeys(message))
             continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);

@@ -285,6 +285,30 @@ TEST_F(WindowOnDefaults, EveryFieldIsNamedByTheLabelBeforeIt)
     }
 }
 
+TEST_F(WindowOnDefaults, TheRoomVolumeWindowComputesTheVolumeIntoItsField)
+{
+    Start();
+    test::Click(Control(kRoomVolumeButton));
+    const RoomVolumeWindow& volume = window->VolumeWindow();
+    ASSERT_NE(volume.Handle(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(volume.Handle()));
+    EXPECT_EQ(GetFocus(), volume.Field(0));
+    const char* const texts[] = {"5", "4", "3", "x"};  // the last refused: the equipment's 0 stays
+    for (int field = 0; field < 4; ++field)
+        test::TypeInto(volume.Field(field), texts[field]);
+    EXPECT_EQ(test::TextOf(volume.Field(3)), "0");
+    test::Click(volume.CalculateButton());
+    EXPECT_EQ(test::TextOf(volume.Result()), "60");
+    EXPECT_EQ(test::TextOf(Control(kSourceField + 3)), "60");
+    EXPECT_TRUE(messages.shown.empty());
+
+    SetFocus(volume.Field(1));
+    MSG escape{volume.Field(1), WM_KEYDOWN, VK_ESCAPE, 1, 0, {}};
+    EXPECT_TRUE(window->TakeDialogKeys(escape));
+    test::Pump();
+    EXPECT_FALSE(IsWindowVisible(volume.Handle()));
+}
+
 TEST_F(WindowOnDefaults, AltAndAMenuItemsFirstLetterShowItsHelpWindowAndEscapeClosesIt)
 {
     Start();
