@@ -18,6 +18,7 @@
 #include "texts/UserTexts.h"
 #include "win32/ControlIds.h"
 #include "win32/Wide.h"
+#include "win32/WindowHints.h"
 #include "win32/WindowLayout.h"
 
 namespace zef::win32 {
@@ -129,6 +130,7 @@ bool MainWindow::Create(HINSTANCE instance)
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     BuildMenu();
     BuildControls();
+    AttachHints();
     // A source input changed after a calculation: its report would no longer match the inputs.
     calculator_.Room().SetCalculationOutdatedHandler([this] { EnableWindow(Control(kReportButton), FALSE); });
     return true;
@@ -144,6 +146,42 @@ HWND MainWindow::Add(HWND parent, const wchar_t* windowClass, std::string_view t
     if (id != 0)
         controls_[id] = control;
     return control;
+}
+
+void MainWindow::AttachHint(HWND tips, HWND control, UserText hint)
+{
+    std::wstring text = Wide(Text(hint));
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = GetParent(control);
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = text.data();
+    SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void MainWindow::AttachHints()
+{
+    balloonHints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_BALLOON, 0,
+                                    0, 0, 0, window_, nullptr, instance_, nullptr);
+    plainHints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0, 0, 0, 0,
+                                  window_, nullptr, instance_, nullptr);
+    for (HWND tips : {balloonHints_, plainHints_}) {
+        SendMessageW(tips, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->Normal()), FALSE);
+        // Long hints wrap at their line ends and at this width.
+        SendMessageW(tips, TTM_SETMAXTIPWIDTH, 0, Scaled(400));
+    }
+    AttachHint(balloonHints_, Control(kBoilerTypeList), hints::kBoilerTypeList);
+    AttachHint(balloonHints_, Control(kRoomVolumeButton), hints::kRoomVolumeButton);
+    for (std::size_t field = 0; field < hints::kSourceFields.size(); ++field)
+        AttachHint(balloonHints_, Control(kSourceField + static_cast<int>(field)), hints::kSourceFields[field]);
+    for (std::size_t page = 0; page < hints::kPageRows.size(); ++page) {
+        for (std::size_t row = 0; row < hints::kPageRows[page].size(); ++row)
+            AttachHint(plainHints_, Control(PageFieldId(static_cast<int>(page), static_cast<int>(row))),
+                       hints::kPageRows[page][row]);
+    }
+    AttachHint(plainHints_, Control(kCountSelector + 1), hints::kGrilleCountSelector);
+    AttachHint(plainHints_, Control(kCountSelector + 2), hints::kDeflectorCountSelector);
 }
 
 HWND MainWindow::Control(int id) const

@@ -41,6 +41,9 @@ public:
     const HelpWindow& AboutWindow() const { return about_; }
     const HelpWindow& LicenceWindow() const { return licence_; }
     const RoomVolumeWindow& VolumeWindow() const { return roomVolume_; }
+    // The hint windows: the source data's balloons, the result pages' plain boxes.
+    HWND BalloonHints() const { return balloonHints_; }
+    HWND PlainHints() const { return plainHints_; }
     // The dialog keys (Tab, Escape, Enter) of the main window and the room volume window;
     // returns whether `message` was one.
     bool TakeDialogKeys(MSG& message);
@@ -60,6 +63,8 @@ private:
     void BuildSourcePanel();
     void BuildPages();
     void BuildMenu();
+    void AttachHints();
+    void AttachHint(HWND tips, HWND control, UserText hint);
     HWND Add(HWND parent, const wchar_t* windowClass, std::string_view text, DWORD style, int id, int left, int top,
              int width, int height, DWORD exStyle = 0);
     int Scaled(int pixels) const { return MulDiv(pixels, dpi_, 96); }
@@ -94,6 +99,8 @@ private:
     std::array<int, 7> lastCaret_{};  // where a refusal puts each source field's caret back
     bool showing_ = false;            // the window itself is setting a field's text
     bool shutDown_ = false;
+    HWND balloonHints_ = nullptr;
+    HWND plainHints_ = nullptr;
     HBRUSH white_ = nullptr;
     HBRUSH lightGreen_ = nullptr;
     HBRUSH lightBlue_ = nullptr;

@@ -39,8 +39,11 @@ std::wstring TextOf(HWND control)
 }  // namespace
 
 RoomVolumeWindow::RoomVolumeWindow(Calculator& calculator, std::function<void()> volumeTaken)
-    : calculator_(calculator), volumeTaken_(std::move(volumeTaken)), white_(CreateSolidBrush(RGB(255, 255, 255))),
-      lightGreen_(CreateSolidBrush(kLightGreen)), lightBlue_(CreateSolidBrush(kLightBlue))
+    : calculator_(calculator),
+      volumeTaken_(std::move(volumeTaken)),
+      white_(CreateSolidBrush(RGB(255, 255, 255))),
+      lightGreen_(CreateSolidBrush(kLightGreen)),
+      lightBlue_(CreateSolidBrush(kLightBlue))
 {
     for (NumberFieldText& text : texts_)
         text.Enter("0");
@@ -88,7 +91,8 @@ void RoomVolumeWindow::Show(HWND owner, HFONT font, int dpi)
         for (std::size_t index = 0; index < fields_.size(); ++index) {
             const Dimension& dimension = kDimensions[index];
             Add(WC_STATICW, Wide(Text(dimension.caption)), SS_LEFT, 26, 15 + dimension.top, dimension.labelWidth, 17);
-            fields_[index] = Add(WC_EDITW, L"0", WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 175, 15 + dimension.top, 50, 20);
+            fields_[index] =
+                Add(WC_EDITW, L"0", WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 175, 15 + dimension.top, 50, 20);
             SetWindowLongPtrW(fields_[index], GWLP_ID, static_cast<LONG_PTR>(kFieldIdBase + index));
         }
         button_ = Add(WC_BUTTONW, Wide(Text(UserText::RoomVolumeCalculateButton)), WS_TABSTOP | BS_PUSHBUTTON, 15, 160,
@@ -132,7 +136,7 @@ LRESULT CALLBACK RoomVolumeWindow::Procedure(HWND window, UINT message, WPARAM w
         const bool field = GetDlgCtrlID(control) >= kFieldIdBase && GetDlgCtrlID(control) < kFieldIdBase + 4;
         const COLORREF colour = field ? kLightGreen : control == self->result_ ? kLightBlue : RGB(255, 255, 255);
         SetBkColor(dc, colour);
-        return reinterpret_cast<LRESULT>(field                     ? self->lightGreen_
+        return reinterpret_cast<LRESULT>(field                      ? self->lightGreen_
                                          : control == self->result_ ? self->lightBlue_
                                                                     : self->white_);
     }
@@ -160,8 +164,8 @@ void RoomVolumeWindow::OnFieldChanged(std::size_t index)
 
 void RoomVolumeWindow::Calculate()
 {
-    const std::optional<std::string> volume = calculator_.ComputeRoomVolume(
-        {texts_[0].Text(), texts_[1].Text(), texts_[2].Text(), texts_[3].Text()});
+    const std::optional<std::string> volume =
+        calculator_.ComputeRoomVolume({texts_[0].Text(), texts_[1].Text(), texts_[2].Text(), texts_[3].Text()});
     if (!volume)
         return;
     SetWindowTextW(result_, Wide(*volume).c_str());

@@ -309,6 +309,34 @@ TEST_F(WindowOnDefaults, TheRoomVolumeWindowComputesTheVolumeIntoItsField)
     EXPECT_FALSE(IsWindowVisible(volume.Handle()));
 }
 
+// The hint a tooltip window gives `control`.
+std::string HintOf(HWND tips, HWND control)
+{
+    std::wstring text(1024, L'\0');
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = GetParent(control);
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = text.data();
+    SendMessageW(tips, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
+    text.resize(wcslen(text.c_str()));
+    return Utf8(text);
+}
+
+TEST_F(WindowOnDefaults, EveryFieldHasItsHint)
+{
+    Start();
+    EXPECT_EQ(HintOf(window->BalloonHints(), Control(kSourceField + 0)), Text(UserText::PowerHint));
+    EXPECT_EQ(HintOf(window->BalloonHints(), Control(kSourceField + 6)), Text(UserText::ExcessAirHint));
+    EXPECT_EQ(HintOf(window->BalloonHints(), Control(kBoilerTypeList)), Text(UserText::BoilerTypeHint));
+    EXPECT_EQ(HintOf(window->PlainHints(), Control(PageFieldId(1, 3))), Text(UserText::GrilleSizeHint));
+    EXPECT_EQ(HintOf(window->PlainHints(), Control(PageFieldId(3, 1))), Text(UserText::BuiltInRoomsGlazingHint));
+    EXPECT_EQ(HintOf(window->PlainHints(), Control(kCountSelector + 2)), Text(UserText::DeflectorCountSelectorHint));
+    // Each of the 7 source fields, the list and the volume button; 13 page fields and 2 selectors.
+    EXPECT_EQ(SendMessageW(window->BalloonHints(), TTM_GETTOOLCOUNT, 0, 0), 9);
+    EXPECT_EQ(SendMessageW(window->PlainHints(), TTM_GETTOOLCOUNT, 0, 0), 15);
+}
+
 TEST_F(WindowOnDefaults, AltAndAMenuItemsFirstLetterShowItsHelpWindowAndEscapeClosesIt)
 {
     Start();
