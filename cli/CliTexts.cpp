@@ -17,10 +17,10 @@ constexpr auto kTexts = std::to_array<KeyedText<CliText>>({
      "saved inputs (zef.ft, the window's file; never written) and the options, and prints the\n"
      "results of the four result pages with the window's captions.\n"
      "\n"
-     "Source values (numbers as the window's fields take them, e.g. 120, 1.5, 2e3):\n"
+     "Source values (numbers as the window's fields take them, e.g. 120, 1.5, 1,5, 1 500, 2e3):\n"
      "  --power Q              heat output of the boiler room, in the unit of --unit\n"
      "  --unit U               kW, MW, kcal/h or Gcal/h (or кВт, МВт, ккал/час, Гкал/час);\n"
-     "                         default kW\n"
+     "                         default the unit saved in zef.ft, else kW\n"
      "  --efficiency PERCENT   efficiency of the boiler room (boiler), %\n"
      "  --heating-value Q      lower heating value of the gas, kcal/nm3\n"
      "  --volume V             room volume including the equipment, m3\n"
@@ -28,7 +28,8 @@ constexpr auto kTexts = std::to_array<KeyedText<CliText>>({
      "  --air-exchange N       required air exchange rate, 1/h\n"
      "  --velocity V           allowed air velocity in the grille, m/s\n"
      "  --excess-air ALFA      excess air coefficient behind the boilers\n"
-     "  --chamber open|closed  boilers with open or closed combustion chamber; default open\n"
+     "  --chamber open|closed  boilers with open or closed combustion chamber (or открытая,\n"
+     "                         закрытая); default the type saved in zef.ft, else open\n"
      "  --grilles N            number of louver grilles sharing the area, 1 to 4; default 1\n"
      "  --deflectors N         number of deflectors sharing the exhaust, 1 to 4; default 1\n"
      "  --inputs FILE          read the saved inputs from FILE instead of zef.ft\n"
@@ -78,7 +79,7 @@ constexpr auto kTexts = std::to_array<KeyedText<CliText>>({
     {CliText::Is, " is "},
     {CliText::NotANumber, "not a number"},
     {CliText::NotAPowerUnit, "not a power unit (kW, MW, kcal/h, Gcal/h)"},
-    {CliText::NotAChamber, "not a combustion chamber (open, closed)"},
+    {CliText::NotAChamber, "not a combustion chamber (open, closed, открытая, закрытая)"},
     {CliText::NotACount, "not a count from 1 to 4"},
     {CliText::NotASetting, "not a setting"},
 

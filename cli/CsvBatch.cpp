@@ -43,7 +43,15 @@ constexpr ResultColumn kResultColumns[] = {
 
 constexpr std::size_t kFlushSize = 1 << 16;
 
-bool IsBlankLine(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+// A line of blanks, or of blanks and separators only, as a spreadsheet leaves at a sheet's end;
+// before the header any of the separators a header may use counts.
+bool IsBlankLine(std::string_view line, std::string_view separators = ",;\t")
+{
+    for (const char c : line)
+        if (c != ' ' && c != '\t' && separators.find(c) == std::string_view::npos)
+            return false;
+    return true;
+}
 
 // Whether a column holds numbers: all but the power unit and the combustion chamber.
 bool IsNumberColumn(RoomSetting setting) { return setting != RoomSetting::Unit && setting != RoomSetting::Chamber; }
@@ -78,7 +86,7 @@ public:
         WriteHeader();
         const BoilerRoomCalculation::Snapshot start = room_.TakeSnapshot();
         while (lines.Next(line)) {
-            if (IsBlankLine(line))
+            if (IsBlankLine(line, std::string_view(&separator_, 1)))
                 continue;
             room_.Restore(start);
             CalculateRow(line, lines.Number());
@@ -96,6 +104,9 @@ private:
         separator_ = CsvSeparator(line);
         std::vector<std::string> names;
         SplitCsvLine(line, separator_, names);
+        // Empty cells at the header's end, as a spreadsheet writes cells beyond the table.
+        while (!names.empty() && names.back().find_first_not_of(' ') == std::string::npos)
+            names.pop_back();
         for (const std::string& name : names) {
             const std::optional<RoomSetting> setting = FindRoomSetting(name);
             if (!setting) {
@@ -157,6 +168,9 @@ private:
     void CalculateRow(std::string_view line, std::size_t number)
     {
         SplitCsvLine(line, separator_, cells_);
+        // Empty cells beyond the header's columns belong to no column.
+        while (cells_.size() > columns_.size() && cells_.back().find_first_not_of(' ') == std::string::npos)
+            cells_.pop_back();
         messages_.SetPlace(Place(number));
         std::string error;
         if (cells_.size() != columns_.size()) {
@@ -193,9 +207,7 @@ private:
             const std::string& cell = cells_[static_cast<std::size_t>(column - columns_.begin())];
             if (cell.empty())
                 return Line({Text(CliText::Column), Quoted(entry.name), ": ", Text(CliText::NoValue)});
-            value_.assign(cell);
-            std::replace(value_.begin(), value_.end(), ',', '.');  // a decimal comma
-            if (const auto refused = ApplyRoomSetting(room_, entry.setting, value_))
+            if (const auto refused = ApplyRoomSetting(room_, entry.setting, cell))
                 return Line(
                     {Text(CliText::Column), Quoted(entry.name), ": ", Quoted(cell), Text(CliText::Is), *refused});
         }
@@ -206,8 +218,10 @@ private:
     {
         for (const RoomSettingName& entry : kRoomSettings) {
             const auto column = std::find(columns_.begin(), columns_.end(), entry.setting);
-            // A row that was not calculated shows its values as they were given.
-            const bool given = column != columns_.end() && !calculated && cells_.size() == columns_.size();
+            // A row that was not calculated shows its values as they were given; a unit and a
+            // chamber keep the spelling they were given in ("кВт" stays "кВт").
+            const bool given = column != columns_.end() && (!calculated || !IsNumberColumn(entry.setting)) &&
+                               cells_.size() == columns_.size();
             if (given)
                 AppendCsvCell(buffer_, cells_[static_cast<std::size_t>(column - columns_.begin())], separator_);
             else if (IsNumberColumn(entry.setting))
@@ -274,7 +288,6 @@ private:
     char separator_ = ',';
     char decimalMark_ = '.';
     std::vector<std::string> cells_;
-    std::string value_;   // a cell as a room setting reads it
     std::string number_;  // a number written with a decimal comma
     std::string buffer_;
     bool anyBad_ = false;

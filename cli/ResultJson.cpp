@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "calc/core/ResultTabs.h"
+#include "formula/NumberText.h"
 #include "texts/Trimmed.h"
 #include "texts/UserTexts.h"
 
@@ -74,8 +75,9 @@ std::string ResultJson(const BoilerRoomCalculation& room)
             if (row.content == RowContent::NamedValue)
                 continue;
             const std::string text = ResultRowText(room, row);
-            members.emplace_back(Trimmed(Text(row.caption)),
-                                 row.content == RowContent::GrilleSize ? JsonString(text) : text);
+            members.emplace_back(
+                Trimmed(Text(row.caption)),
+                row.content == RowContent::GrilleSize || !IsNumberText(text) ? JsonString(text) : text);
         }
     }
     std::string out = "{\n";

@@ -1,9 +1,12 @@
 #include "cli/RoomSettings.h"
 
+#include <algorithm>
+
 #include "calc/core/BoilerTypes.h"
 #include "calc/core/CountRange.h"
 #include "calc/core/PowerUnits.h"
 #include "cli/CliTexts.h"
+#include "formula/NumberText.h"
 
 namespace zef::cli {
 
@@ -46,7 +49,7 @@ std::optional<PowerUnit> UnitNamed(std::string_view text)
 std::optional<Chamber> ChamberNamed(std::string_view text)
 {
     for (const ChamberEntry& entry : kBoilerTypes)
-        if (text == entry.optionName)
+        if (text == entry.optionName || text == entry.shortName)
             return entry.chamber;
     return std::nullopt;
 }
@@ -63,7 +66,8 @@ std::optional<int> Count(std::string_view text)
 std::optional<RoomSetting> FindRoomSetting(std::string_view name)
 {
     for (const RoomSettingName& entry : kRoomSettings)
-        if (entry.name == name)
+        if (std::equal(entry.name.begin(), entry.name.end(), name.begin(), name.end(),
+                       [](char a, char b) { return a == (b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b); }))
             return entry.setting;
     return std::nullopt;
 }
@@ -76,7 +80,7 @@ std::string OptionName(RoomSetting setting)
 std::optional<std::string> ApplyRoomSetting(BoilerRoomCalculation& room, RoomSetting setting, std::string_view text)
 {
     if (const std::optional<SourceField> field = SourceFieldOf(setting)) {
-        if (!room.EnterSourceNumber(*field, text))
+        if (!room.EnterSourceNumber(*field, NumberFieldInput(text)))
             return std::string(Text(CliText::NotANumber));
         return std::nullopt;
     }

@@ -45,13 +45,16 @@ inline constexpr std::array<RoomSettingName, 11> kRoomSettings = {{
     {"deflectors", RoomSetting::Deflectors},
 }};
 
+// The setting of an option or column name, in any letter case ("Power" is "power").
 std::optional<RoomSetting> FindRoomSetting(std::string_view name);
 
 // The option that sets `setting`: its name after two dashes.
 std::string OptionName(RoomSetting setting);
 
-// Gives the room the setting's text: a source value as typed into its field (a number text; no
-// beginning of one), a unit by its short or its Russian name, "open" or "closed", a count from 1
+// Gives the room the setting's text: a source value as typed into its field (a number text,
+// with a decimal comma and thousands separators taken as NumberFieldInput takes them; no
+// beginning of one), a unit by its short or its Russian name, "open" or "closed" (or
+// "открытая", "закрытая"), a count from 1
 // to 4. Returns why the text was refused, with the room left as it was.
 std::optional<std::string> ApplyRoomSetting(BoilerRoomCalculation& room, RoomSetting setting, std::string_view text);
 

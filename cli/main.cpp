@@ -52,9 +52,12 @@ public:
     {
         if (!LoadInputs(argv0))
             return kWrongRequest;
+        // The choices saved in zef.ft; kW and an open chamber where none was saved.
         room_.FillSourceFields();
-        room_.SetPowerUnit(PowerUnit::Kilowatt);
-        room_.SetChamber(Chamber::Open);
+        if (!room_.ChosenPowerUnit())
+            room_.SetPowerUnit(PowerUnit::Kilowatt);
+        if (!room_.ChosenChamber())
+            room_.SetChamber(Chamber::Open);
         for (const auto& [setting, text] : request_.settings) {
             if (const auto refused = ApplyRoomSetting(room_, setting, text)) {
                 messages_.Report(Line({OptionName(setting), ": ", Quoted(text), Text(CliText::Is), *refused}));

@@ -35,6 +35,13 @@ std::int32_t TextToInteger(std::string_view text);
 // no number text: its value is empty too.
 DataValue NumberFieldValue(std::string_view text);
 
+// The text a number field takes for a typed or pasted `text`, as a Russian keyboard and a
+// spreadsheet write numbers: a decimal comma becomes the point ("1,2" is "1.2"), and a thousands
+// separator, one space, no-break space or narrow no-break space between two digits before any
+// exponent, goes ("1 500,5" is "1500.5"). Every other text comes back as it was; a second decimal
+// mark stays and is refused by the number field rules.
+std::string NumberFieldInput(std::string_view text);
+
 // What a number field does after its text changed to `text`.
 enum class NumberEdit {
     Accept,      // a number text: remember it as the last accepted text (and publish it)

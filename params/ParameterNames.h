@@ -13,6 +13,11 @@ inline constexpr const char* kAirVelocity = "Допустимая скорост
 inline constexpr const char* kExcessAir = "Коэффиц.избытка воздуха за котлами";
 // Boiler type: 0 open, 1 closed combustion chamber; empty until chosen.
 inline constexpr const char* kChamberType = "камеры сгорания";
+// The two choices kept in zef.ft beside the seven source values, as texts: the power unit by the
+// name its list shows ("кВт"), the boiler type by its short name ("открытая", "закрытая"); empty
+// until chosen.
+inline constexpr const char* kPowerUnitChoice = "единицы мощности";
+inline constexpr const char* kBoilerTypeChoice = "тип котлов";
 // Results of the base calculation.
 // The heat output in kW that the last calculation used (the power times its unit's factor), as
 // the report prints it beside the gas consumption computed from it.

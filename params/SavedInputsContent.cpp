@@ -50,6 +50,10 @@ void LoadSavedInputs(NamedValueStore& store, std::string content)
         const std::string text = ini.Value(kSavedInputsSection, input.key).value_or(std::string(input.defaultText));
         binding.Write(ValueOfKind(binding.Read().ValueKind(), text, input.defaultText));
     }
+    for (const std::string_view key : kSavedChoiceKeys) {
+        const std::optional<std::string> text = ini.Value(kSavedInputsSection, key);
+        store.Bind(key).Write(text ? DataValue::Text(*text) : DataValue());
+    }
 }
 
 std::string SaveSavedInputs(NamedValueStore& store, std::string content)
@@ -58,6 +62,11 @@ std::string SaveSavedInputs(NamedValueStore& store, std::string content)
     for (const std::string_view line : kSavedInputLines) {
         const std::string_view key = Split(line).key;
         ini.SetValue(kSavedInputsSection, key, AsText(store.Bind(key).Read()));
+    }
+    for (const std::string_view key : kSavedChoiceKeys) {
+        const std::string text = AsText(store.Bind(key).Read());
+        if (!text.empty())
+            ini.SetValue(kSavedInputsSection, key, text);
     }
     return ini.Bytes();
 }

@@ -6,6 +6,7 @@
 #include "files/AtomicFile.h"
 #include "files/FileBytes.h"
 #include "files/UserConfigFolder.h"
+#include "params/InstalledProgram.h"
 #include "params/SavedInputsContent.h"
 
 namespace zef {
@@ -62,7 +63,8 @@ bool SavedInputsFile::Save(std::error_code* error)
 SavedInputsLocation SavedInputsFile::LocationFor(const std::filesystem::path& programFolder)
 {
     const std::filesystem::path besideProgram = programFolder / kSavedInputsFileName;
-    if (CanWriteFile(besideProgram))
+    // An installed program never writes beside itself, not even for root, who can.
+    if (InstalledDataFolder(programFolder).empty() && CanWriteFile(besideProgram))
         return besideProgram;
     const std::filesystem::path configFolder = UserConfigFolder();
     if (configFolder.empty())

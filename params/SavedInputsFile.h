@@ -23,6 +23,11 @@ inline constexpr std::array<std::string_view, 7> kSavedInputLines = {
     "Коэффиц.избытка воздуха за котлами=1.2",
 };
 
+// The source data panel's two choices, kept under these keys (the named values' names) beside the
+// seven values. A file without them reads as before: nothing chosen. A key is written only while
+// its choice is made, and a program that knows only the seven values passes over them.
+inline constexpr std::array<std::string_view, 2> kSavedChoiceKeys = {"единицы мощности", "тип котлов"};
+
 inline constexpr std::string_view kSavedInputsFileName = "zef.ft";
 inline constexpr std::string_view kSavedInputsSection = "save";
 
@@ -67,9 +72,10 @@ public:
 
     const std::filesystem::path& Path() const { return location_.file; }
 
-    // Where this user's file lives. In the program's folder when this user can write the zef.ft
-    // there (CanWriteFile: a zef.ft this user may replace, or none yet in a folder where this user
-    // can create files). Otherwise (an installed program shared by several accounts, or a zef.ft
+    // Where this user's file lives. In the program's folder when the program is not installed
+    // (InstalledDataFolder) and this user can write the zef.ft there (CanWriteFile: a zef.ft this
+    // user may replace, or none yet in a folder where this user can create files). Otherwise (an
+    // installed program, whoever runs it, root included, or a zef.ft
     // that is read-only for this user or a link into a missing folder) the user's own
     // $XDG_CONFIG_HOME/zef/zef.ft (else ~/.config/zef/zef.ft; on Windows %APPDATA%\zef\zef.ft;
     // Save creates the folder), with the program folder's zef.ft giving the starting values. The

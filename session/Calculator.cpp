@@ -50,6 +50,18 @@ std::array<std::vector<std::string>, 4> Calculator::ResultTexts() const
     return texts;
 }
 
+std::array<std::vector<std::string>, 4> Calculator::ResultHints() const
+{
+    std::array<std::vector<std::string>, 4> hints;
+    for (std::size_t page = 0; page < kResultTabs.size(); ++page) {
+        for (const ResultRow& row : ResultTabTexts(kResultTabs[page]).rows) {
+            const std::optional<UserText> hint = ResultRowHint(room_, row);
+            hints[page].emplace_back(hint ? Text(*hint) : std::string_view());
+        }
+    }
+    return hints;
+}
+
 std::optional<std::string> Calculator::ComputeRoomVolume(const std::array<std::string, 4>& texts)
 {
     // The fields hold complete numbers and their beginnings, which count as 0.

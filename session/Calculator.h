@@ -43,6 +43,9 @@ public:
 
     void SetPowerUnit(std::optional<PowerUnit> unit) { room_.SetPowerUnit(unit); }
     void SetChamber(Chamber chamber) { room_.SetChamber(chamber); }
+    // The choices as they stand, the saved ones after LoadInputs.
+    std::optional<PowerUnit> ChosenPowerUnit() const { return room_.ChosenPowerUnit(); }
+    std::optional<Chamber> ChosenChamber() const { return room_.ChosenChamber(); }
 
     // "Расчитать": the messages go to the message service, in order. Whether it may be reported
     // follows from ReportReady.
@@ -50,6 +53,9 @@ public:
 
     // The texts of the four result pages' fields, page by page, top to bottom.
     std::array<std::vector<std::string>, 4> ResultTexts() const;
+    // In the same places, the hint that replaces a field's own while no standard size fits its
+    // proposal; empty where the field keeps its own.
+    std::array<std::vector<std::string>, 4> ResultHints() const;
 
     // The count selectors (1 to 4); the deflector's formula may show a message.
     void ChooseGrilleCount(int count) { room_.Grilles().SetCount(count); }

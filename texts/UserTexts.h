@@ -20,7 +20,7 @@ enum class UserText {
     RoomVolumeNegative,
     AirExchangeNegative,
     AirVelocityNotPositive,
-    ExcessAirNotPositive,
+    ExcessAirBelowOne,
     // A saved zef.ft value that is not a number (the web page's notice).
     SavedValueNotANumberCaption,
     SavedValueNotANumberIntro,
@@ -100,6 +100,10 @@ enum class UserText {
     RaiseCountArrowName,
     GrilleCountHint,
     GrilleSizeHint,
+    // A size field's text and hint when no standard grille or deflector is large enough.
+    NoStandardSize,
+    NoStandardGrilleHint,
+    NoStandardDeflectorHint,
     ComputedDiameterCaption,
     DeflectorCountCaption,
     RequiredDiameterCaption,

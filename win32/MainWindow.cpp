@@ -17,6 +17,7 @@
 #include "report/core/WriteFailureReason.h"
 #include "texts/UserTexts.h"
 #include "win32/ControlIds.h"
+#include "win32/NumberInput.h"
 #include "win32/Wide.h"
 #include "win32/WindowHints.h"
 #include "win32/WindowLayout.h"
@@ -536,16 +537,18 @@ void MainWindow::OnCommand(int id, int code, HWND control)
     }
 }
 
-// Every text the field takes goes to the calculator, which judges and keeps it; after a refusal
-// the field shows the text the calculator holds again, with the caret where it was.
+// Every text the field takes goes to the calculator, which judges and keeps it (a typed or pasted
+// text as the number text it means); after a refusal the field shows the text the calculator
+// holds again, with the caret where it was.
 void MainWindow::OnSourceFieldChanged(int field)
 {
     if (showing_)
         return;
     HWND edit = Control(kSourceField + field);
+    const std::string text = ShowAsNumberInput(edit, showing_);
     DWORD caret = 0;
     SendMessageW(edit, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&caret));
-    switch (calculator_.EnterFieldText(field, Utf8(TextOf(edit)))) {
+    switch (calculator_.EnterFieldText(field, text)) {
     case NumberEdit::Accept:
         lastCaret_[static_cast<std::size_t>(field)] = static_cast<int>(caret);
         break;

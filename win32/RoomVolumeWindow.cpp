@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "texts/UserTexts.h"
+#include "win32/NumberInput.h"
 #include "win32/Wide.h"
 
 namespace zef::win32 {
@@ -28,13 +29,6 @@ constexpr Dimension kDimensions[] = {{UserText::WidthCaption, 78, 24},
                                      {UserText::LengthCaption, 69, 52},
                                      {UserText::HeightCaption, 70, 82},
                                      {UserText::EquipmentVolumeCaption, 146, 112}};
-
-std::wstring TextOf(HWND control)
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
 
 }  // namespace
 
@@ -150,12 +144,13 @@ LRESULT CALLBACK RoomVolumeWindow::Procedure(HWND window, UINT message, WPARAM w
     }
 }
 
-// As a number field: a number or its beginning is kept, anything else puts the last number back.
+// As a number field: a typed text is taken as the number text it means, a number or its
+// beginning is kept, anything else puts the last number back.
 void RoomVolumeWindow::OnFieldChanged(std::size_t index)
 {
     if (showing_)
         return;
-    if (texts_[index].Enter(Utf8(TextOf(fields_[index]))) == NumberEdit::Revert) {
+    if (texts_[index].Enter(ShowAsNumberInput(fields_[index], showing_)) == NumberEdit::Revert) {
         showing_ = true;
         SetWindowTextW(fields_[index], Wide(texts_[index].Text()).c_str());
         showing_ = false;

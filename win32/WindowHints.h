@@ -14,7 +14,7 @@ inline constexpr UserText kBoilerTypeList = UserText::BoilerTypeHint;
 inline constexpr UserText kRoomVolumeButton = UserText::RoomVolumeButtonHint;
 // In the order of the source fields, top to bottom.
 inline constexpr std::array<UserText, 7> kSourceFields{
-    UserText::PowerHint,        UserText::EfficiencyHint, UserText::HeatingValueHint, UserText::RoomVolumeHint,
+    UserText::PowerHint,       UserText::EfficiencyHint,  UserText::HeatingValueHint, UserText::RoomVolumeHint,
     UserText::AirExchangeHint, UserText::AirVelocityHint, UserText::ExcessAirHint};
 
 inline constexpr std::array<UserText, 4> kGeneralRows{UserText::GasConsumptionHint, UserText::CombustionAirHint,

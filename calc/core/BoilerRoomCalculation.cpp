@@ -21,6 +21,8 @@ BoilerRoomCalculation::BoilerRoomCalculation(NamedValueStore& store, MessageServ
     : store_(store),
       messages_(messages),
       chamberType_(store.Bind(names::kChamberType)),
+      powerUnitChoice_(store.Bind(names::kPowerUnitChoice)),
+      boilerTypeChoice_(store.Bind(names::kBoilerTypeChoice)),
       base_(store, messages,
             SourceFieldArguments{
                 fields_[Index(SourceField::Efficiency)].value, fields_[Index(SourceField::HeatingValue)].value,
@@ -79,6 +81,15 @@ void BoilerRoomCalculation::FillSourceFields()
     Outdate();
     for (SourceField field : kSourceFillOrder)
         EnterSourceText(field, AsText(SourceNamedValue(field).Read()));
+    // The choices saved with the values; a text that names no unit or boiler type chooses nothing.
+    const std::string unit = AsText(powerUnitChoice_.Read());
+    for (const PowerUnitEntry& entry : kPowerUnits)
+        if (unit == entry.name || unit == entry.optionName)
+            SetPowerUnit(entry.unit);
+    const std::string boilerType = AsText(boilerTypeChoice_.Read());
+    for (const ChamberEntry& entry : kBoilerTypes)
+        if (boilerType == entry.shortName || boilerType == entry.optionName)
+            SetChamber(entry.chamber);
 }
 
 void BoilerRoomCalculation::TakeRoomVolume(double volume)
@@ -94,6 +105,7 @@ void BoilerRoomCalculation::SetPowerUnit(std::optional<PowerUnit> unit)
     if (unit != powerUnit_)
         Outdate();
     powerUnit_ = unit;
+    powerUnitChoice_.Write(unit ? DataValue::Text(EntryOf(*unit).name) : DataValue());
 }
 
 void BoilerRoomCalculation::SetChamber(Chamber chamber)
@@ -103,6 +115,7 @@ void BoilerRoomCalculation::SetChamber(Chamber chamber)
     chamber_ = chamber;
     base_.SetChamber(chamber);
     chamberType_.Write(DataValue::Integer(ChamberTypeValue(chamber)));
+    boilerTypeChoice_.Write(DataValue::Text(std::string(EntryOf(chamber).shortName)));
 }
 
 CalculationOutcome BoilerRoomCalculation::Calculate()

@@ -48,7 +48,7 @@ public:
 
     // Gives every field the text of its named value, in the fill order, as after the saved inputs
     // have been loaded.
-    void FillSourceFields();
+    void FillSourceFields();  // and chooses the saved power unit and boiler type, where saved
     // A volume computed from the room's dimensions: written to "объем котельной", whose text the
     // room volume field then takes (publishing it again as the number of that text).
     void TakeRoomVolume(double volume);
@@ -115,6 +115,8 @@ private:
     std::vector<NamedValueStore::Binding> ownNames_;
     std::array<Field, kSourceFieldCount> fields_;
     NamedValueStore::Binding chamberType_;
+    NamedValueStore::Binding powerUnitChoice_;
+    NamedValueStore::Binding boilerTypeChoice_;
     std::optional<PowerUnit> powerUnit_;
     std::optional<Chamber> chamber_;
     BaseCalculation base_;

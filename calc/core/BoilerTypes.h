@@ -13,12 +13,13 @@ namespace zef {
 enum class Chamber { Open, Closed };
 
 // A boiler type of the boiler type list: the name the list shows, the name zef-calc takes and
-// prints, and its formula texts for the supply air, the exhaust air and the required free
-// section of the grille.
+// prints, its short Russian name (as a CSV cell may give it), and its formula texts for the supply air, the exhaust air
+// and the required free section of the grille.
 struct ChamberEntry {
     Chamber chamber;
     const char* name;
     std::string_view optionName;
+    std::string_view shortName;
     const char* supplyAirFormula;    // "Объем воздуха поступающий в котельную"
     const char* exhaustAirFormula;   // "Объем воздуха выходящий из котельной"
     const char* freeSectionFormula;  // "Необходимая площадь решетки"
@@ -26,8 +27,9 @@ struct ChamberEntry {
 
 // In the order of Chamber, which is the order of the list.
 inline constexpr std::array<ChamberEntry, 2> kBoilerTypes{{
-    {Chamber::Open, "Котлы с открытой камерой сгорания", "open", "%5*%7+%6", "%11-%6", "(%5*%7+%6)/(3600*%8)"},
-    {Chamber::Closed, "Котлы с закрытой камерой сгорания", "closed", "%5*%7", "%11", "(%5*%7)/(3600*%8)"},
+    {Chamber::Open, "Котлы с открытой камерой сгорания", "open", "открытая", "%5*%7+%6", "%11-%6",
+     "(%5*%7+%6)/(3600*%8)"},
+    {Chamber::Closed, "Котлы с закрытой камерой сгорания", "closed", "закрытая", "%5*%7", "%11", "(%5*%7)/(3600*%8)"},
 }};
 static_assert(
     [] {

@@ -4,6 +4,7 @@
 #include "calc/core/DeflectorDiameterTable.h"
 #include "formula/FormulaSetUp.h"
 #include "params/ParameterNames.h"
+#include "texts/UserTexts.h"
 
 namespace zef {
 
@@ -32,8 +33,9 @@ void DeflectorSelection::Propose()
     formula_.Evaluate();
     if (formula_.LastError())
         return;
-    if (auto diameter = ChooseDeflectorDiameter(formula_.LastResult()))
-        state_.diameter = std::move(*diameter);
+    // A room too large for every standard deflector says so: never the diameter of an earlier room.
+    state_.diameter =
+        ChooseDeflectorDiameter(formula_.LastResult()).value_or(std::string(Text(UserText::NoStandardSize)));
 }
 
 }  // namespace zef

@@ -26,8 +26,9 @@ public:
     // Takes a count, brought into 1 to 4, and proposes again once refreshed.
     void SetCount(int count);
     int Count() const { return state_.count; }
-    // The proposed standard diameter; "0" until one has been proposed. When the evaluation fails
-    // or the diameter lies above the largest standard one, the previous proposal stands.
+    // The proposed standard diameter; "0" until one has been proposed, "не найден"
+    // (NoStandardSize) when the diameter lies above the largest standard one. When the evaluation
+    // fails the previous proposal stands.
     const std::string& Diameter() const { return state_.diameter; }
 
     // What the choice holds; a fresh one is as before the first refresh.

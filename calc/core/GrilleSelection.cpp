@@ -3,6 +3,7 @@
 #include "calc/core/CountRange.h"
 #include "calc/core/GrilleSizeTable.h"
 #include "params/ParameterNames.h"
+#include "texts/UserTexts.h"
 
 namespace zef {
 
@@ -27,8 +28,8 @@ void GrilleSelection::Propose()
     const std::optional<double> perGrille = AreaPerGrille(state_.areaText, state_.count);
     if (!perGrille)
         return;
-    if (auto size = ChooseGrilleSize(*perGrille))
-        state_.size = std::move(*size);
+    // A room too large for every standard grille says so: never the size of an earlier room.
+    state_.size = ChooseGrilleSize(*perGrille).value_or(std::string(Text(UserText::NoStandardSize)));
 }
 
 }  // namespace zef

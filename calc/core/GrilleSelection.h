@@ -20,8 +20,8 @@ public:
     // Takes a count, brought into 1 to 4, and proposes again once refreshed.
     void SetCount(int count);
     int Count() const { return state_.count; }
-    // The proposed size text; "0" until a size has been proposed. When no size fits (4 m2 or
-    // more per grille) the previous proposal stands.
+    // The proposed size text; "0" until a size has been proposed, "не найден" (NoStandardSize)
+    // when no size fits (4 m2 or more per grille).
     const std::string& Size() const { return state_.size; }
 
     // What the choice holds; a fresh one is as before the first refresh.

@@ -61,4 +61,14 @@ std::string ResultRowText(const BoilerRoomCalculation& calculation, const Result
     return AsText(calculation.Store().Bind(row.namedValue).Read());
 }
 
+std::optional<UserText> ResultRowHint(const BoilerRoomCalculation& calculation, const ResultRow& row)
+{
+    if (row.content == RowContent::GrilleSize && calculation.Grilles().Size() == Text(UserText::NoStandardSize))
+        return UserText::NoStandardGrilleHint;
+    if (row.content == RowContent::DeflectorDiameter &&
+        calculation.Deflectors().Diameter() == Text(UserText::NoStandardSize))
+        return UserText::NoStandardDeflectorHint;
+    return std::nullopt;
+}
+
 }  // namespace zef

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -36,5 +37,9 @@ const ResultTabText& ResultTabTexts(ResultTab tab);
 // The text a row's field shows for the calculation as it stands: a named value by the number
 // text rules (empty while nothing was written), a count in decimal, a proposal as listed.
 std::string ResultRowText(const BoilerRoomCalculation& calculation, const ResultRow& row);
+
+// The hint that replaces a row's own while its proposal says that no standard size fits: it
+// tells the user to raise the count. Nothing for every other row and state.
+std::optional<UserText> ResultRowHint(const BoilerRoomCalculation& calculation, const ResultRow& row);
 
 }  // namespace zef

@@ -7,9 +7,9 @@ namespace zef {
 RoomVolumeFromTexts::RoomVolumeFromTexts(const std::array<std::string, kTextCount>& texts)
 {
     for (std::size_t i = 0; i < kTextCount; ++i) {
-        judgements_[i] = JudgeNumberEdit(texts[i]);
-        // Empty for every text that is no complete number: the formula reads it as 0.
-        arguments_[i].Set(NumberFieldValue(texts[i]));
+        DataValue value;  // empty for every text that is no complete number: the formula reads it as 0
+        judgements_[i] = JudgeNumberEdit(NumberFieldInput(texts[i]), value);
+        arguments_[i].Set(value);
     }
 }
 

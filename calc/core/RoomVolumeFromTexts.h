@@ -13,7 +13,8 @@ namespace zef {
 
 // The room volume window's calculation from the texts of its four fields, in their order: the
 // width, length and height of the boiler room (m) and the volume of its equipment (m3). Each
-// text is judged as a number field judges it; the free volume reads a complete number as its
+// text is judged as a number field judges it, a decimal comma and thousands separators taken as
+// the field takes them (NumberFieldInput); the free volume reads a complete number as its
 // number and any other text as 0, as the window's fields count an empty or unfinished text. A
 // front end that takes complete numbers only refuses the texts by their judgements before it
 // evaluates.

@@ -20,7 +20,7 @@ const std::array<SourceRange, kSourceFieldCount>& SourceRanges()
         {SourceField::RoomVolume, 0.0, true, kNoLimit, UserText::RoomVolumeNegative},
         {SourceField::AirExchange, 0.0, true, kNoLimit, UserText::AirExchangeNegative},
         {SourceField::AirVelocity, 0.0, false, kNoLimit, UserText::AirVelocityNotPositive},
-        {SourceField::ExcessAir, 0.0, false, kNoLimit, UserText::ExcessAirNotPositive},
+        {SourceField::ExcessAir, 1.0, true, kNoLimit, UserText::ExcessAirBelowOne},
     }};
     return ranges;
 }

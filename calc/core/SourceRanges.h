@@ -8,9 +8,10 @@
 
 namespace zef {
 
-// The values a source field can physically take. A power, heating value, air velocity or excess
-// air of 0 or less, an efficiency outside (0, 100] and a negative volume or air exchange describe
-// no boiler room: a calculation with such a value runs no step and names the field instead.
+// The values a source field can physically take. A power, heating value or air velocity of 0 or
+// less, an efficiency outside (0, 100], a negative volume or air exchange and an excess air below
+// 1 (less air than the gas burns with, which the formulas do not describe) describe no boiler room: a calculation with
+// such a value runs no step and names the field instead.
 struct SourceRange {
     SourceField field;
     double lowest;

@@ -38,7 +38,8 @@ DeflectorPage::DeflectorPage(BoilerRoomCalculation& calculation, QWidget* parent
     // The required diameter's label carries the field's hint too.
     QLabel* requiredLabel = AddLabel(RowOf(Required).caption, kRows[Required].labelRect);
     AttachHint(requiredLabel, UiText(kRows[Required].hint), HintStyle::Plain);
-    requiredField_ = AddField(kRows[Required], FieldTexts::Numbers);
+    // A diameter, or the text that no standard diameter fits.
+    requiredField_ = AddField(kRows[Required], FieldTexts::Any);
     TieLabel(*requiredLabel, *requiredField_);
 
     connect(count_.selector, &CountSelector::ValueChanged, this, &DeflectorPage::OnCountChanged);
@@ -61,6 +62,7 @@ void DeflectorPage::ShowChoice()
 {
     ShowFieldText(*count_.field, ResultRowText(calculation_, RowOf(Count)));
     ShowFieldText(*requiredField_, ResultRowText(calculation_, RowOf(Required)));
+    requiredField_->setToolTip(UiText(ResultRowHint(calculation_, RowOf(Required)).value_or(kRows[Required].hint)));
 }
 
 }  // namespace zef

@@ -5,6 +5,7 @@
 #include "calc/core/ResultTabs.h"
 #include "calc/widgets/CountSelector.h"
 #include "calc/widgets/PageControls.h"
+#include "calc/widgets/UiText.h"
 
 namespace zef {
 
@@ -55,6 +56,7 @@ void GrillePage::ShowChoice()
 {
     ShowFieldText(*count_.field, ResultRowText(calculation_, RowOf(Count)));
     ShowFieldText(*sizeField_, ResultRowText(calculation_, RowOf(Size)));
+    sizeField_->setToolTip(UiText(ResultRowHint(calculation_, RowOf(Size)).value_or(kRows[Size].hint)));
 }
 
 }  // namespace zef

@@ -1,11 +1,14 @@
 #include "calc/widgets/NumberField.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zef {
 
 NumberField::NumberField(Keeper keeper, QWidget* parent) : QLineEdit(parent), keeper_(std::move(keeper))
 {
+    // Qt tells of the user's edit before the change of text that it makes.
+    connect(this, &QLineEdit::textEdited, this, [this] { edited_ = true; });
     connect(this, &QLineEdit::textChanged, this, &NumberField::OnTextChanged);
 }
 
@@ -27,11 +30,17 @@ void NumberField::Show(const std::string& text)
         lastCaret_ = cursorPosition();
 }
 
-void NumberField::OnTextChanged(const QString& text)
+void NumberField::OnTextChanged(const QString& typed)
 {
     if (showing_)
         return;
-    switch (keeper_.enter(text.toStdString())) {
+    // A typed or pasted text is taken as the number text it means; a text the program sets is
+    // judged as it is.
+    const bool edited = std::exchange(edited_, false);
+    const std::string text = edited ? NumberFieldInput(typed.toStdString()) : typed.toStdString();
+    if (text != typed.toStdString())
+        ShowInput(typed, QString::fromStdString(text));
+    switch (keeper_.enter(text)) {
     case NumberEdit::Accept:
         lastCaret_ = cursorPosition();
         break;
@@ -42,6 +51,14 @@ void NumberField::OnTextChanged(const QString& text)
         setCursorPosition(lastCaret_);
         break;
     }
+}
+
+void NumberField::ShowInput(const QString& typed, const QString& input)
+{
+    // The caret keeps its place before the characters that followed it.
+    const QString afterCaret = QString::fromStdString(NumberFieldInput(typed.mid(cursorPosition()).toStdString()));
+    ShowUnjudged(input);
+    setCursorPosition(std::max(0, static_cast<int>(input.size() - afterCaret.size())));
 }
 
 void NumberField::ShowUnjudged(const QString& text)

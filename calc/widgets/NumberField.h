@@ -10,11 +10,12 @@
 
 namespace zef {
 
-// A field in which only a number, or the beginning of one, can stand. It keeps no text of its
-// own: after every change of its text (typed or set by the program) the text goes to the field's
-// keeper, which judges it by the number field rules and holds it. A number text is taken, and the
-// field remembers its caret; the beginning of a number ("", "-", "1e") stays; after any other
-// text the field shows the text its keeper holds again, with the caret it had at the last number.
+// A field in which only a number, or the beginning of one, can stand. A typed or pasted decimal
+// comma or thousands separator is shown at once as the number text takes it (NumberFieldInput:
+// "1 500,5" shows "1500.5"). It keeps no text of its own: after every change of its text (typed or set by the program)
+// the text goes to the field's keeper, which judges it by the number field rules and holds it. A number text is taken,
+// and the field remembers its caret; the beginning of a number ("", "-", "1e") stays; after any other text the field
+// shows the text its keeper holds again, with the caret it had at the last number.
 class NumberField : public QLineEdit {
     Q_OBJECT
 
@@ -34,13 +35,16 @@ public:
     void Show(const std::string& text);
 
 private:
-    void OnTextChanged(const QString& text);
+    void OnTextChanged(const QString& typed);
+    // Shows the number field input `input` of the text `typed` in its place.
+    void ShowInput(const QString& typed, const QString& input);
     void ShowUnjudged(const QString& text);
 
     NumberFieldText ownText_;  // the keeper of a field that belongs to no calculation
     Keeper keeper_;
     int lastCaret_ = 0;
     bool showing_ = false;
+    bool edited_ = false;  // the change of text under way is the user's edit
 };
 
 }  // namespace zef

@@ -148,6 +148,11 @@ void SourceDataPanel::FillFields()
     calculation_.FillSourceFields();
     for (SourceField field : kSourceFillOrder)
         ShowSourceText(field);
+    // The saved choices; a list whose choice was not saved keeps its own.
+    if (const auto unit = calculation_.ChosenPowerUnit())
+        powerUnit_->setCurrentIndex(static_cast<int>(*unit));
+    if (const auto chamber = calculation_.ChosenChamber())
+        boilerType_->setCurrentIndex(static_cast<int>(*chamber));
 }
 
 void SourceDataPanel::ApplyRoomVolume(double volume)

@@ -308,7 +308,7 @@ TEST_F(ReportOfTheLastCalculationTest, AnyChangeOfAnInputDisablesTheReportUntilT
     Click(*window, "calculateButton");
     auto* efficiency = Part<NumberField>(*window, "efficiency");
     efficiency->end(false);
-    QTest::keyClicks(efficiency, QStringLiteral(","));
+    QTest::keyClicks(efficiency, QStringLiteral("x"));
     EXPECT_EQ(efficiency->text(), QStringLiteral("50"));
     EXPECT_TRUE(report->isEnabled());
 }

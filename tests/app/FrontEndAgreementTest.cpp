@@ -44,6 +44,13 @@ using test::PageRows;
 using test::Pages;
 using test::RoomName;
 
+// The source fields' object names, by the zef-calc option that sets the same field.
+const std::map<std::string, std::string> kFieldOfOption = {
+    {"power", "power"},          {"efficiency", "efficiency"},    {"heating-value", "heatingValue"},
+    {"volume", "roomVolume"},    {"air-exchange", "airExchange"}, {"velocity", "airVelocity"},
+    {"excess-air", "excessAir"},
+};
+
 std::filesystem::path RoomTable()
 {
     return std::filesystem::path(ZEF_TEST_DATA_DIR).parent_path().parent_path() / "support" / "front-end-rooms.txt";
@@ -64,6 +71,11 @@ protected:
     std::unique_ptr<MainWindow> CalculateInTheWindow()
     {
         std::unique_ptr<MainWindow> window = Start();
+        for (const auto& [option, text] : GetParam().typed) {
+            auto* field = window->findChild<QLineEdit*>(QString::fromStdString(kFieldOfOption.at(option)));
+            field->selectAll();
+            QTest::keyClicks(field, QString::fromStdString(text));
+        }
         window->findChild<QComboBox*>(QStringLiteral("powerUnit"))->setCurrentIndex(GetParam().unit);
         window->findChild<QComboBox*>(QStringLiteral("boilerType"))->setCurrentIndex(GetParam().chamber);
         QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("calculateButton")), Qt::LeftButton);
@@ -87,6 +99,8 @@ protected:
                                               "--chamber",    std::string(kBoilerTypes.at(room.chamber).optionName),
                                               "--grilles",    std::to_string(room.grilles),
                                               "--deflectors", std::to_string(room.deflectors)};
+        for (const auto& [option, text] : room.typed)
+            arguments.insert(arguments.end(), {"--" + option, text});
         arguments.insert(arguments.end(), more.begin(), more.end());
         test::ZefCalcRun run = test::RunZefCalc(ZEF_CALC, arguments, savedInputs.parent_path());
         EXPECT_FALSE(run.hung);

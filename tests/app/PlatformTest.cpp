@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProxyStyle>
 
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "app/platform/DisplayCheck.h"
 #include "app/platform/QtMessageService.h"
 #include "app/platform/QtShellService.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/WidgetSupport.h"
 
 namespace zef {
@@ -56,6 +58,11 @@ TEST(SiteButtonTarget, OpensTheMakersSiteOrElseTheProgramsOwnPage)
 {
     EXPECT_EQ(SiteButtonTarget("https://example.org", "/opt/zef/bin"), "https://example.org");
     EXPECT_EQ(SiteButtonTarget("", "/opt/zef/bin"), "/opt/zef/bin/zef-about.html");
+    // An installed program's page lies with its data.
+    const test::TempFolder prefix;
+    std::filesystem::create_directories(prefix / "bin");
+    std::filesystem::create_directories(prefix / "share" / "zef");
+    EXPECT_EQ(SiteButtonTarget("", prefix / "bin"), (prefix / "share" / "zef" / "zef-about.html").string());
 
     // The build puts that page beside the program, and the shell opens it as a local file.
     const std::string page = SiteButtonTarget("", ZEF_PROGRAM_FOLDER);

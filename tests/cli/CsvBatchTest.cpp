@@ -63,7 +63,7 @@ TEST_F(CsvBatch, BadRowsAreReportedAndTheOthersStillCalculated)
         (std::vector<std::string>{
             std::string("\xEF\xBB\xBF") + kHeader,  // the file's mark, so that a spreadsheet reads UTF-8
             "102;kW;92;8000;56;3;1;1,2;open;1;1;11,9;135,7;303,7;168;0,0844;0,1206;600х200;243,7578;250;1,68;2,8;",
-            "102;MW;92;8000;56;3;1;1,2;closed;2;1;11915,7;135839;168;168;0,0467;0,0667;300х100;243,7578;250;1,68;2,8;",
+            "102;МВт;92;8000;56;3;1;1,2;closed;2;1;11915,7;135839;168;168;0,0467;0,0667;300х100;243,7578;250;1,68;2,8;",
             "102;kW;92;8000;56;3;1,0;1,2;open;4;1;11,9;135,7;303,7;168;0,0844;0,1206;300х100;243,7578;250;1,68;2,8;",
             "abc;kW;92;8000;56;3;1;1,2;open;1;1;;;;;;;;;;;;\"column \"\"power\"\": \"\"abc\"\" is not a number\"",
             "102;;92;8000;56;3;1;1,2;open;1;1;;;;;;;;;;;;\"column \"\"unit\"\": no value\"",
@@ -94,14 +94,45 @@ TEST_F(CsvBatch, CommaSeparatedRowsFromStandardInputTakeTheOptionsForTheirOtherV
     EXPECT_EQ(run.err, "");
     std::string header = kHeader;
     std::replace(header.begin(), header.end(), ';', ',');
-    // 49.4963 m2 shared by three grilles is more than the largest size: none is proposed.
-    EXPECT_EQ(LinesOf(run.out),
-              (std::vector<std::string>{
-                  header,
-                  "102,MW,92,8000,70.5,3,1,1.1,open,3,1,11915.7,124519.1,124730.6,211.5,34.6474,49.4963,0,273.501,300,"
-                  "2.115,3.525,",
-                  "102,MW,92,8000,80,3,1,1.2,open,3,1,11915.7,135839,136079,240,37.7997,53.9996,0,291.3462,300,2.4,4,",
-              }));
+    // 49.4963 m2 shared by three grilles is more than the largest size: none fits.
+    EXPECT_EQ(
+        LinesOf(run.out),
+        (std::vector<std::string>{
+            header,
+            "102,MW,92,8000,70.5,3,1,1.1,open,3,1,11915.7,124519.1,124730.6,211.5,34.6474,49.4963,не "
+            "найден,273.501,300,"
+            "2.115,3.525,",
+            "102,MW,92,8000,80,3,1,1.2,open,3,1,11915.7,135839,136079,240,37.7997,53.9996,не найден,291.3462,300,2.4,"
+            "4,",
+        }));
+}
+
+// A sheet saved by a spreadsheet as a Russian user keeps it: header names in any letter case and
+// empty cells beyond the table, thousands separators (space, no-break space) and decimal commas,
+// the chamber in Russian, and rows of separators only at the sheet's end. The unit keeps its
+// spelling; a value still refused keeps its error line.
+TEST_F(CsvBatch, EverydaySpreadsheetRowsAreRead)
+{
+    std::ofstream(folder_ / "rooms.csv", std::ios::binary) << "Power;UNIT;Volume;Chamber;;\r\n"
+                                                              "1 500,5;кВт;3\xC2\xA0"
+                                                              "500;закрытая;;\r\n"
+                                                              "102;МВт;56;открытая;;\r\n"
+                                                              "102;кВт;56;полуоткрытая;;\r\n"
+                                                              ";;;;;\r\n"
+                                                              " ; ;;;;\r\n";
+    const ZefCalcRun run = Run({"--csv", "rooms.csv"});
+    EXPECT_EQ(run.exitCode, 1);
+    const std::vector<std::string> lines = LinesOf(run.out);
+    ASSERT_EQ(lines.size(), 4u) << run.out;
+    EXPECT_TRUE(lines[1].starts_with("1500,5;кВт;92;8000;3500;3;1;1,2;закрытая;1;1;")) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("102;МВт;92;8000;56;3;1;1,2;открытая;1;1;11915,7;")) << lines[2];
+    EXPECT_TRUE(
+        lines[3].ends_with(";\"column \"\"chamber\"\": \"\"полуоткрытая\"\" is not a combustion chamber (open, closed, "
+                           "открытая, закрытая)\""))
+        << lines[3];
+    EXPECT_EQ(LinesOf(run.err),
+              (std::vector<std::string>{"zef-calc: rooms.csv:4: column \"chamber\": \"полуоткрытая\" is "
+                                        "not a combustion chamber (open, closed, открытая, закрытая)"}));
 }
 
 // A file is written back in its own encoding (with its UTF-8 mark, when it had one) and with its
@@ -123,8 +154,8 @@ TEST_F(CsvBatch, RowsGoBackInTheFilesEncodingAndDecimalMark)
          "\xea\xc2\xf2/\xf7;1;open;1\r\n",
          true,
          "",
-         {"102;kW;92;8000;56;3;1,0;1,2;open;1;1;11,9;135,7;303,7;168;0,0844;0,1206;600х200;243,7578;250;1,68;2,8;",
-          "102;MW;92;8000;56;3;1;1,2;closed;2;1;11915,7;135839;168;168;0,0467;0,0667;300х100;243,7578;250;1,68;2,8;",
+         {"102;кВт;92;8000;56;3;1,0;1,2;open;1;1;11,9;135,7;303,7;168;0,0844;0,1206;600х200;243,7578;250;1,68;2,8;",
+          "102;МВт;92;8000;56;3;1;1,2;closed;2;1;11915,7;135839;168;168;0,0467;0,0667;300х100;243,7578;250;1,68;2,8;",
           "102;кВт/ч;92;8000;56;3;1;1,2;open;1;1;;;;;;;;;;;;"
           "\"column \"\"unit\"\": \"\"кВт/ч\"\" is not a power unit (kW, MW, kcal/h, Gcal/h)\""},
          "zef-calc: rooms.csv:4: column \"unit\": \"кВт/ч\" is not a power unit (kW, MW, kcal/h, Gcal/h)\n"},
@@ -133,13 +164,13 @@ TEST_F(CsvBatch, RowsGoBackInTheFilesEncodingAndDecimalMark)
          "\xEF\xBB\xBFpower;unit\r\n102;кВт\r\n",
          false,
          "\xEF\xBB\xBF",
-         {"102;kW;92;8000;56;3;1;1,2;open;1;1;11,9;135,7;303,7;168;0,0844;0,1206;600х200;243,7578;250;1,68;2,8;"},
+         {"102;кВт;92;8000;56;3;1;1,2;open;1;1;11,9;135,7;303,7;168;0,0844;0,1206;600х200;243,7578;250;1,68;2,8;"},
          ""},
         {"UTF-8 without a mark, with decimal points",
          "power;unit;velocity\n102;кВт;1.0\n",
          false,
          "",
-         {"102;kW;92;8000;56;3;1.0;1.2;open;1;1;11.9;135.7;303.7;168;0.0844;0.1206;600х200;243.7578;250;1.68;2.8;"},
+         {"102;кВт;92;8000;56;3;1.0;1.2;open;1;1;11.9;135.7;303.7;168;0.0844;0.1206;600х200;243.7578;250;1.68;2.8;"},
          ""},
         // A UTF-8 file with one byte that is no UTF-8 is read as Windows-1251: its text stays
         // whole, and no byte that is no UTF-8 reaches standard error.
@@ -186,8 +217,8 @@ TEST_F(CsvBatch, EveryRowStartsFromTheSameInputs)
     const std::vector<std::string> first = CellsOf(lines[1]), second = CellsOf(lines[2]), third = CellsOf(lines[3]);
     const std::size_t gasConsumption = 11, grilleSize = 17;
     EXPECT_EQ(first[grilleSize], "600х200");
-    // 52.9 m2 of grille: no size fits, and none was proposed for this room before.
-    EXPECT_EQ(second[grilleSize], "0");
+    // 52.9 m2 of grille: no size fits, and the row says so, never with the row before's size.
+    EXPECT_EQ(second[grilleSize], "не найден");
     // The failing step leaves its cell empty, not holding the rooms' before.
     EXPECT_EQ(third[gasConsumption], "");
 }

@@ -164,7 +164,8 @@ TEST_F(ZefCalc, AnImpossibleValueGetsTheWindowsMessageAndNoReport)
     } cases[] = {
         {{"--power", "-5"}, "zef-calc: ОШИБКА!!!: Мощность котельной должна быть больше нуля."},
         {{"--efficiency", "-1"}, "zef-calc: ОШИБКА!!!: КПД котельной должен быть больше нуля и не больше 100 %."},
-        {{"--excess-air", "0"}, "zef-calc: ОШИБКА!!!: Коэффициент избытка воздуха за котлами должен быть больше нуля."},
+        {{"--excess-air", "0,5"},
+         "zef-calc: ОШИБКА!!!: Коэффициент избытка воздуха за котлами должен быть не меньше 1."},
         {{"--volume-from", "1", "1", "1", "2"}, "zef-calc: ОШИБКА!!!: Объем котельной не может быть отрицательным."},
     };
     for (const auto& c : cases) {
@@ -199,6 +200,64 @@ TEST_F(ZefCalc, RoomVolumeFromTheRoomsDimensions)
     EXPECT_EQ(lines.end()[-2],
               "  Площадь остекления для теплогенераторных до 200кВт и отдельностоящих котельных, м2: 2.22");
     EXPECT_EQ(lines.end()[-1], "  Площадь остекления для котельных встроенных, пристроенных и крышных, м2: 3.7");
+}
+
+// A decimal comma is the point and a blank between thousands goes, as in the window's fields.
+TEST_F(ZefCalc, OptionsTakeADecimalCommaAndThousandsSeparators)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        const char* line;
+    } cases[] = {
+        {{"--power", "1,2"}, "  Мощность котельной, Q: 1.2 кВт"},
+        {{"--excess-air", "1,15"}, "  Коэффиц.избытка воздуха за котлами, alfa: 1.15"},
+        {{"--efficiency", "0,8"}, "  КПД котельной (котла), %: 0.8"},
+        {{"--volume", "3,5"}, "  Объем котельной, V (м3): 3.5"},
+        {{"--power", "1 500,5"}, "  Мощность котельной, Q: 1500.5 кВт"},
+        {{"--power", "1\u00A0500,5"}, "  Мощность котельной, Q: 1500.5 кВт"},
+        {{"--volume-from", "6", "4", "3,5", "1 0,5"}, "  Объем котельной, V (м3): 73.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const ZefCalcRun run = Run(c.arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        const std::vector<std::string> lines = LinesOf(run.out);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end()) << run.out;
+    }
+}
+
+// The power unit and boiler type saved in zef.ft are the room's, unless an option says otherwise.
+TEST_F(ZefCalc, SavedUnitAndBoilerTypeAreTheRooms)
+{
+    WriteInputs("[save]\r\nмощность котельной=12\r\nединицы мощности=МВт\r\nтип котлов=закрытая\r\n");
+    std::vector<std::string> lines = LinesOf(Run({}).out);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "  Котлы с закрытой камерой сгорания");
+    EXPECT_EQ(lines[2], "  Мощность котельной, Q: 12 МВт");
+    lines = LinesOf(Run({"--unit", "kW", "--chamber", "open"}).out);
+    EXPECT_EQ(lines[1], "  Котлы с открытой камерой сгорания");
+    EXPECT_EQ(lines[2], "  Мощность котельной, Q: 12 кВт");
+    // A text that names no unit chooses nothing: the default.
+    WriteInputs("[save]\r\nединицы мощности=ватт\r\n");
+    EXPECT_EQ(LinesOf(Run({}).out)[2], "  Мощность котельной, Q: 102 кВт");
+}
+
+// A room too large for every standard grille and deflector: the size fields say that none fits,
+// in the text, the JSON and the CSV output.
+TEST_F(ZefCalc, ARoomTooLargeForEveryStandardSizeSaysSo)
+{
+    const std::vector<std::string> lines = LinesOf(Run({"--volume", "4000"}).out);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "  Размер решетки, мм: не найден"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "  Необходимый диаметр дефлектора, мм: не найден"), lines.end());
+    const ZefCalcRun json = Run({"--volume", "4000", "--json"});
+    EXPECT_NE(json.out.find("\"Размер решетки, мм\": \"не найден\""), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"Необходимый диаметр дефлектора, мм\": \"не найден\""), std::string::npos);
+    EXPECT_TRUE(JsonSyntax::Valid(json.out)) << json.out;
+    // Raised to four of each, the room has its sizes.
+    const std::vector<std::string> four = LinesOf(Run({"--volume", "500", "--grilles", "4", "--deflectors", "4"}).out);
+    EXPECT_EQ(
+        std::count_if(four.begin(), four.end(), [](const std::string& line) { return line.ends_with("не найден"); }),
+        0);
 }
 
 TEST_F(ZefCalc, AFailingStepGivesTheWindowsMessagesAsLinesAndNoReport)
@@ -252,11 +311,12 @@ TEST_F(ZefCalc, AWrongCommandLineGetsOneLineAndStatusTwo)
         {{"extra"}, "zef-calc: unknown argument \"extra\" (see zef-calc --help)"},
         {{"--power"}, "zef-calc: --power needs a value"},
         {{"--power", "--json"}, "zef-calc: --power needs a value"},
-        {{"--power", "1,5"}, "zef-calc: --power: \"1,5\" is not a number"},
+        {{"--power", "1,5,"}, "zef-calc: --power: \"1,5,\" is not a number"},
         {{"--efficiency", "1e"}, "zef-calc: --efficiency: \"1e\" is not a number"},
         {{"--velocity", " 1"}, "zef-calc: --velocity: \" 1\" is not a number"},
         {{"--unit", "W"}, "zef-calc: --unit: \"W\" is not a power unit (kW, MW, kcal/h, Gcal/h)"},
-        {{"--chamber", "half"}, "zef-calc: --chamber: \"half\" is not a combustion chamber (open, closed)"},
+        {{"--chamber", "half"},
+         "zef-calc: --chamber: \"half\" is not a combustion chamber (open, closed, открытая, закрытая)"},
         {{"--grilles", "5"}, "zef-calc: --grilles: \"5\" is not a count from 1 to 4"},
         {{"--deflectors", "1.0"}, "zef-calc: --deflectors: \"1.0\" is not a count from 1 to 4"},
         {{"--grilles", "2", "--grilles", "3"}, "zef-calc: --grilles is given twice"},
@@ -306,7 +366,7 @@ TEST_F(ZefCalc, EchoedValuesShowControlCharactersAndStrayBytesAsEscapes)
         {{"--chamber", "a\\\"b"},
          "",
          2,
-         "zef-calc: --chamber: \"a\\\\\\\"b\" is not a combustion chamber (open, closed)"},
+         "zef-calc: --chamber: \"a\\\\\\\"b\" is not a combustion chamber (open, closed, открытая, закрытая)"},
         // Cyrillic stays; a byte that is no UTF-8 and a control character beyond ASCII do not.
         {{"--grilles", "Ж\xff\xc2\x9b"},
          "",

@@ -92,6 +92,41 @@ TEST(JudgeNumberEdit, AcceptsNumbersKeepsBeginningsRevertsTheRest)
     }
 }
 
+TEST(NumberFieldInput, TakesADecimalCommaAndThousandsSeparatorsAsASpreadsheetWritesThem)
+{
+    const struct {
+        const char* name;
+        std::string_view typed;
+        std::string_view input;
+    } cases[] = {
+        {"decimal comma", "1,2", "1.2"},
+        {"comma first", ",8", ".8"},
+        {"comma at the end", "3,", "3."},
+        {"space between thousands", "1 500,5", "1500.5"},
+        {"no-break space between thousands",
+         "1\xC2\xA0"
+         "500,5",
+         "1500.5"},
+        {"narrow no-break space between thousands",
+         "12\xE2\x80\xAF"
+         "000",
+         "12000"},
+        {"two groups", "-1 000 000", "-1000000"},
+        {"a number text unchanged", "-3.5e-2", "-3.5e-2"},
+        {"trailing blank kept", "2 ", "2 "},
+        {"blank inside the exponent kept", "1e 5", "1e 5"},
+        {"blank between exponent digits kept", "1e5 5", "1e5 5"},
+        {"two blanks kept", "1  5", "1  5"},
+        {"second decimal mark kept for refusal", "1.2,3", "1.2.3"},
+        {"letters unchanged", "abc", "abc"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NumberFieldInput(c.typed), c.input);
+    }
+    EXPECT_EQ(JudgeNumberEdit(NumberFieldInput("1,2,")), NumberEdit::Revert);
+}
+
 TEST(NumberFieldValue, ReadsNumberTextsAndLeavesTheRestEmpty)
 {
     const struct {

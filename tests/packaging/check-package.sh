@@ -7,7 +7,7 @@
 # folder. Then it installs the package for real with apt, dependencies from the registry, checks
 # the installed programs, the menu entry and icon in the system's caches, and purges it again:
 # no file of it may stay. Run as root on Debian 12; it leaves the packages of the machine as it
-# found them, on failure too.
+# found them, on failure too. The installed zef, run by root, must write nothing beside itself.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 [ "$(id -u)" -eq 0 ] || { echo "$0: run as root: it runs zef as another user" >&2; exit 2; }
@@ -163,6 +163,16 @@ installed=$(run_clean /usr/bin/zef-calc) || fail "zef-calc of the package ended 
 echo "-- /usr/bin/zef /ih"
 start_on_display "$scratch/home" "$scratch/home" timeout 60 /usr/bin/zef /ih
 close_and_wait "HiAsm Info"
+
+echo "-- /usr/bin/zef run by root keeps root's inputs in root's own file, nothing beside itself"
+[ -f /usr/share/zef/zef-about.html ] || fail "no /usr/share/zef/zef-about.html"
+[ ! -e /usr/bin/zef-about.html ] || fail "zef-about.html lies in /usr/bin"
+root_home="$scratch/root-home"
+mkdir -p -m 700 "$root_home/.runtime"
+start_on_display "$scratch/home" "$root_home" timeout 60 /usr/bin/zef
+close_and_wait "Расчет жалюзийной решетки ZEF2.5"
+[ -f "$root_home/.config/zef/zef.ft" ] || fail "no $root_home/.config/zef/zef.ft; found: $(find / -xdev -name zef.ft 2>/dev/null)"
+[ ! -e /usr/bin/zef.ft ] || fail "zef run by root wrote /usr/bin/zef.ft"
 
 echo "-- the menu entry and the icon in the system's caches"
 # The package has no maintainer scripts: the triggers of desktop-file-utils and

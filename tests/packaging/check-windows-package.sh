@@ -11,8 +11,14 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/windows" "$work/linux"
 (cd "$work/windows" && unzip -q "$OLDPWD/$zip_file")
-for name in zef.exe zef-calc.exe ПРОЧТИ.txt ЛИЦЕНЗИЯ.txt; do
+for name in zef.exe zef-calc.exe zef.html ПРОЧТИ.txt ЛИЦЕНЗИЯ.txt; do
   [ -s "$work/windows/$name" ] || { echo "the zip holds no $name"; exit 1; }
+done
+# The readme and the licence name only files the zip holds.
+for text in ПРОЧТИ.txt ЛИЦЕНЗИЯ.txt; do
+  for named in $(grep -aoE '[A-Za-z0-9_.-]+\.(exe|html|txt|dll)' "$work/windows/$text" | sort -u); do
+    [ -e "$work/windows/$named" ] || { echo "$text names $named, which the zip does not hold"; exit 1; }
+  done
 done
 for program in zef.exe zef-calc.exe; do
   if x86_64-w64-mingw32-objdump -p "$work/windows/$program" | grep -E 'DLL Name: (libstdc|libgcc|libwinpthread)'; then

@@ -239,6 +239,32 @@ TEST(SavedInputsFile, TextThatIsNoNumberIsWrittenBackUnchanged)
     EXPECT_EQ(again.Bind(names::kEfficiency).Read(), DataValue::Text("девяносто"));
 }
 
+// The power unit and boiler type are two more keys of section "save": written only once chosen,
+// read back as texts, and missing from a file written before they were kept (nothing chosen).
+TEST(SavedInputsFile, ChoicesAreTwoMoreKeysWrittenOnlyOnceMade)
+{
+    const TempFolder folder;
+    WriteBytes(folder / "zef.ft", Cp("[save]\r\nКПД=85\r\n"));
+    NamedValueStore store;
+    store.Bind(names::kPowerUnitChoice).Write(DataValue::Text("кВт"));
+    SavedInputsFile file(store, folder / "zef.ft");
+    file.Load();
+    EXPECT_TRUE(store.Bind(names::kPowerUnitChoice).Read().IsEmpty()) << "an old file chooses nothing";
+    EXPECT_TRUE(store.Bind(names::kBoilerTypeChoice).Read().IsEmpty());
+    ASSERT_TRUE(file.Save());
+    EXPECT_EQ(ReadBytes(folder / "zef.ft").find(Cp("единицы")), std::string::npos) << "no choice, no key";
+
+    store.Bind(names::kPowerUnitChoice).Write(DataValue::Text("МВт"));
+    store.Bind(names::kBoilerTypeChoice).Write(DataValue::Text("закрытая"));
+    ASSERT_TRUE(file.Save());
+    EXPECT_TRUE(ReadBytes(folder / "zef.ft").ends_with(Cp("единицы мощности=МВт\r\nтип котлов=закрытая\r\n")));
+    NamedValueStore next;
+    SavedInputsFile(next, folder / "zef.ft").Load();
+    EXPECT_EQ(next.Bind(names::kPowerUnitChoice).Read(), DataValue::Text("МВт"));
+    EXPECT_EQ(next.Bind(names::kBoilerTypeChoice).Read(), DataValue::Text("закрытая"));
+    EXPECT_EQ(next.Bind(names::kEfficiency).Read(), DataValue::Text("85"));
+}
+
 TEST(SavedInputsFile, SavedValuesComeBackOnTheNextRun)
 {
     const TempFolder folder;
@@ -332,6 +358,26 @@ TEST(SavedInputsFileLocation, BesideTheProgramWhereItCanBeWritten)
     const TempFolder folder;
     EXPECT_EQ(SavedInputsFile::LocationFor(folder.path()), SavedInputsLocation(folder / "zef.ft"));
     EXPECT_TRUE(folder.Entries().empty()) << "the probe file is removed";
+}
+
+// An installed program (a "bin" folder beside "share/zef") keeps its inputs in the user's own file
+// whoever runs it: root too, who could write beside it. Its folder's zef.ft gives the starting
+// values. A "bin" folder without the data folder is no installed program.
+TEST(SavedInputsFileLocation, AnInstalledProgramWritesOnlyTheUsersFile)
+{
+    const TempFolder prefix;
+    std::filesystem::create_directories(prefix / "bin");
+    const ScopedEnv xdg("XDG_CONFIG_HOME", (prefix / "config").c_str());
+    EXPECT_EQ(SavedInputsFile::LocationFor(prefix / "bin"), SavedInputsLocation(prefix / "bin" / "zef.ft"));
+    std::filesystem::create_directories(prefix / "share" / "zef");
+    const SavedInputsLocation location = SavedInputsFile::LocationFor(prefix / "bin");
+    EXPECT_EQ(location, SavedInputsLocation(prefix / "config" / "zef" / "zef.ft", prefix / "bin" / "zef.ft"));
+    NamedValueStore store;
+    SavedInputsFile file(store, location);
+    file.Load();
+    ASSERT_TRUE(file.Save());
+    EXPECT_FALSE(std::filesystem::exists(prefix / "bin" / "zef.ft")) << "nothing beside the program";
+    EXPECT_TRUE(std::filesystem::exists(prefix / "config" / "zef" / "zef.ft"));
 }
 
 TEST(SavedInputsFileLocation, UserConfigFolderWhereTheProgramsFolderIsReadOnly)

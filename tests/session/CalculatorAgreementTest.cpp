@@ -13,6 +13,7 @@
 #include "calc/core/PowerUnits.h"
 #include "calc/core/ResultTabs.h"
 #include "encoding/Cp1251.h"
+#include "formula/NumberText.h"
 #include "params/NamedValueStore.h"
 #include "session/Calculator.h"
 #include "session/CollectedMessages.h"
@@ -37,6 +38,9 @@ protected:
     {
         const FrontEndRoom& room = GetParam();
         calculator.LoadInputs(SavedInputsBytes());
+        // A typed text reaches the calculator as the field takes it.
+        for (const auto& [option, text] : room.typed)
+            calculator.EnterFieldText(test::SourceFieldOfOption(option), NumberFieldInput(text));
         calculator.SetPowerUnit(PowerUnitAt(room.unit));
         calculator.SetChamber(*ChamberAt(room.chamber));
         calculator.Calculate();
@@ -54,6 +58,8 @@ protected:
                                               "--chamber",    std::string(kBoilerTypes.at(room.chamber).optionName),
                                               "--grilles",    std::to_string(room.grilles),
                                               "--deflectors", std::to_string(room.deflectors)};
+        const std::vector<std::string> typed = test::TypedOptions(room);
+        arguments.insert(arguments.end(), typed.begin(), typed.end());
         arguments.insert(arguments.end(), more.begin(), more.end());
         test::ZefCalcRun run = test::RunZefCalc(ZEF_CALC, arguments, folder.path());
         EXPECT_FALSE(run.hung);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <string>
@@ -26,7 +27,26 @@ struct FrontEndRoom {
     int deflectors = 1;
     bool report = false;   // also compared report byte for byte
     bool refused = false;  // nothing calculated: only the messages are compared
+    // Texts typed into source fields after the start: the field's zef-calc option and the text.
+    std::vector<std::pair<std::string, std::string>> typed;
 };
+
+// The source field (0 power ... 6 excess air, top to bottom) that a zef-calc option sets.
+inline int SourceFieldOfOption(const std::string& option)
+{
+    const std::string options[] = {"power",        "efficiency", "heating-value", "volume",
+                                   "air-exchange", "velocity",   "excess-air"};
+    return static_cast<int>(std::find(std::begin(options), std::end(options), option) - std::begin(options));
+}
+
+// zef-calc's options for the texts the room types into its fields.
+inline std::vector<std::string> TypedOptions(const FrontEndRoom& room)
+{
+    std::vector<std::string> options;
+    for (const auto& [option, text] : room.typed)
+        options.insert(options.end(), {"--" + option, text});
+    return options;
+}
 
 inline void PrintTo(const FrontEndRoom& room, std::ostream* out) { *out << room.name; }
 
@@ -53,9 +73,16 @@ inline std::vector<FrontEndRoom> FrontEndRooms(const std::filesystem::path& tabl
                           std::stoi(fields.at(3)),
                           std::stoi(fields.at(4)),
                           fields.at(5) == "report",
-                          fields.at(5) == "refused"};
-        for (std::size_t i = 6; i < fields.size(); ++i)
-            room.savedInputs += fields[i] + "\r\n";
+                          fields.at(5) == "refused",
+                          {}};
+        for (std::size_t i = 6; i < fields.size(); ++i) {
+            if (fields[i].starts_with("--")) {
+                const std::size_t equals = fields[i].find('=');
+                room.typed.emplace_back(fields[i].substr(2, equals - 2), fields[i].substr(equals + 1));
+            } else {
+                room.savedInputs += fields[i] + "\r\n";
+            }
+        }
         rooms.push_back(room);
     }
     return rooms;  // none: GoogleTest fails the uninstantiated suites

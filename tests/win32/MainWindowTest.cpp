@@ -94,6 +94,8 @@ protected:
     {
         const test::FrontEndRoom& room = GetParam();
         Start(folder / "zef.ft");
+        for (const auto& [option, text] : room.typed)
+            test::TypeInto(Control(kSourceField + test::SourceFieldOfOption(option)), text);
         Calculate(room.unit, room.chamber);
         for (int click = 1; click < room.grilles; ++click)
             test::ClickArrow(Control(kCountSelector + 1), true);
@@ -109,6 +111,8 @@ protected:
                                               "--chamber",    std::string(kBoilerTypes.at(room.chamber).optionName),
                                               "--grilles",    std::to_string(room.grilles),
                                               "--deflectors", std::to_string(room.deflectors)};
+        const std::vector<std::string> typed = test::TypedOptions(room);
+        arguments.insert(arguments.end(), typed.begin(), typed.end());
         arguments.insert(arguments.end(), more.begin(), more.end());
         test::ZefCalcRun run = test::RunZefCalc(ZEF_CALC, arguments, folder.path());
         EXPECT_FALSE(run.hung);
@@ -239,7 +243,7 @@ TEST_F(WindowOnDefaults, WithoutAPowerUnitNothingIsCalculatedAndTheUserIsTold)
 TEST_F(WindowOnDefaults, ClosingWritesTheTypedValuesIntoTheProjectFolder)
 {
     Start();
-    test::TypeInto(Control(kSourceField + 1), "87.5");
+    test::TypeInto(Control(kSourceField + 1), "87,5");  // a decimal comma is the point
     SendMessageW(window->Handle(), WM_CLOSE, 0, 0);
     EXPECT_EQ(window->Handle(), nullptr);
     const std::string saved =

@@ -76,6 +76,16 @@ public:
     std::string FieldText(int field) const { return calculator_.FieldText(field); }
     // The lists' positions are those of the unit and boiler type tables; -1 is no choice.
     void SetPowerUnit(int index) { calculator_.SetPowerUnit(PowerUnitAt(index)); }
+    int ChosenPowerUnit() const
+    {
+        const auto unit = calculator_.ChosenPowerUnit();
+        return unit ? static_cast<int>(*unit) : -1;
+    }
+    int ChosenBoilerType() const
+    {
+        const auto chamber = calculator_.ChosenChamber();
+        return chamber ? static_cast<int>(*chamber) : -1;
+    }
     void SetBoilerType(int index)
     {
         if (const auto chamber = ChamberAt(index))
@@ -90,10 +100,13 @@ public:
         return result;
     }
     // [[texts of page 0, top to bottom], ... page 3]
-    val ResultTexts() const
+    val ResultTexts() const { return PagesOfTexts(calculator_.ResultTexts()); }
+    // The same places: a hint replacing the field's own, or "" where it keeps its own.
+    val ResultHints() const { return PagesOfTexts(calculator_.ResultHints()); }
+    static val PagesOfTexts(const std::array<std::vector<std::string>, 4>& pagesOfTexts)
     {
         val pages = val::array();
-        for (const std::vector<std::string>& texts : calculator_.ResultTexts()) {
+        for (const std::vector<std::string>& texts : pagesOfTexts) {
             val page = val::array();
             for (const std::string& text : texts)
                 page.call<void>("push", text);
@@ -131,6 +144,10 @@ private:
 // How a number field takes a new text, by the verdict of the number field rules.
 std::string JudgeText(const std::string& text) { return VerdictText(JudgeNumberEdit(text)); }
 
+// The text a number field takes for a typed or pasted text: a decimal comma is the point, thousands
+// separators go.
+std::string FieldInput(const std::string& text) { return NumberFieldInput(text); }
+
 }  // namespace
 }  // namespace zef::web
 
@@ -138,6 +155,7 @@ EMSCRIPTEN_BINDINGS(zef)
 {
     using zef::web::PageCalculator;
     emscripten::function("judgeText", &zef::web::JudgeText);
+    emscripten::function("numberFieldInput", &zef::web::FieldInput);
     emscripten::class_<PageCalculator>("Calculator")
         .constructor<>()
         .function("loadInputs", &PageCalculator::LoadInputs)
@@ -146,8 +164,11 @@ EMSCRIPTEN_BINDINGS(zef)
         .function("fieldText", &PageCalculator::FieldText)
         .function("setPowerUnit", &PageCalculator::SetPowerUnit)
         .function("setBoilerType", &PageCalculator::SetBoilerType)
+        .function("chosenPowerUnit", &PageCalculator::ChosenPowerUnit)
+        .function("chosenBoilerType", &PageCalculator::ChosenBoilerType)
         .function("calculate", &PageCalculator::Calculate)
         .function("resultTexts", &PageCalculator::ResultTexts)
+        .function("resultHints", &PageCalculator::ResultHints)
         .function("chooseGrilleCount", &PageCalculator::ChooseGrilleCount)
         .function("chooseDeflectorCount", &PageCalculator::ChooseDeflectorCount)
         .function("computeRoomVolume", &PageCalculator::ComputeRoomVolume)

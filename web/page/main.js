@@ -35,6 +35,7 @@ let inputsBytes;
 
 const sourceFields = Array.from({ length: FIELD_COUNT }, (_, i) => makeNumberField(
   byId(`field-${i}`),
+  core.numberFieldInput,
   (text) => {
     const verdict = calculator.enterFieldText(i, text);
     if (verdict === 'accept') keepInputs();
@@ -43,8 +44,8 @@ const sourceFields = Array.from({ length: FIELD_COUNT }, (_, i) => makeNumberFie
   },
   () => calculator.fieldText(i)));
 
-// The seven source values go into this browser's zef.ft after every change, so that they are
-// there on the next visit whatever way the page is left.
+// The seven source values and the two choices go into this browser's zef.ft after every change,
+// so that they are there on the next visit whatever way the page is left.
 function keepInputs() {
   inputsBytes = calculator.saveInputs(inputsBytes);
   storeInputs(inputsBytes);
@@ -65,7 +66,8 @@ function showReportReady(ready) {
 }
 
 // Starts a calculator as the program starts: the saved inputs loaded, the fields filled, the
-// result pages as before any calculation. The lists keep what the user chose. Returns the
+// result pages as before any calculation. The lists show the choices saved with the inputs; a
+// list whose choice was not saved keeps what the user chose. Returns the
 // notice of saved values that are no numbers, for the caller to show.
 function start(bytes) {
   calculator?.delete();
@@ -73,8 +75,12 @@ function start(bytes) {
   inputsBytes = bytes;
   const notices = calculator.loadInputs(bytes);
   sourceFields.forEach((field, i) => field.show(calculator.fieldText(i)));
-  calculator.setPowerUnit(Number(powerUnit.value));
-  calculator.setBoilerType(Number(boilerType.value));
+  const savedUnit = calculator.chosenPowerUnit();
+  if (savedUnit >= 0) powerUnit.value = String(savedUnit);
+  else calculator.setPowerUnit(Number(powerUnit.value));
+  const savedType = calculator.chosenBoilerType();
+  if (savedType >= 0) boilerType.value = String(savedType);
+  else calculator.setBoilerType(Number(boilerType.value));
   for (const field of resultFields.flat()) field.value = field.defaultValue;
   for (const button of spinButtons) button.disabled = true;
   showReportReady(false);
@@ -85,6 +91,14 @@ function start(bytes) {
 function showResults() {
   calculator.resultTexts().forEach((texts, page) => {
     texts.forEach((text, row) => { resultFields[page][row].value = text; });
+  });
+  // While no standard size fits, the size field's hint says to raise the count.
+  calculator.resultHints().forEach((hints, page) => {
+    hints.forEach((hint, row) => {
+      const field = resultFields[page][row];
+      field.dataset.hint ??= field.title;
+      field.title = hint || field.dataset.hint;
+    });
   });
 }
 
@@ -156,7 +170,7 @@ function returnFocusOnClose(dialog) {
 const roomVolume = byId('room-volume');
 const rememberRoomVolumeOpener = returnFocusOnClose(roomVolume);
 const roomFields = Array.from({ length: 4 }, (_, i) => byId(`room-${i}`));
-roomFields.forEach((input) => makeLocalNumberField(input, core.judgeText));
+roomFields.forEach((input) => makeLocalNumberField(input, core.numberFieldInput, core.judgeText));
 
 async function computeRoomVolume() {
   const outcome = calculator.computeRoomVolume(...roomFields.map((input) => input.value));
@@ -175,12 +189,15 @@ async function openInputs(file) {
   await showMessages(notices);
 }
 
+// The two choices are kept with the seven values.
 boilerType.addEventListener('change', () => {
   calculator.setBoilerType(Number(boilerType.value));
+  keepInputs();
   showReportState();
 });
 powerUnit.addEventListener('change', () => {
   calculator.setPowerUnit(Number(powerUnit.value));
+  keepInputs();
   showReportState();
 });
 calculateButton.addEventListener('click', calculate);

@@ -18,7 +18,9 @@ import { serve, startBrowser, startFirefox, withOpenedPage } from './browser.mjs
 import {
   calculate, calculateRoom, closeMessages, fieldTexts, openInputs, pageRows, raiseCounts, typeInto,
 } from './page-driver.mjs';
-import { decodeCp1251, encodeCp1251, frontEndRooms, zefCalc } from './zef-calc.mjs';
+import {
+  decodeCp1251, encodeCp1251, fieldOptions, frontEndRooms, pagesOfPrintout, zefCalc,
+} from './zef-calc.mjs';
 
 const zefCalcBinary = process.env.ZEF_CALC;
 const defaults = ['102', '92', '8000', '56', '3', '1', '1.2'];
@@ -69,6 +71,7 @@ function pageTests(target) {
   // opening the file and the messages of calculating.
   async function enterRoom(page, room) {
     const notices = await openInputs(page, room.inputs);
+    for (const [option, text] of room.typed) await typeInto(page, `#field-${fieldOptions.indexOf(option)}`, text);
     return { notices, messages: [...await calculate(page, room), ...await raiseCounts(page, room)] };
   }
 
@@ -111,12 +114,32 @@ function pageTests(target) {
       await calculateRoom(page, room);
       await page.click('#save-inputs');
       const saved = await opened.downloaded('zef.ft');
-      // Saved as the window saves: its keys in their order, each value the number text of the number typed.
+      // Saved as the window saves: its keys in their order, each value the number text of the
+      // number typed, then the two choices.
       assert.equal(decodeCp1251(saved), '[save]\r\nобъем котельной=500\r\nнизшая теплотворная способность=7950\r\n' +
         'КПД=90.5\r\nмощность котельной=1500\r\nкратность воздухообмена=2\r\n' +
-        'Допустимая скорость воздуха в решетке=1.3\r\nКоэффиц.избытка воздуха за котлами=1.1\r\n');
+        'Допустимая скорость воздуха в решетке=1.3\r\nКоэффиц.избытка воздуха за котлами=1.1\r\n' +
+        'единицы мощности=кВт\r\nтип котлов=открытая\r\n');
       const reference = await zefCalc(zefCalcBinary, saved, room);
       assert.deepEqual(await pageRows(page), reference.pages);
+    });
+  });
+
+  chromiumTest('a zef.ft saved with 12 in МВт comes back as 12 МВт in zef-calc', async () => {
+    await withPage({}, async (page, opened) => {
+      await calculateRoom(page, { texts: withText(0, '12'), unit: 1, chamber: 1 });
+      await page.click('#save-inputs');
+      const saved = await opened.downloaded('zef.ft');
+      assert.ok(decodeCp1251(saved).endsWith('единицы мощности=МВт\r\nтип котлов=закрытая\r\n'), decodeCp1251(saved));
+      const folder = await mkdtemp(join(tmpdir(), 'zef-ft-'));
+      try {
+        await writeFile(join(folder, 'zef.ft'), saved);
+        const { stdout } = await run(zefCalcBinary, ['--inputs', join(folder, 'zef.ft')]);
+        assert.match(stdout, /Котлы с закрытой камерой сгорания\n {2}Мощность котельной, Q: 12 МВт\n/);
+        assert.deepEqual(await pageRows(page), pagesOfPrintout(stdout));
+      } finally {
+        await rm(folder, { recursive: true, force: true });
+      }
     });
   });
 
@@ -150,8 +173,8 @@ function pageTests(target) {
       assert.equal(await gas(), '', 'nothing calculated without a unit');
       await calculate(page, { unit: 0, chamber: 0 });
       const good = await gas();
-      await typeInto(page, '#field-1', '9,2');
-      assert.equal(await page.$eval('#field-1', (f) => f.value), '92', 'a comma is refused at the keystroke');
+      await typeInto(page, '#field-1', '9,2,');
+      assert.equal(await page.$eval('#field-1', (f) => f.value), '9.2', 'a second decimal mark is refused at the keystroke');
       await typeInto(page, '#field-1', '1e309');
       assert.equal(await page.$eval('#field-1', (f) => f.value), '1e30', 'a number beyond the double range is refused');
       const refused = await calculateRoom(page, { texts: withText(1, '0'), unit: 0, chamber: 0 });
@@ -212,6 +235,66 @@ function pageTests(target) {
       // Restored on the next visit: the notice again.
       await opened.reload();
       assert.equal((await closeMessages(page)).length, 1);
+    });
+  });
+
+  test('a typed or pasted decimal comma is the decimal point, thousands separators go', async () => {
+    const typed = [['1,2', '1.2'], ['0,8', '0.8'], ['3,5', '3.5'], ['1 500,5', '1500.5']];
+    await withPage({}, async (page) => {
+      const value = (selector) => page.$eval(selector, (f) => f.value);
+      for (const [text, shown] of typed) {
+        await typeInto(page, '#field-0', text);
+        assert.equal(await value('#field-0'), shown, text);
+      }
+      // Pasted as a spreadsheet copies it: a no-break space between thousands.
+      for (const pasted of ['1 500,5', '1\u00a0500,5']) {
+        await page.$eval('#field-6', (field, text) => {
+          field.focus();
+          field.select();
+          document.execCommand('insertText', false, text);
+        }, pasted);
+        assert.equal(await value('#field-6'), '1500.5', JSON.stringify(pasted));
+      }
+      await page.click('#room-volume-button');
+      for (const [i, [text]] of typed.entries()) await typeInto(page, `#room-${i}`, text);
+      assert.deepEqual(await Promise.all([0, 1, 2, 3].map((i) => value(`#room-${i}`))), typed.map(([, shown]) => shown));
+      for (const [i, text] of ['6', '4', '3,5', '1 0,5'].entries()) await typeInto(page, `#room-${i}`, text);
+      await page.click('#room-volume-calculate');
+      assert.deepEqual(await closeMessages(page), []);
+      assert.equal(await value('#field-3'), '73.5');
+    });
+  });
+
+  test('a room too large for every standard size says so, with a hint to raise the count', async () => {
+    await withPage({}, async (page) => {
+      const shown = (id) => page.$eval(id, (f) => [f.value, f.title]);
+      await calculate(page, { unit: 0, chamber: 0 });
+      const [, grilleHint] = await shown('#grille-size');
+      assert.equal((await shown('#grille-size'))[0], '600х200');
+      await calculateRoom(page, { texts: withText(3, '4000'), unit: 0, chamber: 0 });
+      assert.deepEqual(await shown('#grille-size'),
+        ['не найден', 'Ни один стандартный размер решетки не подходит: увеличьте количество решеток.']);
+      assert.deepEqual(await shown('#deflector-diameter'),
+        ['не найден', 'Ни один стандартный диаметр дефлектора не подходит: увеличьте количество дефлекторов.']);
+      await page.click('#tab-1');
+      for (let n = 1; n < 4; ++n) await page.click('#grille-more');
+      assert.notEqual((await shown('#grille-size'))[0], 'не найден', 'four grilles have a size');
+      assert.equal((await shown('#grille-size'))[1], grilleHint, 'and the usual hint');
+    });
+  });
+
+  test('the power unit and boiler type are kept with the inputs', async () => {
+    await withPage({}, async (page, opened) => {
+      const lists = () => Promise.all(['#power-unit', '#boiler-type'].map((id) => page.$eval(id, (list) => list.value)));
+      assert.deepEqual(await lists(), ['-1', '-1'], 'nothing chosen on a first visit');
+      await page.select('#power-unit', '1');
+      await page.select('#boiler-type', '1');
+      await opened.reload();
+      assert.deepEqual(await lists(), ['1', '1'], 'the choices again on the next visit');
+      await openInputs(page, encodeCp1251('[save]\r\nмощность котельной=12\r\nединицы мощности=Гкал/час\r\n'));
+      assert.deepEqual(await lists(), ['3', '1'], 'a saved unit is chosen; a list without a saved choice keeps its own');
+      await openInputs(page, encodeCp1251('[save]\r\nтип котлов=открытая\r\n'));
+      assert.deepEqual(await lists(), ['3', '0']);
     });
   });
 

@@ -9,6 +9,8 @@ import { promisify } from 'node:util';
 
 const run = promisify(execFile);
 const unitOptions = ['kW', 'MW', 'kcal/h', 'Gcal/h'];
+// The zef-calc options of the page's source fields #field-0 to #field-6, top to bottom.
+export const fieldOptions = ['power', 'efficiency', 'heating-value', 'volume', 'air-exchange', 'velocity', 'excess-air'];
 const roomsTable = join(dirname(fileURLToPath(import.meta.url)), '../../tests/support/front-end-rooms.txt');
 
 // Windows-1251, the code page of zef.ft, from the browser-standard decoder's table.
@@ -21,10 +23,14 @@ export const decodeCp1251 = (bytes) => decoder.decode(bytes);
 export async function frontEndRooms() {
   const lines = (await readFile(roomsTable, 'utf8')).split('\n');
   return lines.filter((line) => line && !line.startsWith('#')).map((line) => {
-    const [name, unit, chamber, grilles, deflectors, report, ...saved] = line.split('\t');
+    const [name, unit, chamber, grilles, deflectors, report, ...more] = line.split('\t');
+    const saved = more.filter((field) => !field.startsWith('--'));
+    // Texts typed into source fields: [option, text], the option zef-calc sets the field with.
+    const typed = more.filter((field) => field.startsWith('--'))
+      .map((field) => [field.slice(2, field.indexOf('=')), field.slice(field.indexOf('=') + 1)]);
     return {
       name, unit: Number(unit), chamber: Number(chamber), grilles: Number(grilles),
-      deflectors: Number(deflectors), report: report === 'report', refused: report === 'refused',
+      deflectors: Number(deflectors), report: report === 'report', refused: report === 'refused', typed,
       inputs: encodeCp1251(['[save]', ...saved].map((l) => `${l}\r\n`).join('')),
     };
   });
@@ -55,7 +61,8 @@ export async function zefCalc(binary, inputs, room, { report = false } = {}) {
     const file = join(folder, 'zef.ft');
     await writeFile(file, inputs);
     const args = ['--inputs', file, '--unit', unitOptions[room.unit], '--chamber', room.chamber === 1 ? 'closed' : 'open',
-      '--grilles', String(room.grilles), '--deflectors', String(room.deflectors)];
+      '--grilles', String(room.grilles), '--deflectors', String(room.deflectors),
+      ...(room.typed ?? []).flatMap(([option, text]) => [`--${option}`, text])];
     if (report) args.push('--report', join(folder, 'report.doc'));
     const result = await run(binary, args, { cwd: folder }).catch((failure) => failure);
     const lines = result.stderr.split('\n').filter(Boolean);

@@ -248,7 +248,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"ZeroVelocity", [](Inputs& in) { in.airVelocity = 0; }, SourceField::AirVelocity,
                                 "Допустимая скорость воздуха в решетке должна быть больше нуля."},
                     RefusalCase{"ZeroExcessAir", [](Inputs& in) { in.excessAir = 0; }, SourceField::ExcessAir,
-                                "Коэффициент избытка воздуха за котлами должен быть больше нуля."},
+                                "Коэффициент избытка воздуха за котлами должен быть не меньше 1."},
+                    RefusalCase{"ExcessAirBelowOne", [](Inputs& in) { in.excessAir = 0.9999; }, SourceField::ExcessAir,
+                                "Коэффициент избытка воздуха за котлами должен быть не меньше 1."},
                     // With several, the topmost field is named.
                     RefusalCase{"TopmostOfTwo",
                                 [](Inputs& in) {
@@ -265,7 +267,7 @@ TEST(SourceValueRanges, TakeEveryPossibleValueUpToTheLimits)
         [](Inputs& in) { in.efficiency = 40; },    [](Inputs& in) { in.efficiency = 100; },
         [](Inputs& in) { in.excessAir = 2.5; },    [](Inputs& in) { in.roomVolume = 0; },
         [](Inputs& in) { in.airExchange = 0; },    [](Inputs& in) { in.power = 1e-9; },
-        [](Inputs& in) { in.airVelocity = 0.01; },
+        [](Inputs& in) { in.airVelocity = 0.01; }, [](Inputs& in) { in.excessAir = 1; },
     };
     for (std::size_t i = 0; i < std::size(changes); ++i) {
         Inputs inputs;

@@ -32,7 +32,11 @@ TEST(RoomVolumeFromTexts, JudgesEachTextAndCountsWhatIsNoCompleteNumberAsZero)
         {"an empty height", {"6", "4", "", "10"}, {A, A, U, A}, -10},
         {"an unfinished exponent", {"6", "4", "1e", "10"}, {A, A, U, A}, -10},
         {"a lone sign", {"-", "4", "3", "1"}, {U, A, A, A}, -1},
-        {"a comma, which no field takes", {"6", "4", "3,5", "10"}, {A, A, R, A}, -10},
+        {"a decimal comma and thousands separators, as a field takes them",
+         {"6", "4", "3,5", "1 0,5"},
+         {A, A, A, A},
+         73.5},
+        {"a second decimal mark", {"6", "4", "3,5,", "10"}, {A, A, R, A}, -10},
         {"beyond the double range", {"6", "4", "1e309", "10"}, {A, A, R, A}, -10},
     };
     for (const auto& c : cases) {

@@ -148,7 +148,7 @@ TEST_F(DeflectorSelectionTest, SharesTheExhaustDiameterAmongTheCount)
         {"defaults, four deflectors (121.88)", DataValue::Real(243.7578), 4, "125"},
         {"300 shared by two (212.13)", DataValue::Real(300), 2, "250"},
         {"400 shared by four is exactly 200", DataValue::Real(400), 4, "200"},
-        {"above the largest keeps the previous", DataValue::Real(1300), 1, "16"},
+        {"above the largest says that none fits", DataValue::Real(1300), 1, "не найден"},
         {"above the largest, shared by two (919.24)", DataValue::Real(1300), 2, "1000"},
         {"nothing published reads as 0", DataValue(), 1, "16"},
     };
@@ -175,7 +175,7 @@ TEST_F(DeflectorSelectionTest, ACountTakenBeforeTheFirstRefreshProposesNothingYe
     EXPECT_EQ(selection_.Count(), 4);
     selection_.SetCount(1);
     selection_.Refresh();
-    EXPECT_EQ(selection_.Diameter(), "0");  // 1300 mm: nothing fits, nothing was proposed before
+    EXPECT_EQ(selection_.Diameter(), "не найден");  // 1300 mm: nothing fits
     // Once refreshed, a count change proposes again from the diameter published now.
     selection_.SetCount(2);
     EXPECT_EQ(selection_.Diameter(), "1000");
@@ -206,14 +206,14 @@ TEST(GrilleSelection, ProposesForTheAreaReadAtTheLastRefresh)
     EXPECT_EQ(selection.Size(), "0");
     selection.SetCount(1);
     selection.Refresh();
-    EXPECT_EQ(selection.Size(), "0");  // 15.9 m2 for one grille: nothing fits
+    EXPECT_EQ(selection.Size(), "не найден");  // 15.9 m2 for one grille: nothing fits
     selection.SetCount(4);
     EXPECT_EQ(selection.Size(), "2000х1600");  // 3.975 m2
 
     // A count change divides the area read at the refresh, not a value published since.
     area.Write(DataValue::Real(0.1206));
     selection.SetCount(3);
-    EXPECT_EQ(selection.Size(), "2000х1600");  // 5.3 m2 fits nothing; 0.0402 m2 would be "300х100"
+    EXPECT_EQ(selection.Size(), "не найден");  // 5.3 m2 fits nothing; 0.0402 m2 would be "300х100"
     selection.Refresh();
     EXPECT_EQ(selection.Size(), "300х100");
     EXPECT_EQ(selection.Count(), 3);
@@ -223,7 +223,7 @@ TEST(GrilleSelection, ProposesForTheAreaReadAtTheLastRefresh)
     selection.SetCount(1);
     EXPECT_EQ(selection.Size(), "600х200");
     selection.Refresh();
-    EXPECT_EQ(selection.Size(), "600х200");  // "0,5" reads as 5 m2: nothing fits, the previous stands
+    EXPECT_EQ(selection.Size(), "не найден");  // "0,5" reads as 5 m2: nothing fits, never the previous size
 }
 
 }  // namespace

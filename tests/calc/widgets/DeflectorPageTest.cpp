@@ -50,13 +50,21 @@ TEST_F(DeflectorPageTest, ProposesADiameterForEachCountOfTheDefaults)
     EXPECT_TRUE(messages_.shown.empty());
 }
 
-TEST_F(DeflectorPageTest, ARefreshUsesTheCountChosenBeforeAndAboveTheLargestKeepsThePrevious)
+// Above the largest standard diameter the field says that none fits, with a hint to raise the
+// count; never the diameter of the room before.
+TEST_F(DeflectorPageTest, ARefreshUsesTheCountChosenBeforeAndAboveTheLargestSaysThatNoneFits)
 {
+    const QString usualHint = Child<QLineEdit>(page_, "requiredDiameterField").toolTip();
     PublishDiameter(DataValue::Real(1300));
     Refresh(page_);
-    EXPECT_EQ(Texts(), (TextList{"1300", "1", "0"}));
+    EXPECT_EQ(Texts(), (TextList{"1300", "1", "не найден"}));
+    EXPECT_EQ(Child<QLineEdit>(page_, "requiredDiameterField").toolTip(),
+              "Ни один стандартный диаметр дефлектора не подходит: увеличьте количество дефлекторов.");
+    const QLineEdit& required = Child<QLineEdit>(page_, "requiredDiameterField");
+    EXPECT_LE(required.fontMetrics().horizontalAdvance(required.text()), required.width() - 6) << "the whole text";
     ClickArrow(page_, "raiseArrow");
     EXPECT_EQ(Texts(), (TextList{"1300", "2", "1000"}));
+    EXPECT_EQ(Child<QLineEdit>(page_, "requiredDiameterField").toolTip(), usualHint);
 
     PublishDiameter(DataValue::Real(300));
     Refresh(page_);
@@ -64,7 +72,7 @@ TEST_F(DeflectorPageTest, ARefreshUsesTheCountChosenBeforeAndAboveTheLargestKeep
 
     PublishDiameter(DataValue::Real(2400));
     Refresh(page_);
-    EXPECT_EQ(Texts(), (TextList{"2400", "2", "250"}));
+    EXPECT_EQ(Texts(), (TextList{"2400", "2", "не найден"}));
 }
 
 TEST_F(DeflectorPageTest, AnUnwrittenDiameterShowsEmptyAndProposesTheSmallest)

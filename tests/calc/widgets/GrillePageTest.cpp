@@ -98,25 +98,35 @@ TEST_F(GrillePageTest, ARefreshDividesByTheCountChosenBefore)
     EXPECT_EQ(Texts(), (TextList{"0.35", "0.5", "3", "800х200"}));
 }
 
-TEST_F(GrillePageTest, AnAreaOfFourOrMoreKeepsThePreviousSize)
+// No standard grille for 4 m2 or more: the field says so, and its hint says to raise the count;
+// never the size of the room before.
+TEST_F(GrillePageTest, AnAreaOfFourOrMoreSaysThatNoSizeFits)
 {
+    const QString usualHint = Child<QLineEdit>(page_, "sizeField").toolTip();
     PublishAreas(2.8, 4);
     Refresh(page_);
-    EXPECT_EQ(FieldText(page_, "sizeField"), "0");
+    EXPECT_EQ(FieldText(page_, "sizeField"), "не найден");
 
     PublishAreas(2.45, 3.5);
     Refresh(page_);
     EXPECT_EQ(FieldText(page_, "sizeField"), "2000х1600");
+    EXPECT_EQ(Child<QLineEdit>(page_, "sizeField").toolTip(), usualHint);
 
     PublishAreas(7, 10);
     Refresh(page_);
     EXPECT_EQ(FieldText(page_, "grilleAreaField"), "10");
-    EXPECT_EQ(FieldText(page_, "sizeField"), "2000х1600");
+    EXPECT_EQ(FieldText(page_, "sizeField"), "не найден");
+    EXPECT_EQ(Child<QLineEdit>(page_, "sizeField").toolTip(),
+              "Ни один стандартный размер решетки не подходит: увеличьте количество решеток.");
+    // The whole text stands in the field.
+    const QLineEdit& size = Child<QLineEdit>(page_, "sizeField");
+    EXPECT_LE(size.fontMetrics().horizontalAdvance(size.text()), size.width() - 6);
     ClickArrow(page_, "raiseArrow");
     ClickArrow(page_, "raiseArrow");
-    EXPECT_EQ(FieldText(page_, "sizeField"), "2000х1600");  // 10 / 3 is still above 3.2
+    EXPECT_EQ(FieldText(page_, "sizeField"), "2000х1600");  // 10 / 3 is above 3.2
     ClickArrow(page_, "raiseArrow");
     EXPECT_EQ(FieldText(page_, "sizeField"), "2000х1200");  // 2.5
+    EXPECT_EQ(Child<QLineEdit>(page_, "sizeField").toolTip(), usualHint);
 }
 
 TEST_F(GrillePageTest, AnUnwrittenAreaShowsEmptyAndProposesTheSmallestSize)

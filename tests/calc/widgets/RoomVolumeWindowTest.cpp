@@ -108,10 +108,26 @@ TEST_F(RoomVolumeWindowTest, FieldsRefuseTextsThatAreNoNumber)
 {
     QLineEdit& width = Child<QLineEdit>(window_, "widthField");
     width.clear();
-    QTest::keyClicks(&width, "1,5");
-    EXPECT_EQ(width.text(), "15");
+    QTest::keyClicks(&width, "15");
     QTest::keyClicks(&width, "x");
     EXPECT_EQ(width.text(), "15");
+    QTest::keyClicks(&width, ".5,");
+    EXPECT_EQ(width.text(), "15.5");
+}
+
+// A decimal comma is the point and a blank between thousands goes: "3,5" m is 3.5 m, not 35.
+TEST_F(RoomVolumeWindowTest, TypedDecimalCommasAreDecimalPoints)
+{
+    Enter({"1,2", "0,8", "3,5", "1 500,5"});
+    for (const auto& [name, text] : {std::pair{kInputs[0], "1.2"}, std::pair{kInputs[1], "0.8"},
+                                     std::pair{kInputs[2], "3.5"}, std::pair{kInputs[3], "1500.5"}}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(FieldText(window_, name), text);
+    }
+    Enter({"6", "4", "3,5", "1 0,5"});
+    Calculate();
+    EXPECT_EQ(handedBack_, std::vector<double>{73.5});
+    EXPECT_EQ(Result(), "73.5");
 }
 
 TEST_F(RoomVolumeWindowTest, IsAToolWindowAtItsPlaceThatClosingOnlyHides)

@@ -199,12 +199,19 @@ TEST_P(NumberFieldTyping, KeepsOnlyNumbersAndTheirBeginnings)
 INSTANTIATE_TEST_SUITE_P(
     Cases, NumberFieldTyping,
     testing::Values(
-        TypingCase{"Digit", "9", "5", "95", "95"}, TypingCase{"CommaIsRefused", "9", ",", "9", "9"},
+        TypingCase{"Digit", "9", "5", "95", "95"}, TypingCase{"SecondDecimalMarkIsRefused", "9.5", ",", "9.5", "9.5"},
         TypingCase{"LetterIsRefused", "9", "x", "9", "9"}, TypingCase{"ExponentWaitsForItsDigits", "1", "e", "1e", "1"},
         TypingCase{"ExponentWithDigits", "1", "e5", "1e5", "100000"},
         TypingCase{"CapitalExponent", "2", "E3", "2E3", "2000"},
         TypingCase{"SecondExponentIsRefused", "1", "ee", "1", "1"}, TypingCase{"LoneMinusWaits", "", "-", "-", "92"},
         TypingCase{"NegativeNumber", "", "-4", "-4", "-4"}, TypingCase{"DecimalPoint", "9", ".5", "9.5", "9.5"},
+        // A decimal comma is the point, a blank between thousands goes, as a Russian keyboard
+        // and a spreadsheet write numbers.
+        TypingCase{"DecimalComma", "", "1,2", "1.2", "1.2"},
+        TypingCase{"DecimalCommaAfterZero", "", "0,8", "0.8", "0.8"},
+        TypingCase{"DecimalCommaFirst", "", ",5", ".5", "0.5"},
+        TypingCase{"ThousandsSeparator", "", "1 500,5", "1500.5", "1500.5"},
+        TypingCase{"SecondDecimalCommaIsRefused", "", "3,5,", "3.5", "3.5"},
         // 1e309 lies beyond the double range: no number, so the keystroke is refused.
         TypingCase{"NumberBeyondTheDoubleRangeIsRefused", "1e30", "9", "1e30", "1000000000000000000000000000000"},
         TypingCase{"NegativeNumberBeyondTheDoubleRangeIsRefused", "-1e30", "9", "-1e30",
@@ -225,6 +232,27 @@ TEST_F(SourceDataPanelTest, PublishedNumberIsTheNumberTheFormulasRead)
         EXPECT_EQ(Value(names::kEfficiency).ValueKind(), DataValue::Kind::Real);
         EXPECT_EQ(Text(names::kEfficiency), AsText(NumberFieldValue(field.text().toStdString())));
     }
+}
+
+// A pasted number as a spreadsheet copies it: a no-break space between thousands, a decimal comma.
+TEST_F(SourceDataPanelTest, PastedNumberWithACommaIsShownWithThePoint)
+{
+    FillDefaults();
+    NumberField& field = Field("power");
+    for (const char* pasted : {"1 500,5", "1\u00A0500,5"}) {
+        SCOPED_TRACE(pasted);
+        field.clear();
+        field.insert(QString::fromUtf8(pasted));
+        EXPECT_EQ(field.text(), QStringLiteral("1500.5"));
+        EXPECT_EQ(field.cursorPosition(), 6);
+        EXPECT_EQ(Value(names::kPower), DataValue::Real(1500.5));
+    }
+    // Pasted before the text: the caret stays before what followed it.
+    field.setText(QStringLiteral("5"));
+    field.setCursorPosition(0);
+    field.insert(QStringLiteral("0,"));
+    EXPECT_EQ(field.text(), QStringLiteral("0.5"));
+    EXPECT_EQ(field.cursorPosition(), 2);
 }
 
 TEST_F(SourceDataPanelTest, RefusedKeystrokePutsTheCaretBack)
