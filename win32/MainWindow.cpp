@@ -310,6 +310,11 @@ void MainWindow::LoadInputs()
         SetWindowTextW(Control(kSourceField + field), Wide(calculator_.FieldText(field)).c_str());
     }
     showing_ = false;
+    // The saved choices; a list whose choice was not saved keeps its own.
+    if (const auto unit = calculator_.ChosenPowerUnit())
+        SendMessageW(Control(kPowerUnitList), CB_SETCURSEL, static_cast<WPARAM>(*unit), 0);
+    if (const auto chamber = calculator_.ChosenChamber())
+        SendMessageW(Control(kBoilerTypeList), CB_SETCURSEL, static_cast<WPARAM>(*chamber), 0);
 }
 
 bool MainWindow::TakeDialogKeys(MSG& message)

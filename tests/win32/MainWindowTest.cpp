@@ -244,12 +244,19 @@ TEST_F(WindowOnDefaults, ClosingWritesTheTypedValuesIntoTheProjectFolder)
 {
     Start();
     test::TypeInto(Control(kSourceField + 1), "87,5");  // a decimal comma is the point
+    test::ChooseInList(Control(kPowerUnitList), 2);
+    test::ChooseInList(Control(kBoilerTypeList), 1);
     SendMessageW(window->Handle(), WM_CLOSE, 0, 0);
     EXPECT_EQ(window->Handle(), nullptr);
     const std::string saved =
         DecodeCp1251(test::ReadBytes(folder.path() / PathFromUtf8("Проекты котельных") / "zef.ft"));
     EXPECT_NE(saved.find("КПД=87.5"), std::string::npos) << saved;
     EXPECT_TRUE(messages.shown.empty());
+    // The next start shows the typed value and the chosen unit and boiler type again.
+    Start();
+    EXPECT_EQ(test::TextOf(Control(kSourceField + 1)), "87.5");
+    EXPECT_EQ(SendMessageW(Control(kPowerUnitList), CB_GETCURSEL, 0, 0), 2);
+    EXPECT_EQ(SendMessageW(Control(kBoilerTypeList), CB_GETCURSEL, 0, 0), 1);
 }
 
 TEST_F(WindowOnDefaults, TabVisitsTheControlsInReadingOrder)
