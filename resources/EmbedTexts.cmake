@@ -1,7 +1,8 @@
 # Writes OUTPUT, a C++ file holding each of TEXTS (the files <NAME>.txt, separated by "|": the
-# texts as they are and those made from templates at build time) as a string literal named kNAME.
-# Each text must be Windows-1251 with CR LF line ends and end with exactly one NUL byte; anything
-# else stops the build, so that a text mangled by an editor never reaches the program.
+# program's bytes of the texts, made at build time from their UTF-8 sources) as a string literal
+# named kNAME. Each text must be Windows-1251 with CR LF line ends and end with exactly one NUL
+# byte; anything else stops the build, so that a text the making got wrong never reaches the
+# program.
 cmake_minimum_required(VERSION 3.25)
 
 string(REPLACE "|" ";" texts "${TEXTS}")

@@ -10,10 +10,14 @@ build_dir=${1:-build}
 # headers the Linux compile database does not know.
 mapfile -t files < <(git ls-files 'platform/*.cpp' 'texts/*.cpp' 'formula/*.cpp' 'params/*.cpp' 'encoding/*.cpp' \
   'files/*.cpp' 'calc/core/*.cpp' 'report/core/*.cpp' 'resources/*.cpp' 'resources/maker/*.cpp' ':!*Windows.cpp')
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
-clang-tidy -p "$build_dir" --quiet "${files[@]}" >"$log" 2>/dev/null || true
-if grep -E '(warning|error):' "$log"; then
+# One clang-tidy per file, as many at once as the machine has cores, each into a log of its own
+# so that their findings do not interleave.
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+export build_dir logs
+printf '%s\0' "${files[@]}" | xargs -0 -n 1 -P "$(nproc)" bash -c \
+  'clang-tidy -p "$build_dir" --quiet "$1" >"$logs/${1//\//_}.log" 2>/dev/null || true' tidy
+if cat "$logs"/*.log | grep -E '(warning|error):'; then
   echo "clang-tidy: findings in the core (see above)"
   exit 1
 fi

@@ -292,6 +292,12 @@ TEST_F(KeyboardAndScreenReaderTest, OneCalculationAndOneReportWithTheKeyboardAlo
     EXPECT_EQ(grilleCount->text(), QStringLiteral("1"));
     Press(Qt::Key_Down);
     EXPECT_EQ(grilleCount->text(), QStringLiteral("1"));
+    Press(Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(grilleCount->text(), QStringLiteral("1")) << "Shift with an arrow selects; it does not step";
+
+    // The focus does not stay in a page that goes behind, where no one could see it.
+    Part<QTabWidget>(*window, "tabs")->setCurrentIndex(2);
+    EXPECT_FALSE(grillePage->isAncestorOf(QApplication::focusWidget()));
 
     // The report, and the help windows from the menu, each closed with Escape.
     TabTo("reportButton");

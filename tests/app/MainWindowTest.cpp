@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -239,6 +240,11 @@ TEST_F(MainWindowTest, CalculationFillsThePagesEnablesTheReportAndSlidesTheSiteB
     // The report button stays above the resting site button.
     const QObjectList stacking = window->centralWidget()->children();
     EXPECT_GT(stacking.indexOf(Part(*window, "reportButton")), stacking.indexOf(site));
+    // Focused, it comes to the top, so that its focus frame shows whole.
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(site, &focusIn);
+    const QObjectList focusedStacking = window->centralWidget()->children();
+    EXPECT_GT(focusedStacking.indexOf(site), focusedStacking.indexOf(Part(*window, "reportButton")));
 
     // A new calculation restarts the slide from the left edge.
     Click(*window, "calculateButton");

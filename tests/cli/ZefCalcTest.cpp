@@ -301,6 +301,9 @@ TEST_F(ZefCalc, ReportIsWrittenWhereAskedAndUnderTheWindowsNameByDefault)
     EXPECT_TRUE(run.err.starts_with("zef-calc: ОШИБКА!!!: Не удалось записать отчет в файл ")) << run.err;
 }
 
+// One of each kind of wrong request, as the process shows it: the line on standard error, nothing
+// on standard output, status 2. Every wrong command line and refused setting is in
+// CliPartsTest.cpp.
 TEST_F(ZefCalc, AWrongCommandLineGetsOneLineAndStatusTwo)
 {
     const struct {
@@ -308,29 +311,12 @@ TEST_F(ZefCalc, AWrongCommandLineGetsOneLineAndStatusTwo)
         const char* line;
     } cases[] = {
         {{"--frobnicate"}, "zef-calc: unknown option \"--frobnicate\" (see zef-calc --help)"},
-        {{"extra"}, "zef-calc: unknown argument \"extra\" (see zef-calc --help)"},
-        {{"--power"}, "zef-calc: --power needs a value"},
-        {{"--power", "--json"}, "zef-calc: --power needs a value"},
         {{"--power", "1,5,"}, "zef-calc: --power: \"1,5,\" is not a number"},
-        {{"--efficiency", "1e"}, "zef-calc: --efficiency: \"1e\" is not a number"},
-        {{"--velocity", " 1"}, "zef-calc: --velocity: \" 1\" is not a number"},
-        {{"--unit", "W"}, "zef-calc: --unit: \"W\" is not a power unit (kW, MW, kcal/h, Gcal/h)"},
         {{"--chamber", "half"},
          "zef-calc: --chamber: \"half\" is not a combustion chamber (open, closed, открытая, закрытая)"},
-        {{"--grilles", "5"}, "zef-calc: --grilles: \"5\" is not a count from 1 to 4"},
-        {{"--deflectors", "1.0"}, "zef-calc: --deflectors: \"1.0\" is not a count from 1 to 4"},
-        {{"--grilles", "2", "--grilles", "3"}, "zef-calc: --grilles is given twice"},
-        {{"--volume-from", "1", "2", "3"},
-         "zef-calc: --volume-from needs four values: width, length, height and equipment volume"},
         {{"--volume-from", "1", "2", "x", "4"}, "zef-calc: --volume-from: \"x\" is not a number"},
         {{"--volume-from", "1", "2", "1e", "4"}, "zef-calc: --volume-from: \"1e\" is not a number"},
-        {{"--volume", "5", "--volume-from", "1", "2", "3", "4"},
-         "zef-calc: --volume and --volume-from exclude each other"},
         {{"--csv", "rooms.csv", "--json"},
-         "zef-calc: --csv writes CSV rows: it cannot be combined with --json or --report"},
-        {{"--report", "r.doc", "--csv", "rooms.csv"},
-         "zef-calc: --csv writes CSV rows: it cannot be combined with --json or --report"},
-        {{"--csv", "rooms.csv", "--report"},
          "zef-calc: --csv writes CSV rows: it cannot be combined with --json or --report"},
         {{"--csv", "missing.csv"}, "zef-calc: cannot read the CSV file \"missing.csv\": No such file or directory"},
         {{"--csv", "."}, "zef-calc: cannot read the CSV file \".\": Is a directory"},

@@ -226,6 +226,8 @@ public:
         cells.push_back({column, row});
         if (column < 0)
             return std::nullopt;
+        if (row < 0)
+            return DataValue{};
         return DataValue::Real(static_cast<double>(column * 100 + row));
     }
 
@@ -283,7 +285,9 @@ TEST_F(StructuredArgumentTest, TableReadsRoundColumnAndRowToEven)
     ASSERT_EQ(source.cells.size(), 1u);
     EXPECT_EQ(source.cells[0], (std::pair<std::int64_t, std::int64_t>{2, 4}));
 
-    EXPECT_FALSE(Run("%1[-1, 0]"));  // an empty cell
+    EXPECT_FALSE(Run("%1[-1, 0]"));  // a refused read
+    EXPECT_EQ(element.LastError(), (Error{Kind::Evaluation, 9}));
+    EXPECT_FALSE(Run("%1[1, -1]"));  // an empty cell
     EXPECT_EQ(element.LastError(), (Error{Kind::Evaluation, 9}));
     EXPECT_FALSE(Run("%1[1, 2"));
     EXPECT_EQ(element.LastError(), (Error{Kind::Syntax, 7}));

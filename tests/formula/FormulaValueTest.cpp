@@ -86,6 +86,7 @@ const ValueCase kValueCases[] = {
     {"min of one", "min(3)", 3},
     {"max of three", "max(1, 5, 2)", 5},
     {"min of three", "min(4, -1, 7)", -1},
+    {"min of equal values keeps the first: 0, not -0", "atan(0, min(0, -0))", 0},
     {"atan in radians", "atan(1, 1)", kPi / 4},
     {"atan in degrees", "atan(1, 1)", 45, {}, Unit::Degrees},
     {"atan takes the ordinate first", "atan(1, -1)", 3 * kPi / 4},

@@ -97,6 +97,7 @@ TEST(THIMath, ReadsEachOperandFromSourceDefaultIncomingOrZero)
          {DataValue::Real(3)},
          "15"},
         {"no incoming value reads 0", 0, nothing, false, 9, nothing, false, {}, "0"},
+        {"a negative default is a default too", -2, nothing, false, 0, nothing, false, {DataValue::Real(3)}, "-6"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,6 +128,13 @@ TEST(THIMath, SingleIncomingValueSuppliesTheFirstOperandThatNeedsIt)
     EXPECT_EQ(TextOf(rounding.Compute(DataValue::Real(243.75775971438173))), "243.7578");
     EXPECT_EQ(TextOf(rounding.Compute(DataValue::Real(0.0844444))), "0.0844");
     EXPECT_EQ(TextOf(rounding.ResultValue()), "0.0844");
+}
+
+TEST(THIMath, AnEmptyIncomingValueIsNotConsumed)
+{
+    // Both operands read the empty value as 0; the value after it reaches neither.
+    THIMath division(THIMath::Operation::Divide);
+    EXPECT_FALSE(division.Compute(std::vector<DataValue>{DataValue(), DataValue::Real(4)}));
 }
 
 TEST(THIMath, RoundsToStepAsTheRoundingInstancesDo)

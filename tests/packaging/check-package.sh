@@ -79,7 +79,8 @@ echo "-- zef-calc on the default inputs, as the tested build computes them"
 # Both run where no zef.ft can be found: the defaults.
 mkdir "$scratch/fresh" "$scratch/home"
 cp build/app/zef-calc "$scratch/fresh/"
-run_clean() { env -i HOME="$scratch/home" PATH=/usr/bin:/bin LC_ALL=C.UTF-8 "$@"; }
+# A run that has not ended within 30 s ends with status 124.
+run_clean() { timeout 30 env -i HOME="$scratch/home" PATH=/usr/bin:/bin LC_ALL=C.UTF-8 "$@"; }
 installed=$(run_clean "$root/usr/bin/zef-calc") || fail "installed zef-calc ended with status $?"
 expected=$(run_clean "$scratch/fresh/zef-calc")
 echo "$installed"

@@ -31,10 +31,13 @@ cp build/app/zef-calc "$work/linux/"
 export WINEPREFIX="$PWD/build-mingw/wine-prefix" WINEDEBUG=-all
 for arguments in "" "--json" "--power 1.2 --unit MW --chamber closed --grilles 2 --report"; do
   echo "-- zef-calc $arguments"
+  status=0
   # shellcheck disable=SC2086
-  (cd "$work/windows" && /usr/lib/wine/wine64 ./zef-calc.exe $arguments >out.txt)
+  (cd "$work/windows" && timeout 120 /usr/lib/wine/wine64 ./zef-calc.exe $arguments >out.txt) || status=$?
+  [ "$status" -ne 124 ] || { echo "zef-calc.exe $arguments did not end within 120 s under Wine"; exit 1; }
+  [ "$status" -eq 0 ] || { echo "zef-calc.exe $arguments ended with status $status under Wine"; exit 1; }
   # shellcheck disable=SC2086
-  (cd "$work/linux" && ./zef-calc $arguments >out.txt)
+  (cd "$work/linux" && timeout 30 ./zef-calc $arguments >out.txt)
   cmp "$work/windows/out.txt" "$work/linux/out.txt"
 done
 cmp "$work/windows/Отчетzef.doc" "$work/linux/Отчетzef.doc"

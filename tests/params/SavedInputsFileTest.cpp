@@ -401,9 +401,11 @@ TEST(SavedInputsFileLocation, UserConfigFolderWhereTheProgramsFolderIsReadOnly)
         EXPECT_EQ(SavedInputsFile::LocationFor("/proc"), SavedInputsLocation(c.expected, "/proc/zef.ft"));
     }
     const ScopedEnv xdg("XDG_CONFIG_HOME", nullptr);
-    const ScopedEnv home("HOME", nullptr);
-    EXPECT_EQ(SavedInputsFile::LocationFor("/proc"), SavedInputsLocation("/proc/zef.ft"))
-        << "no home at all: the program's folder, where saving fails quietly";
+    for (const char* home : {static_cast<const char*>(nullptr), ""}) {
+        const ScopedEnv noHome("HOME", home);
+        EXPECT_EQ(SavedInputsFile::LocationFor("/proc"), SavedInputsLocation("/proc/zef.ft"))
+            << "no home at all, or an empty one: the program's folder, where saving fails quietly";
+    }
 }
 
 TEST(SavedInputsFileLocation, SaveCreatesTheConfigFolder)

@@ -28,6 +28,9 @@ using test::ReadBytes;
 using test::TempFolder;
 using test::WriteBytes;
 
+// How long a child may take for what the test waits on, on a busy machine under the sanitizers.
+constexpr std::chrono::seconds kPatience{60};
+
 // A zef.ft of about 400 kB (notes kept by hand in another section), so that one save takes long
 // enough to be killed in every part of it.
 std::string LargeFile()
@@ -87,6 +90,11 @@ TEST(SavedInputsProcesses, SaveKilledAtRandomMomentsLeavesTheOldOrTheNewFile)
         const auto started = std::chrono::steady_clock::now();
         const pid_t child = test::StartChild([&]() -> int { SaveInTurns(file); });
         while (ReadBytes(file) == before) {
+            if (std::chrono::steady_clock::now() - started > kPatience) {
+                ::kill(child, SIGKILL);
+                test::WaitForChild(child);
+                FAIL() << "the saving child finished no save within " << kPatience.count() << " s";
+            }
         }
         firstSaveTime =
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
@@ -167,6 +175,7 @@ TEST(SavedInputsProcesses, TwoProgramsSavingAtOnceNeverMixTheirValues)
             return 0;
         };
     };
+    const auto started = std::chrono::steady_clock::now();
     pid_t children[] = {test::StartChild(program(1)), test::StartChild(program(2))};
 
     // Meanwhile the file, whenever it is there, is one program's complete set.
@@ -175,6 +184,15 @@ TEST(SavedInputsProcesses, TwoProgramsSavingAtOnceNeverMixTheirValues)
     int running = 2;
     int failedChildren = 0;
     while (running > 0) {
+        if (std::chrono::steady_clock::now() - started > kPatience) {
+            for (const pid_t child : children)
+                if (child > 0) {
+                    ::kill(child, SIGKILL);
+                    test::WaitForChild(child);
+                }
+            FAIL() << running << " of the two programs did not finish their " << kSaves << " saves within "
+                   << kPatience.count() << " s";
+        }
         for (pid_t& child : children) {
             int status = 0;
             if (child > 0 && ::waitpid(child, &status, WNOHANG) == child) {

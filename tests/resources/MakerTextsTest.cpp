@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "encoding/Cp1251.h"
+#include "resources/BuiltInTexts.h"
 #include "resources/maker/AboutPage.h"
+#include "resources/maker/BuiltInTextBytes.h"
 #include "resources/maker/MakerDetails.h"
 #include "resources/maker/MakerTexts.h"
 #include "tests/support/TempFolder.h"
@@ -54,7 +56,8 @@ std::string ReadBytes(const std::filesystem::path& path)
     return bytes.str();
 }
 
-std::string Template(const char* name) { return ReadBytes(std::filesystem::path(ZEF_RESOURCES_DIR) / name); }
+// A template's program bytes, as the build made them from its UTF-8 source.
+std::string Template(const char* name) { return ReadBytes(std::filesystem::path(ZEF_MADE_TEXTS_DIR) / name); }
 
 // The lines of a Windows-1251 text with CR LF line ends and a terminating NUL, decoded.
 std::vector<std::string> Lines(std::string_view bytes)
@@ -78,6 +81,55 @@ std::string Filled(const char* templateName, const MakerDetails& details)
         FillBuiltInText(Template(templateName), MakerLines(details, "zef-about.html"), error);
     EXPECT_TRUE(text.has_value()) << error;
     return text.value_or("");
+}
+
+// The program's bytes of the texts and templates, made from their UTF-8 sources, are the bytes
+// the program has always had (data/, kept as they were when the sources were Windows-1251). A
+// deliberate change of a text changes its copy in data/ too.
+TEST(BuiltInTextBytesTest, MadeBytesAreTheProgramsBytesOfEveryText)
+{
+    const std::filesystem::path data(ZEF_TEST_DATA_DIR);
+    for (const char* name : {"STR3", "STR4"}) {
+        SCOPED_TRACE(name);
+        const std::optional<std::string_view> built = FindBuiltInText(name);
+        ASSERT_TRUE(built);
+        EXPECT_EQ(std::string(*built) + '\0', ReadBytes(data / (std::string(name) + ".txt")));
+    }
+    for (const char* name : {"STR1.txt.in", "STR2.txt.in"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Template(name), ReadBytes(data / name));
+    }
+}
+
+TEST(BuiltInTextBytesTest, SourceLinesBecomeWindows1251WithCrLfAndANul)
+{
+    const struct {
+        const char* name;
+        std::string source;
+        std::optional<std::string> bytes;  // nullopt: refused
+        const char* error;
+    } cases[] = {
+        {"lines", "a\nб\n", std::string("a\r\n\xe1\r\n\0", 7), ""},
+        {"no line end after the last line", "a\n\nb", std::string("a\r\n\r\nb\0", 7), ""},
+        {"empty", "", std::string(1, '\0'), ""},
+        {"characters of the code page beyond Cyrillic", "«№ 1» — Ёё €",
+         std::string("\xab\xb9 1\xbb \x97 \xa8\xb8 \x88\0", 13), ""},
+        {"a carriage return", "a\r\nb", std::nullopt, "line 1: a carriage return (the source has LF line ends)"},
+        {"a NUL", std::string("a\nb\0", 4), std::nullopt, "line 2: a NUL byte"},
+        {"a byte order mark",
+         "\xEF\xBB\xBF"
+         "a",
+         std::nullopt, "line 1: not UTF-8, or a character that Windows-1251 does not have"},
+        {"a character the code page lacks", "a\n\nпункт ā", std::nullopt,
+         "line 3: not UTF-8, or a character that Windows-1251 does not have"},
+        {"not UTF-8", "a\n\xe1", std::nullopt, "line 2: not UTF-8, or a character that Windows-1251 does not have"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_EQ(BuiltInTextBytes(c.source, error), c.bytes);
+        EXPECT_EQ(error, c.error);
+    }
 }
 
 TEST(MakerTextsTest, LicenceEndsWithTheMakerOrSaysWhatIsNotGiven)
@@ -258,6 +310,7 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     std::string Source(const char* name) { return std::string(ZEF_RESOURCES_DIR) + "/" + name; }
+    std::string Encoded(const char* name) { return std::string(ZEF_MADE_TEXTS_DIR) + "/" + name; }
     std::string Made(const char* name) { return (folder / name).string(); }
 
     test::TempFolder folder;
@@ -266,10 +319,16 @@ protected:
         "--payment-page=https://example.org/pay", "--about-page-file=zef-about.html"};
 };
 
+TEST_F(MakerTextsTool, EncodeMakesTheProgramsBytesOfASource)
+{
+    ASSERT_EQ(Run({"encode", Source("STR3.txt"), Made("STR3.txt")}), 0);
+    EXPECT_EQ(ReadBytes(folder / "STR3.txt"), ReadBytes(std::filesystem::path(ZEF_TEST_DATA_DIR) / "STR3.txt"));
+}
+
 TEST_F(MakerTextsTool, ConfiguredBuildGetsItsDetailsInTextsAndPage)
 {
     for (const char* name : {"STR1", "STR2"}) {
-        std::vector<std::string> arguments{"text", Source((std::string(name) + ".txt.in").c_str()),
+        std::vector<std::string> arguments{"text", Encoded((std::string(name) + ".txt.in").c_str()),
                                            Made((std::string(name) + ".txt").c_str())};
         arguments.insert(arguments.end(), configured.begin(), configured.end());
         ASSERT_EQ(Run(arguments), 0) << name;
@@ -294,10 +353,12 @@ TEST_F(MakerTextsTool, ConfiguredBuildGetsItsDetailsInTextsAndPage)
 
 TEST_F(MakerTextsTool, RefusedDetailStopsTheBuildWithoutWritingAnything)
 {
-    EXPECT_EQ(Run({"text", Source("STR1.txt.in"), Made("STR1.txt"), "--site=www.example.org"}), 1);
-    EXPECT_EQ(Run({"text", Source("STR2.txt.in"), Made("STR2.txt"), "--payment-details=a\nb"}), 1);
+    EXPECT_EQ(Run({"text", Encoded("STR1.txt.in"), Made("STR1.txt"), "--site=www.example.org"}), 1);
+    EXPECT_EQ(Run({"text", Encoded("STR2.txt.in"), Made("STR2.txt"), "--payment-details=a\nb"}), 1);
     EXPECT_EQ(Run({"text", Source("missing.txt.in"), Made("STR1.txt")}), 1);
-    EXPECT_EQ(folder.Entries(), std::vector<std::string>{});
+    test::WriteBytes(folder / "windows.txt", "a\r\n");
+    EXPECT_EQ(Run({"encode", Made("windows.txt"), Made("STR3.txt")}), 1);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"windows.txt"});
 }
 #else
 TEST(MakerTextsTool, RunThroughTheShell)

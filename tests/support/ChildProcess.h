@@ -6,6 +6,8 @@
 // Windows has neither fork nor a second account to switch to: there a test asks CanActAsNobody()
 // (false) and skips with its reason, and the tests that fork are compiled for POSIX only.
 
+#include <gtest/gtest.h>
+
 #ifdef _WIN32
 
 namespace zef::test {
@@ -68,7 +70,8 @@ inline pid_t StartChild(const std::function<int()>& body, Account account = Acco
     }
 }
 
-// Waits for the child `pid` until `deadline` has passed, then kills it and reports it hung.
+// Waits for the child `pid` until `deadline` has passed, then kills it, fails the test and
+// reports it hung.
 inline ChildEnd WaitForChild(pid_t pid, std::chrono::milliseconds deadline = std::chrono::seconds(20))
 {
     ChildEnd end;
@@ -79,6 +82,8 @@ inline ChildEnd WaitForChild(pid_t pid, std::chrono::milliseconds deadline = std
             end.hung = true;
             ::kill(pid, SIGKILL);
             ::waitpid(pid, &status, 0);
+            ADD_FAILURE() << "the child process " << pid << " did not end within " << deadline.count()
+                          << " ms; it was killed";
             return end;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));

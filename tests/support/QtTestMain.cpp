@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace {
@@ -50,11 +51,12 @@ public:
         hangGuard_.join();
     }
 
-    void OnTestStart(const testing::TestInfo&) override
+    void OnTestStart(const testing::TestInfo& test) override
     {
         poll_.start();
         std::lock_guard lock(mutex_);
         ++testNumber_;
+        testName_ = std::string(test.test_suite_name()) + "." + test.name();
         changed_.notify_all();
     }
 
@@ -67,7 +69,7 @@ private:
         while (!finished_) {
             const int watched = testNumber_;
             if (!changed_.wait_for(lock, kHangLimit, [&] { return finished_ || testNumber_ != watched; })) {
-                std::fprintf(stderr, "a test hung for %lld s; ending the run\n",
+                std::fprintf(stderr, "the test %s did not finish within %lld s; ending the run\n", testName_.c_str(),
                              static_cast<long long>(kHangLimit.count()));
                 std::abort();
             }
@@ -79,6 +81,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     int testNumber_ = 0;
+    std::string testName_;
     bool finished_ = false;
 };
 

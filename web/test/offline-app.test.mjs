@@ -39,13 +39,20 @@ async function withHost(body) {
   }
 }
 
-// Waits until the site's service worker controls the page, its files kept.
-function untilKept(page) {
-  return page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    while (!navigator.serviceWorker.controller) await new Promise((resolve) => setTimeout(resolve, 20));
+// Waits until the site's service worker controls the page, its files kept; fails when that has
+// not happened within `timeout` ms.
+function untilKept(page, timeout = 20000) {
+  return page.evaluate(async (timeout) => {
+    const until = Date.now() + timeout;
+    const late = (what) => new Error(`${what} within ${timeout} ms`);
+    await Promise.race([navigator.serviceWorker.ready, new Promise((resolve, reject) =>
+      setTimeout(() => reject(late('no service worker of the site became ready')), timeout))]);
+    while (!navigator.serviceWorker.controller) {
+      if (Date.now() > until) throw late('the ready service worker did not take control of the page');
+      await new Promise((resolve) => setTimeout(resolve, 20));
+    }
     return caches.keys();
-  });
+  }, timeout);
 }
 
 // A PNG's width and height, from its header.

@@ -1,6 +1,9 @@
-// zef-maker-texts: run by the build to give the built-in texts and the page "О программе" the
-// maker details of this build.
+// zef-maker-texts: run by the build to make the built-in texts' bytes from their sources and to
+// give the texts and the page "О программе" the maker details of this build.
 //
+//   zef-maker-texts encode SOURCE OUTPUT
+//       a text's or template's program bytes (Windows-1251, CR LF, terminating NUL) from its
+//       source (UTF-8, LF)
 //   zef-maker-texts text TEMPLATE OUTPUT [DETAILS...]
 //       a built-in text (Windows-1251, CR LF, terminating NUL) from its template
 //   zef-maker-texts page TEMPLATE LICENCE DESCRIPTION OUTPUT --version=V [DETAILS...]
@@ -22,6 +25,7 @@
 #include "encoding/Cp1251.h"
 #include "files/AtomicFile.h"
 #include "resources/maker/AboutPage.h"
+#include "resources/maker/BuiltInTextBytes.h"
 #include "resources/maker/MakerTexts.h"
 
 namespace {
@@ -97,6 +101,18 @@ int Write(const std::string& path, const std::optional<std::string>& bytes, cons
     return 0;
 }
 
+int Encode(const Arguments& arguments)
+{
+    if (arguments.files.size() != 2)
+        return Fail("encode needs SOURCE and OUTPUT");
+    const std::optional<std::string> source = ReadFile(arguments.files[0]);
+    if (!source)
+        return Fail("cannot read " + arguments.files[0]);
+    std::string error;
+    const std::optional<std::string> bytes = zef::BuiltInTextBytes(*source, error);
+    return Write(arguments.files[1], bytes, arguments.files[0] + ": " + error);
+}
+
 int MakeText(const Arguments& arguments)
 {
     if (arguments.files.size() != 2)
@@ -133,12 +149,14 @@ int MakePage(const Arguments& arguments)
 int main(int argc, char** argv)
 {
     if (argc < 2)
-        return Fail("usage: zef-maker-texts text|page FILES... [--name=value...]");
+        return Fail("usage: zef-maker-texts encode|text|page FILES... [--name=value...]");
     const Arguments arguments = ParseArguments(argc, argv);
     const std::string problem = zef::CheckMakerDetails(Details(arguments));
     if (!problem.empty())
         return Fail(problem);
     const std::string_view mode = argv[1];
+    if (mode == "encode")
+        return Encode(arguments);
     if (mode == "text")
         return MakeText(arguments);
     if (mode == "page")

@@ -35,6 +35,7 @@ TEST(RenderReportTest, PlaceholdersAreFilledInOrderEachInTheDocumentTheEarlierOn
     } cases[] = {
         {"LaterPlaceholderInAValueIsFilled", 1, "[12]", ">- 1.2 %, КПД"},
         {"PlaceholderWithoutADataItemInAValueIsEmptied", 10, "[39]", ">- м/с, допустимая"},
+        {"TheLastPlaceholderInAValueIsFilledToo", 10, "[40]", ">- м/с, допустимая"},
         {"EarlierPlaceholderInAValueStays", 9, "[3]", ">- [3], необходимая кратность"},
         {"ValueIsNotSearchedForItsOwnPlaceholder", 3, "[4]x", "V = [4]x * 3 + 135.7 = 303.7"},
     };
