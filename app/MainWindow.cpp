@@ -70,7 +70,8 @@ MainWindow::MainWindow(NamedValueStore& store, MessageService& messages, ShellSe
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       savedInputs_(store, std::move(savedInputs)),
-      calculation_(store, messages),
+      calculator_(store, messages),
+      calculation_(calculator_.Room()),
       messages_(messages),
       shell_(shell)
 {
@@ -220,7 +221,7 @@ void MainWindow::LoadInputs()
 
 void MainWindow::RunCalculation()
 {
-    const CalculationOutcome outcome = calculation_.Calculate();
+    const CalculationOutcome outcome = calculator_.Calculate();
     // Without a power unit, or with an impossible source value, nothing was calculated, and the
     // pages keep what they show.
     if (outcome.Ran()) {
@@ -232,7 +233,7 @@ void MainWindow::RunCalculation()
     // After a failed step the named values mix new results with stale ones, whose report would
     // print equations that do not hold: only a calculation without failure can be reported, and
     // only until a source input changes.
-    reportButton_->setEnabled(calculation_.CalculationStands());
+    reportButton_->setEnabled(calculator_.ReportReady());
 }
 
 void MainWindow::ShowTab(int index)

@@ -24,6 +24,7 @@
 #include "params/SavedInputsFile.h"
 #include "platform/MessageService.h"
 #include "platform/ShellService.h"
+#include "session/Calculator.h"
 
 class QPushButton;
 class QTabWidget;
@@ -76,7 +77,8 @@ private:
     void FitOuterSize();
 
     SavedInputsFile savedInputs_;
-    BoilerRoomCalculation calculation_;
+    Calculator calculator_;
+    BoilerRoomCalculation& calculation_;  // the calculator's, which the panels show
     QPushButton* reportButton_ = nullptr;
     QPushButton* calculateButton_ = nullptr;
     QAction* aboutItem_ = nullptr;

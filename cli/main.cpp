@@ -29,10 +29,8 @@
 #include "files/ProgramEnvironment.h"
 #include "files/Utf8Path.h"
 #include "params/SavedInputsFile.h"
-#include "report/core/RenderReport.h"
-#include "report/core/ReportDataItems.h"
 #include "report/core/ReportFile.h"
-#include "report/core/ReportTemplates.h"
+#include "session/Calculator.h"
 
 namespace zef::cli {
 namespace {
@@ -60,9 +58,12 @@ bool ReadStandardInput(std::string& text)
     return !std::ferror(stdin);
 }
 
-class Calculator {
+class CommandRun {
 public:
-    Calculator(const Request& request, StandardOutput& out) : request_(request), out_(out), room_(store_, messages_) {}
+    CommandRun(const Request& request, StandardOutput& out)
+        : request_(request), out_(out), calculator_(store_, messages_)
+    {
+    }
 
     int Run(const char* argv0)
     {
@@ -196,8 +197,7 @@ private:
     // The report is written, never opened.
     bool WriteReport(const std::filesystem::path& file)
     {
-        return WriteReportFile(file, RenderReport(ReportTemplates(), TakeReportData(room_.LastCalculation())),
-                               messages_);
+        return WriteReportFile(file, calculator_.ReportBytes(), messages_);
     }
 
     const Request& request_;
@@ -206,7 +206,8 @@ private:
     std::filesystem::path inputsFile_;  // the zef.ft the inputs were read from
     NamedValueStore store_;
     StandardErrorMessages messages_;
-    BoilerRoomCalculation room_;
+    zef::Calculator calculator_;
+    BoilerRoomCalculation& room_ = calculator_.Room();
 };
 
 // The output is closed before the program ends, so that a write that failed at the last flush
@@ -238,5 +239,5 @@ int main(int argc, char** argv)
         out.Write(Text(CliText::Usage));
         return Finish(out, kDone);
     }
-    return Finish(out, Calculator(*request, out).Run(argv[0]));
+    return Finish(out, CommandRun(*request, out).Run(argv[0]));
 }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what building, testing and running need on Debian 12 (as root, or through sudo), the
-# Windows build of zef-calc (MinGW-w64, GoogleTest's sources, Wine to test it) included.
-# --package adds what making the Debian package needs (scripts/package.sh); --package-checks
-# adds, on top of that, what CI checks the package with (tests/packaging/check-package.sh).
+# Windows build of zef-calc and zef.exe (MinGW-w64, GoogleTest's sources, Wine and Xvfb to test
+# them) included.
+# --package adds what making the packages needs (scripts/package.sh; wixl for the Windows
+# installer of scripts/package-windows.sh); --package-checks adds, on top of that, what CI checks
+# the package with (tests/packaging/check-package.sh).
 # Does nothing when every package is already there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,9 +16,9 @@ packages=(
   clang libclang-rt-14-dev clang-format
   fonts-liberation fonts-urw-base35 fonts-paratype fontconfig
   emscripten node-acorn chromium poppler-utils firefox-esr
-  g++-mingw-w64-x86-64-posix wine64 googletest zip unzip python3
+  g++-mingw-w64-x86-64-posix wine64 googletest zip unzip python3 xvfb
 )
-package_tools=(dpkg-dev file)
+package_tools=(dpkg-dev file wixl)
 package_checks=(lintian desktop-file-utils gtk-update-icon-cache hicolor-icon-theme appstream man-db xvfb libx11-dev)
 
 for option in "$@"; do

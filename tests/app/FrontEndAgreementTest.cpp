@@ -31,6 +31,7 @@
 #include "encoding/Cp1251.h"
 #include "report/qt/ReportRunner.h"
 #include "tests/app/ProgramRig.h"
+#include "tests/support/FrontEndRooms.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WidgetSupport.h"
 #include "tests/support/ZefCalcProcess.h"
@@ -38,22 +39,10 @@
 namespace zef {
 namespace {
 
-// A result page's rows as "caption: text", and the pages under their tabs' captions.
-using PageRows = std::vector<std::pair<std::string, std::string>>;
-using Pages = std::map<std::string, PageRows>;
-
-struct Room {
-    std::string name;         // the test's name
-    std::string savedInputs;  // lines of section "save" beyond the defaults
-    int unit = 0;             // position in the unit list
-    int chamber = 0;          // 0 open, 1 closed
-    int grilles = 1;
-    int deflectors = 1;
-    bool report = false;   // also compared report byte for byte
-    bool refused = false;  // nothing calculated: only the messages are compared
-    // Texts typed into source fields after the start: the field's zef-calc option and the text.
-    std::vector<std::pair<std::string, std::string>> typed;
-};
+using test::FrontEndRoom;
+using test::PageRows;
+using test::Pages;
+using test::RoomName;
 
 // The source fields' object names, by the zef-calc option that sets the same field.
 const std::map<std::string, std::string> kFieldOfOption = {
@@ -62,58 +51,14 @@ const std::map<std::string, std::string> kFieldOfOption = {
     {"excess-air", "excessAir"},
 };
 
-// The table of rooms shared by the front ends' agreement tests (the web page's too).
-std::vector<Room> FrontEndRooms()
+std::filesystem::path RoomTable()
 {
-    const std::filesystem::path table =
-        std::filesystem::path(ZEF_TEST_DATA_DIR).parent_path().parent_path() / "support" / "front-end-rooms.txt";
-    std::ifstream in(table);
-    std::vector<Room> rooms;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line.starts_with('#'))
-            continue;
-        std::vector<std::string> fields;
-        for (std::size_t start = 0;;) {
-            const std::size_t tab = line.find('\t', start);
-            fields.push_back(line.substr(start, tab - start));
-            if (tab == std::string::npos)
-                break;
-            start = tab + 1;
-        }
-        Room room{fields.at(0),
-                  "",
-                  std::stoi(fields.at(1)),
-                  std::stoi(fields.at(2)),
-                  std::stoi(fields.at(3)),
-                  std::stoi(fields.at(4)),
-                  fields.at(5) == "report",
-                  fields.at(5) == "refused",
-                  {}};
-        for (std::size_t i = 6; i < fields.size(); ++i) {
-            if (fields[i].starts_with("--")) {
-                const std::size_t equals = fields[i].find('=');
-                room.typed.emplace_back(fields[i].substr(2, equals - 2), fields[i].substr(equals + 1));
-            } else {
-                room.savedInputs += fields[i] + "\r\n";
-            }
-        }
-        rooms.push_back(room);
-    }
-    return rooms;  // none: GoogleTest fails the uninstantiated suites
+    return std::filesystem::path(ZEF_TEST_DATA_DIR).parent_path().parent_path() / "support" / "front-end-rooms.txt";
 }
-
-std::vector<Room> ReportRooms()
-{
-    std::vector<Room> rooms = FrontEndRooms();
-    std::erase_if(rooms, [](const Room& room) { return !room.report; });
-    return rooms;
-}
-
-void PrintTo(const Room& room, std::ostream* out) { *out << room.name; }
 
 std::string Trimmed(const QString& text) { return text.trimmed().toStdString(); }
 
-class FrontEndAgreement : public testing::TestWithParam<Room>, protected test::ProgramRig {
+class FrontEndAgreement : public testing::TestWithParam<FrontEndRoom>, protected test::ProgramRig {
 protected:
     FrontEndAgreement()
     {
@@ -148,7 +93,7 @@ protected:
     // zef-calc on the same saved inputs with the same choices, and `more` options.
     test::ZefCalcRun CalculateWithZefCalc(std::vector<std::string> more = {})
     {
-        const Room& room = GetParam();
+        const FrontEndRoom& room = GetParam();
         std::vector<std::string> arguments = {"--inputs",     savedInputs.string(),
                                               "--unit",       std::string(kPowerUnits.at(room.unit).optionName),
                                               "--chamber",    std::string(kBoilerTypes.at(room.chamber).optionName),
@@ -194,22 +139,6 @@ protected:
         }
         return pages;
     }
-
-    // zef-calc's printed pages: a line without indent names a page, "  caption: text" a row.
-    static Pages PagesOf(const std::string& printed)
-    {
-        Pages pages;
-        PageRows* rows = nullptr;
-        for (const std::string& line : test::LinesOf(printed)) {
-            if (!line.starts_with("  ")) {
-                rows = line == "Исходные данные" ? nullptr : &pages[line];
-            } else if (rows != nullptr) {
-                const std::size_t colon = line.find(": ");
-                rows->push_back({line.substr(2, colon - 2), line.substr(colon + 2)});
-            }
-        }
-        return pages;
-    }
 };
 
 TEST_P(FrontEndAgreement, EveryResultTextAndMessageIsTheSame)
@@ -220,25 +149,17 @@ TEST_P(FrontEndAgreement, EveryResultTextAndMessageIsTheSame)
     const Pages shown = PagesOf(*window);
     ASSERT_EQ(shown.size(), 4u);
     if (!GetParam().refused) {
-        EXPECT_EQ(PagesOf(run.out), shown);
+        EXPECT_EQ(test::PrintedPages(run.out), shown);
     }
 
     std::vector<std::string> boxes;
     for (const test::RecordedMessage& box : messages.shown)
         boxes.push_back("zef-calc: " + box.caption + ": " + box.text);
-    std::vector<std::string> lines = test::LinesOf(run.err);
-    // zef-calc's own lines: which steps failed, and the saved texts that are no numbers, of which
-    // the window says nothing.
-    std::erase_if(lines, [](const std::string& line) {
-        return line.starts_with("zef-calc: not calculated: ") || line.starts_with("zef-calc: warning: ");
-    });
-    EXPECT_EQ(lines, boxes);
+    EXPECT_EQ(test::MessageLines(run.err), boxes);
     EXPECT_EQ(run.exitCode, boxes.empty() ? 0 : 1);
 }
 
-std::string RoomName(const testing::TestParamInfo<Room>& info) { return info.param.name; }
-
-INSTANTIATE_TEST_SUITE_P(Rooms, FrontEndAgreement, testing::ValuesIn(FrontEndRooms()), RoomName);
+INSTANTIATE_TEST_SUITE_P(Rooms, FrontEndAgreement, testing::ValuesIn(test::FrontEndRooms(RoomTable())), RoomName);
 
 class ReportAgreement : public FrontEndAgreement {};
 
@@ -259,7 +180,7 @@ TEST_P(ReportAgreement, ZefCalcWritesTheWindowsReportByteForByte)
     EXPECT_EQ(windows.find("<img"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, ReportAgreement, testing::ValuesIn(ReportRooms()), RoomName);
+INSTANTIATE_TEST_SUITE_P(Rooms, ReportAgreement, testing::ValuesIn(test::ReportRooms(RoomTable())), RoomName);
 
 }  // namespace
 }  // namespace zef

@@ -11,7 +11,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/windows" "$work/linux"
 (cd "$work/windows" && unzip -q "$OLDPWD/$zip_file")
-for name in zef-calc.exe zef.html ПРОЧТИ.txt ЛИЦЕНЗИЯ.txt; do
+for name in zef.exe zef-calc.exe zef.html ПРОЧТИ.txt ЛИЦЕНЗИЯ.txt; do
   [ -s "$work/windows/$name" ] || { echo "the zip holds no $name"; exit 1; }
 done
 # The readme and the licence name only files the zip holds.
@@ -20,10 +20,12 @@ for text in ПРОЧТИ.txt ЛИЦЕНЗИЯ.txt; do
     [ -e "$work/windows/$named" ] || { echo "$text names $named, which the zip does not hold"; exit 1; }
   done
 done
-if x86_64-w64-mingw32-objdump -p "$work/windows/zef-calc.exe" | grep -E 'DLL Name: (libstdc|libgcc|libwinpthread)'; then
-  echo "zef-calc.exe needs a MinGW runtime DLL beside it (above)"
-  exit 1
-fi
+for program in zef.exe zef-calc.exe; do
+  if x86_64-w64-mingw32-objdump -p "$work/windows/$program" | grep -E 'DLL Name: (libstdc|libgcc|libwinpthread)'; then
+    echo "$program needs a MinGW runtime DLL beside it (above)"
+    exit 1
+  fi
+done
 cp build/app/zef-calc "$work/linux/"
 
 export WINEPREFIX="$PWD/build-mingw/wine-prefix" WINEDEBUG=-all

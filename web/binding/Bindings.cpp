@@ -1,11 +1,18 @@
-// The web page's entry into the core: one class, Calculator, whose methods the page's script
-// calls for every user action. Texts cross as JavaScript strings (UTF-8 inside), file contents
-// as Uint8Array.
+// The web page's entry into the core: one class, Calculator (the core's calculator, its
+// messages collected), whose methods the page's script calls for every user action. Texts cross
+// as JavaScript strings (UTF-8 inside), file contents as Uint8Array.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include "web/binding/PageSession.h"
+#include <utility>
+
+#include "calc/core/BoilerTypes.h"
+#include "calc/core/PowerUnits.h"
+#include "params/NamedValueStore.h"
+#include "session/Calculator.h"
+#include "session/CollectedMessages.h"
+#include "texts/UserTexts.h"
 
 namespace zef::web {
 namespace {
@@ -24,10 +31,10 @@ val ByteArray(const std::string& bytes)
         .call<val>("slice");
 }
 
-val MessageList(const std::vector<PageMessage>& messages)
+val MessageList(const std::vector<ShownMessage>& messages)
 {
     val list = val::array();
-    for (const PageMessage& message : messages) {
+    for (const ShownMessage& message : messages) {
         val item = val::object();
         item.set("caption", message.caption);
         item.set("text", message.text);
@@ -50,45 +57,59 @@ std::string VerdictText(NumberEdit verdict)
     return "revert";
 }
 
-class Calculator {
+// The page's calculator: the core's, with its messages collected and handed to the page's
+// script with each action's answer.
+class PageCalculator {
 public:
     // The messages to show: a notice naming saved values that are no numbers, or none.
-    val LoadInputs(const val& bytes) { return MessageList(session_.LoadInputs(BytesOf(bytes))); }
-    val SaveInputs(const val& bytes) { return ByteArray(session_.SaveInputs(BytesOf(bytes))); }
-    val StorageRefused() const { return MessageList({PageSession::StorageRefused()}); }
+    val LoadInputs(const val& bytes)
+    {
+        std::vector<ShownMessage> notice;
+        if (auto message = calculator_.LoadInputs(BytesOf(bytes)))
+            notice.push_back(std::move(*message));
+        return MessageList(notice);
+    }
+    val SaveInputs(const val& bytes) { return ByteArray(calculator_.SaveInputs(BytesOf(bytes))); }
+    // The message of inputs that the browser's storage refuses to keep.
+    val StorageRefused() const
+    {
+        return MessageList({ShownMessage{std::string(Text(UserText::InputErrorCaption)),
+                                         std::string(Text(UserText::BrowserStorageRefused))}});
+    }
     std::string EnterFieldText(int field, const std::string& text)
     {
-        return VerdictText(session_.EnterFieldText(field, text));
+        return VerdictText(calculator_.EnterFieldText(field, text));
     }
-    std::string FieldText(int field) const { return session_.FieldText(field); }
+    std::string FieldText(int field) const { return calculator_.FieldText(field); }
     // The lists' positions are those of the unit and boiler type tables; -1 is no choice.
-    void SetPowerUnit(int index) { session_.SetPowerUnit(PowerUnitAt(index)); }
+    void SetPowerUnit(int index) { calculator_.SetPowerUnit(PowerUnitAt(index)); }
     int ChosenPowerUnit() const
     {
-        const auto unit = session_.ChosenPowerUnit();
+        const auto unit = calculator_.ChosenPowerUnit();
         return unit ? static_cast<int>(*unit) : -1;
     }
     int ChosenBoilerType() const
     {
-        const auto chamber = session_.ChosenChamber();
+        const auto chamber = calculator_.ChosenChamber();
         return chamber ? static_cast<int>(*chamber) : -1;
     }
     void SetBoilerType(int index)
     {
         if (const auto chamber = ChamberAt(index))
-            session_.SetChamber(*chamber);
+            calculator_.SetChamber(*chamber);
     }
     // {messages: [...]}
     val Calculate()
     {
         val result = val::object();
-        result.set("messages", MessageList(session_.Calculate()));
+        calculator_.Calculate();
+        result.set("messages", MessageList(messages_.Take()));
         return result;
     }
     // [[texts of page 0, top to bottom], ... page 3]
-    val ResultTexts() const { return PagesOfTexts(session_.ResultTexts()); }
+    val ResultTexts() const { return PagesOfTexts(calculator_.ResultTexts()); }
     // The same places: a hint replacing the field's own, or "" where it keeps its own.
-    val ResultHints() const { return PagesOfTexts(session_.ResultHints()); }
+    val ResultHints() const { return PagesOfTexts(calculator_.ResultHints()); }
     static val PagesOfTexts(const std::array<std::vector<std::string>, 4>& pagesOfTexts)
     {
         val pages = val::array();
@@ -100,26 +121,31 @@ public:
         }
         return pages;
     }
-    void ChooseGrilleCount(int count) { session_.ChooseGrilleCount(count); }
-    val ChooseDeflectorCount(int count) { return MessageList(session_.ChooseDeflectorCount(count)); }
+    void ChooseGrilleCount(int count) { calculator_.ChooseGrilleCount(count); }
+    val ChooseDeflectorCount(int count)
+    {
+        calculator_.ChooseDeflectorCount(count);
+        return MessageList(messages_.Take());
+    }
 
     // {volume: text or null, messages: [...]}
     val ComputeRoomVolume(const std::string& width, const std::string& length, const std::string& height,
                           const std::string& equipment)
     {
-        std::vector<PageMessage> messages;
-        const auto volume = session_.ComputeRoomVolume({width, length, height, equipment}, messages);
+        const auto volume = calculator_.ComputeRoomVolume({width, length, height, equipment});
         val result = val::object();
         result.set("volume", volume ? val(*volume) : val::null());
-        result.set("messages", MessageList(messages));
+        result.set("messages", MessageList(messages_.Take()));
         return result;
     }
 
-    bool ReportReady() const { return session_.ReportReady(); }
-    val ReportBytes() { return ByteArray(session_.ReportBytes()); }
+    bool ReportReady() const { return calculator_.ReportReady(); }
+    val ReportBytes() { return ByteArray(calculator_.ReportBytes()); }
 
 private:
-    PageSession session_;
+    NamedValueStore store_;
+    CollectedMessages messages_;
+    Calculator calculator_{store_, messages_};
 };
 
 // How a number field takes a new text, by the verdict of the number field rules.
@@ -134,26 +160,26 @@ std::string FieldInput(const std::string& text) { return NumberFieldInput(text);
 
 EMSCRIPTEN_BINDINGS(zef)
 {
-    using zef::web::Calculator;
+    using zef::web::PageCalculator;
     emscripten::function("judgeText", &zef::web::JudgeText);
     emscripten::function("numberFieldInput", &zef::web::FieldInput);
-    emscripten::class_<Calculator>("Calculator")
+    emscripten::class_<PageCalculator>("Calculator")
         .constructor<>()
-        .function("loadInputs", &Calculator::LoadInputs)
-        .function("saveInputs", &Calculator::SaveInputs)
-        .function("storageRefused", &Calculator::StorageRefused)
-        .function("enterFieldText", &Calculator::EnterFieldText)
-        .function("fieldText", &Calculator::FieldText)
-        .function("setPowerUnit", &Calculator::SetPowerUnit)
-        .function("setBoilerType", &Calculator::SetBoilerType)
-        .function("chosenPowerUnit", &Calculator::ChosenPowerUnit)
-        .function("chosenBoilerType", &Calculator::ChosenBoilerType)
-        .function("calculate", &Calculator::Calculate)
-        .function("resultTexts", &Calculator::ResultTexts)
-        .function("resultHints", &Calculator::ResultHints)
-        .function("chooseGrilleCount", &Calculator::ChooseGrilleCount)
-        .function("chooseDeflectorCount", &Calculator::ChooseDeflectorCount)
-        .function("computeRoomVolume", &Calculator::ComputeRoomVolume)
-        .function("reportReady", &Calculator::ReportReady)
-        .function("reportBytes", &Calculator::ReportBytes);
+        .function("loadInputs", &PageCalculator::LoadInputs)
+        .function("saveInputs", &PageCalculator::SaveInputs)
+        .function("storageRefused", &PageCalculator::StorageRefused)
+        .function("enterFieldText", &PageCalculator::EnterFieldText)
+        .function("fieldText", &PageCalculator::FieldText)
+        .function("setPowerUnit", &PageCalculator::SetPowerUnit)
+        .function("setBoilerType", &PageCalculator::SetBoilerType)
+        .function("chosenPowerUnit", &PageCalculator::ChosenPowerUnit)
+        .function("chosenBoilerType", &PageCalculator::ChosenBoilerType)
+        .function("calculate", &PageCalculator::Calculate)
+        .function("resultTexts", &PageCalculator::ResultTexts)
+        .function("resultHints", &PageCalculator::ResultHints)
+        .function("chooseGrilleCount", &PageCalculator::ChooseGrilleCount)
+        .function("chooseDeflectorCount", &PageCalculator::ChooseDeflectorCount)
+        .function("computeRoomVolume", &PageCalculator::ComputeRoomVolume)
+        .function("reportReady", &PageCalculator::ReportReady)
+        .function("reportBytes", &PageCalculator::ReportBytes);
 }

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# CI: makes the Windows installer (scripts/package-windows.sh) and tries it under Wine in a fresh
+# prefix, as a user would on Windows: installs it quietly, finds both programs in Program Files
+# and the Start menu's shortcut, starts the installed zef.exe and closes its window (which saves
+# zef.ft on close), runs the installed zef-calc.exe on the built-in values, removes it quietly and
+# finds nothing of it left but the user's own zef.ft.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+# Wine needs an X display for the window.
+if [ -z "${DISPLAY:-}" ]; then
+  exec tests/win32/with-display.sh "$0" "$@"
+fi
+
+msi_file="$PWD/$(scripts/package-windows.sh | tail -n 2 | head -n 1)"
+# The installer's path as Windows sees it: Wine's drive Z: is the root folder.
+msi="Z:${msi_file//\//\\}"
+WINEPREFIX=$(mktemp -d)
+export WINEPREFIX WINEDEBUG=-all
+wine=/usr/lib/wine/wine64
+trap '/usr/lib/wine/wineserver -k || true; rm -rf "$WINEPREFIX"' EXIT
+"$wine" wineboot -i >/dev/null 2>&1
+installed="$WINEPREFIX/drive_c/Program Files/ZEF"
+start_menu="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+
+echo "-- msiexec /i"
+"$wine" msiexec /i "$msi" /qn
+for name in zef.exe zef-calc.exe; do
+  [ -s "$installed/$name" ] || { echo "no $name in Program Files\\ZEF"; exit 1; }
+done
+[ -f "$start_menu/ZEF.lnk" ] || { echo "no shortcut ZEF in the Start menu"; ls -R "$start_menu"; exit 1; }
+
+echo "-- zef.exe: its window opens and closes"
+"$wine" "C:\\Program Files\\ZEF\\zef.exe" &
+window=$!
+closed=no
+for _ in $(seq 60); do
+  sleep 0.5
+  # taskkill without /f asks the window to close, as its close button does.
+  if "$wine" taskkill /im zef.exe >/dev/null 2>&1; then
+    closed=yes
+    break
+  fi
+done
+wait "$window" || { echo "zef.exe ended with a failure"; exit 1; }
+[ "$closed" = yes ] || { echo "zef.exe showed no window to close"; exit 1; }
+saved=$(find "$WINEPREFIX/drive_c" -name zef.ft | head -n 1)
+[ -n "$saved" ] || { echo "zef.exe saved no zef.ft on close"; exit 1; }
+echo "saved on close: ${saved#"$WINEPREFIX/"}"
+
+echo "-- zef-calc.exe"
+"$wine" "C:\\Program Files\\ZEF\\zef-calc.exe" | grep -q "Исходные данные" || { echo "zef-calc.exe printed no calculation"; exit 1; }
+
+echo "-- msiexec /x"
+"$wine" msiexec /x "$msi" /qn
+left=$(find "$installed" -mindepth 1 ! -name zef.ft 2>/dev/null || true)
+[ -e "$start_menu/ZEF.lnk" ] && left="$left $start_menu/ZEF.lnk"
+if [ -n "$left" ]; then
+  echo "left after removing:"
+  echo "$left"
+  exit 1
+fi
+if "$wine" reg query 'HKCU\Software\ZEF' >/dev/null 2>&1; then
+  echo "the shortcut's registry key is left after removing"
+  exit 1
+fi
+echo "the installer installs both programs, its zef.exe opens and closes, and it removes itself cleanly"

@@ -1,0 +1,141 @@
+// The calculator that the front ends drive and zef-calc run one calculation: for the table of
+// rooms that every front end must calculate alike, the calculator's result texts are zef-calc's
+// printed lines under the same captions, its messages are zef-calc's lines on standard error,
+// and its report is the one zef-calc writes, byte for byte.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "calc/core/BoilerTypes.h"
+#include "calc/core/PowerUnits.h"
+#include "calc/core/ResultTabs.h"
+#include "encoding/Cp1251.h"
+#include "formula/NumberText.h"
+#include "params/NamedValueStore.h"
+#include "session/Calculator.h"
+#include "session/CollectedMessages.h"
+#include "tests/support/FrontEndRooms.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/ZefCalcProcess.h"
+#include "texts/Trimmed.h"
+
+namespace zef {
+namespace {
+
+using test::FrontEndRoom;
+
+class CalculatorAgreement : public testing::TestWithParam<FrontEndRoom> {
+protected:
+    CalculatorAgreement() { test::WriteBytes(savedInputs, SavedInputsBytes()); }
+
+    std::string SavedInputsBytes() const { return EncodeCp1251("[save]\r\n" + GetParam().savedInputs); }
+
+    // The room's inputs loaded, its choices made, calculated, and the counts set to the room's.
+    void CalculateInTheCalculator()
+    {
+        const FrontEndRoom& room = GetParam();
+        calculator.LoadInputs(SavedInputsBytes());
+        // A typed text reaches the calculator as the field takes it.
+        for (const auto& [option, text] : room.typed)
+            calculator.EnterFieldText(test::SourceFieldOfOption(option), NumberFieldInput(text));
+        calculator.SetPowerUnit(PowerUnitAt(room.unit));
+        calculator.SetChamber(*ChamberAt(room.chamber));
+        calculator.Calculate();
+        for (int count = 2; count <= room.grilles; ++count)
+            calculator.ChooseGrilleCount(count);
+        for (int count = 2; count <= room.deflectors; ++count)
+            calculator.ChooseDeflectorCount(count);
+    }
+
+    test::ZefCalcRun CalculateWithZefCalc(std::vector<std::string> more = {}) const
+    {
+        const FrontEndRoom& room = GetParam();
+        std::vector<std::string> arguments = {"--inputs",     savedInputs.string(),
+                                              "--unit",       std::string(kPowerUnits.at(room.unit).optionName),
+                                              "--chamber",    std::string(kBoilerTypes.at(room.chamber).optionName),
+                                              "--grilles",    std::to_string(room.grilles),
+                                              "--deflectors", std::to_string(room.deflectors)};
+        const std::vector<std::string> typed = test::TypedOptions(room);
+        arguments.insert(arguments.end(), typed.begin(), typed.end());
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        test::ZefCalcRun run = test::RunZefCalc(ZEF_CALC, arguments, folder.path());
+        EXPECT_FALSE(run.hung);
+        return run;
+    }
+
+    // The calculator's result texts under their pages' and rows' captions, as zef-calc prints them.
+    test::Pages CalculatorPages() const
+    {
+        test::Pages pages;
+        const auto texts = calculator.ResultTexts();
+        for (std::size_t page = 0; page < kResultTabs.size(); ++page) {
+            const ResultTabText& tab = ResultTabTexts(kResultTabs[page]);
+            test::PageRows& rows = pages[std::string(Trimmed(Text(tab.tab)))];
+            for (std::size_t row = 0; row < tab.rows.size(); ++row)
+                rows.push_back({std::string(Trimmed(Text(tab.rows[row].caption))), texts[page].at(row)});
+        }
+        return pages;
+    }
+
+    test::TempFolder folder;
+    std::filesystem::path savedInputs = folder / "zef.ft";
+    NamedValueStore store;
+    CollectedMessages messages;
+    Calculator calculator{store, messages};
+};
+
+std::filesystem::path RoomTable() { return std::filesystem::path(ZEF_FRONT_END_ROOMS); }
+
+TEST_P(CalculatorAgreement, EveryResultTextAndMessageIsZefCalcs)
+{
+    CalculateInTheCalculator();
+    const test::ZefCalcRun run = CalculateWithZefCalc();
+    if (!GetParam().refused) {
+        EXPECT_EQ(test::PrintedPages(run.out), CalculatorPages());
+    }
+    std::vector<std::string> shown;
+    for (const ShownMessage& message : messages.Take())
+        shown.push_back("zef-calc: " + message.caption + ": " + message.text);
+    EXPECT_EQ(test::MessageLines(run.err), shown);
+    EXPECT_EQ(calculator.ReportReady(), !GetParam().refused && shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, CalculatorAgreement, testing::ValuesIn(test::FrontEndRooms(RoomTable())),
+                         test::RoomName);
+
+class CalculatorReportAgreement : public CalculatorAgreement {};
+
+TEST_P(CalculatorReportAgreement, ReportIsZefCalcsByteForByte)
+{
+    CalculateInTheCalculator();
+    const std::string report = calculator.ReportBytes();
+    ASSERT_FALSE(report.empty());
+    const test::ZefCalcRun run = CalculateWithZefCalc({"--report", "zef-calc.doc"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(test::ReadBytes(folder / "zef-calc.doc"), report);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, CalculatorReportAgreement, testing::ValuesIn(test::ReportRooms(RoomTable())),
+                         test::RoomName);
+
+TEST(Calculator, AnEditAfterTheCalculationTakesTheReportAway)
+{
+    NamedValueStore store;
+    CollectedMessages messages;
+    Calculator calculator(store, messages);
+    calculator.LoadInputs("");
+    calculator.SetPowerUnit(PowerUnit::Kilowatt);
+    calculator.SetChamber(Chamber::Open);
+    calculator.Calculate();
+    ASSERT_TRUE(calculator.ReportReady());
+    EXPECT_TRUE(messages.Take().empty());
+    EXPECT_EQ(calculator.EnterFieldText(0, "125"), NumberEdit::Accept);
+    EXPECT_FALSE(calculator.ReportReady());
+    EXPECT_TRUE(calculator.ReportBytes().empty());
+}
+
+}  // namespace
+}  // namespace zef

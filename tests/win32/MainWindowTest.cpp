@@ -1,0 +1,372 @@
+// The window on Windows, created for real and driven through its controls: a whole calculation,
+// the front ends' table of rooms with zef-calc's digits and messages, its report byte for byte,
+// the number fields' refusals, the saved inputs written on close, the keyboard's path and the
+// fields' names for screen readers. Screenshots of the window after a calculation, page by page.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calc/core/BoilerTypes.h"
+#include "calc/core/PowerUnits.h"
+#include "calc/core/ResultTabs.h"
+#include "calc/core/SourceFields.h"
+#include "encoding/Cp1251.h"
+#include "files/Utf8Path.h"
+#include "params/NamedValueStore.h"
+#include "tests/support/FrontEndRooms.h"
+#include "tests/support/Recorders.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/ZefCalcProcess.h"
+#include "tests/win32/Screenshot.h"
+#include "tests/win32/WindowDriver.h"
+#include "texts/Trimmed.h"
+#include "texts/UserTexts.h"
+#include "win32/ControlIds.h"
+
+namespace zef {
+namespace {
+
+using namespace win32;
+
+class WindowRig {
+protected:
+    // The window on the saved inputs in `savedInputs`, shown.
+    MainWindow& Start(const std::filesystem::path& savedInputs)
+    {
+        window = std::make_unique<MainWindow>(store, messages, shell, SavedInputsLocation(savedInputs));
+        EXPECT_TRUE(window->Create(GetModuleHandleW(nullptr)));
+        window->LoadInputs();
+        ShowWindow(window->Handle(), SW_SHOWNORMAL);
+        UpdateWindow(window->Handle());
+        test::Pump();
+        return *window;
+    }
+
+    HWND Control(int id) const { return window->Control(id); }
+
+    void Calculate(int unit, int chamber)
+    {
+        test::ChooseInList(Control(kPowerUnitList), unit);
+        test::ChooseInList(Control(kBoilerTypeList), chamber);
+        test::Click(Control(kCalculateButton));
+    }
+
+    // Each page's rows, under the tab's caption: the label made just before each field, and the
+    // field's text.
+    test::Pages ShownPages() const
+    {
+        test::Pages pages;
+        for (int page = 0; page < static_cast<int>(kResultTabs.size()); ++page) {
+            test::PageRows& rows =
+                pages[std::string(Trimmed(Text(ResultTabTexts(kResultTabs[static_cast<std::size_t>(page)]).tab)))];
+            for (int row = 0; HWND field = Control(PageFieldId(page, row)); ++row) {
+                HWND label = GetWindow(field, GW_HWNDPREV);
+                rows.push_back({std::string(Trimmed(test::TextOf(label))), test::TextOf(field)});
+            }
+        }
+        return pages;
+    }
+
+    NamedValueStore store;
+    test::RecordingMessages messages;
+    test::RecordingShell shell;
+    std::unique_ptr<MainWindow> window;
+};
+
+// ---- the front ends' table of rooms
+
+std::filesystem::path RoomTable() { return std::filesystem::path(ZEF_FRONT_END_ROOMS); }
+
+class WindowAgreement : public testing::TestWithParam<test::FrontEndRoom>, protected WindowRig {
+protected:
+    WindowAgreement() { test::WriteBytes(folder / "zef.ft", EncodeCp1251("[save]\r\n" + GetParam().savedInputs)); }
+
+    void CalculateTheRoom()
+    {
+        const test::FrontEndRoom& room = GetParam();
+        Start(folder / "zef.ft");
+        for (const auto& [option, text] : room.typed)
+            test::TypeInto(Control(kSourceField + test::SourceFieldOfOption(option)), text);
+        Calculate(room.unit, room.chamber);
+        for (int click = 1; click < room.grilles; ++click)
+            test::ClickArrow(Control(kCountSelector + 1), true);
+        for (int click = 1; click < room.deflectors; ++click)
+            test::ClickArrow(Control(kCountSelector + 2), true);
+    }
+
+    test::ZefCalcRun CalculateWithZefCalc(std::vector<std::string> more = {}) const
+    {
+        const test::FrontEndRoom& room = GetParam();
+        std::vector<std::string> arguments = {"--inputs",     (folder / "zef.ft").string(),
+                                              "--unit",       std::string(kPowerUnits.at(room.unit).optionName),
+                                              "--chamber",    std::string(kBoilerTypes.at(room.chamber).optionName),
+                                              "--grilles",    std::to_string(room.grilles),
+                                              "--deflectors", std::to_string(room.deflectors)};
+        const std::vector<std::string> typed = test::TypedOptions(room);
+        arguments.insert(arguments.end(), typed.begin(), typed.end());
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        test::ZefCalcRun run = test::RunZefCalc(ZEF_CALC, arguments, folder.path());
+        EXPECT_FALSE(run.hung);
+        return run;
+    }
+
+    test::TempFolder folder;
+};
+
+TEST_P(WindowAgreement, EveryResultTextAndMessageIsZefCalcs)
+{
+    CalculateTheRoom();
+    const test::ZefCalcRun run = CalculateWithZefCalc();
+    if (!GetParam().refused) {
+        EXPECT_EQ(test::PrintedPages(run.out), ShownPages());
+    }
+    std::vector<std::string> boxes;
+    for (const test::RecordedMessage& box : messages.shown)
+        boxes.push_back("zef-calc: " + box.caption + ": " + box.text);
+    EXPECT_EQ(test::MessageLines(run.err), boxes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, WindowAgreement, testing::ValuesIn(test::FrontEndRooms(RoomTable())), test::RoomName);
+
+class WindowReportAgreement : public WindowAgreement {};
+
+TEST_P(WindowReportAgreement, ReportIsZefCalcsByteForByte)
+{
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    CalculateTheRoom();
+    ASSERT_TRUE(IsWindowEnabled(Control(kReportButton)));
+    test::Click(Control(kReportButton));
+    // The run steps on the window's timer; ten seconds is far more than it takes.
+    for (const ULONGLONG deadline = GetTickCount64() + 10000; window->ReportRunning() && GetTickCount64() < deadline;) {
+        test::Pump();
+        Sleep(1);
+    }
+    std::filesystem::current_path(before);
+    ASSERT_FALSE(window->ReportRunning());
+    const std::string report = test::ReadBytes(folder.path() / PathFromUtf8("Отчетzef.doc"));
+    ASSERT_FALSE(report.empty());
+    ASSERT_EQ(shell.opened.size(), 1u);
+    EXPECT_TRUE(shell.opened[0].ends_with("Отчетzef.doc")) << shell.opened[0];
+
+    const test::ZefCalcRun run = CalculateWithZefCalc({"--report", "zef-calc.doc"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(test::ReadBytes(folder / "zef-calc.doc"), report);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, WindowReportAgreement, testing::ValuesIn(test::ReportRooms(RoomTable())),
+                         test::RoomName);
+
+// ---- one window on the built-in defaults
+
+class WindowOnDefaults : public testing::Test, protected WindowRig {
+protected:
+    void Start() { WindowRig::Start(folder.path() / PathFromUtf8("Проекты котельных") / "zef.ft"); }
+
+    test::TempFolder folder;
+};
+
+TEST_F(WindowOnDefaults, CalculatesShowsEveryPageAndTakesTheReportAwayAfterAnEdit)
+{
+    Start();
+    EXPECT_EQ(test::TextOf(Control(PageFieldId(0, 0))), "0");
+    EXPECT_FALSE(IsWindowEnabled(Control(kReportButton)));
+    EXPECT_FALSE(IsWindowEnabled(Control(kCountSelector + 1)));
+    Calculate(0, 0);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(IsWindowEnabled(Control(kReportButton)));
+    EXPECT_TRUE(IsWindowEnabled(Control(kCountSelector + 1)));
+    EXPECT_NE(test::TextOf(Control(PageFieldId(0, 0))), "0");
+    test::SaveScreenshot(window->Handle(), "win32-main-window-calculated");
+
+    const char* const pages[] = {"general", "grille", "deflector", "glazing"};
+    for (int page = 0; page < 4; ++page) {
+        test::ClickTab(Control(kTabs), page);
+        for (int other = 0; other < 4; ++other)
+            EXPECT_EQ(IsWindowVisible(Control(kPage + other)) != FALSE, other == page) << page << " " << other;
+        UpdateWindow(window->Handle());
+        test::SaveScreenshot(window->Handle(), std::string("win32-page-") + pages[page]);
+    }
+
+    // The grille count's field takes the arrow keys; four is the most, one the least.
+    HWND grilleCount = Control(PageFieldId(1, 2));
+    EXPECT_EQ(test::TextOf(grilleCount), "1");
+    for (int press = 0; press < 5; ++press)
+        test::PressKey(grilleCount, VK_UP);
+    EXPECT_EQ(test::TextOf(grilleCount), "4");
+    test::ClickArrow(Control(kCountSelector + 1), false);
+    EXPECT_EQ(test::TextOf(grilleCount), "3");
+
+    test::TypeInto(Control(kSourceField + 0), "250");
+    EXPECT_FALSE(IsWindowEnabled(Control(kReportButton)));
+}
+
+TEST_F(WindowOnDefaults, NumberFieldsRefuseWhatIsNoNumberAndKeepTheirBeginnings)
+{
+    Start();
+    HWND power = Control(kSourceField + 0);
+    test::TypeInto(power, "12");
+    EXPECT_EQ(test::TextOf(power), "12");
+    test::TypeInto(power, "x");  // replaces the whole text: refused, the last number stays
+    EXPECT_EQ(test::TextOf(power), "12");
+    SendMessageW(power, EM_SETSEL, 2, 2);
+    SendMessageW(power, WM_CHAR, L'a', 1);
+    EXPECT_EQ(test::TextOf(power), "12");
+    DWORD caret = 0;
+    SendMessageW(power, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&caret));
+    EXPECT_EQ(caret, 2u);
+    // The beginning of a number is kept as typed.
+    test::TypeInto(power, "1e");
+    EXPECT_EQ(test::TextOf(power), "1e");
+}
+
+TEST_F(WindowOnDefaults, WithoutAPowerUnitNothingIsCalculatedAndTheUserIsTold)
+{
+    Start();
+    test::ChooseInList(Control(kBoilerTypeList), 0);
+    test::Click(Control(kCalculateButton));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].caption, "ОШИБКА!!!");
+    EXPECT_EQ(test::TextOf(Control(PageFieldId(0, 0))), "0");
+    EXPECT_FALSE(IsWindowEnabled(Control(kReportButton)));
+}
+
+TEST_F(WindowOnDefaults, ClosingWritesTheTypedValuesIntoTheProjectFolder)
+{
+    Start();
+    test::TypeInto(Control(kSourceField + 1), "87,5");  // a decimal comma is the point
+    test::ChooseInList(Control(kPowerUnitList), 2);
+    test::ChooseInList(Control(kBoilerTypeList), 1);
+    SendMessageW(window->Handle(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(window->Handle(), nullptr);
+    const std::string saved =
+        DecodeCp1251(test::ReadBytes(folder.path() / PathFromUtf8("Проекты котельных") / "zef.ft"));
+    EXPECT_NE(saved.find("КПД=87.5"), std::string::npos) << saved;
+    EXPECT_TRUE(messages.shown.empty());
+    // The next start shows the typed value and the chosen unit and boiler type again.
+    Start();
+    EXPECT_EQ(test::TextOf(Control(kSourceField + 1)), "87.5");
+    EXPECT_EQ(SendMessageW(Control(kPowerUnitList), CB_GETCURSEL, 0, 0), 2);
+    EXPECT_EQ(SendMessageW(Control(kBoilerTypeList), CB_GETCURSEL, 0, 0), 1);
+}
+
+TEST_F(WindowOnDefaults, TabVisitsTheControlsInReadingOrder)
+{
+    Start();
+    std::vector<int> expected = {kBoilerTypeList,  kPowerUnitList,    kSourceField + 0, kSourceField + 1,
+                                 kSourceField + 2, kRoomVolumeButton, kSourceField + 3, kSourceField + 4,
+                                 kSourceField + 5, kSourceField + 6,  kCalculateButton, kTabs};
+    for (int row = 0; row < 4; ++row)
+        expected.push_back(PageFieldId(0, row));
+    std::vector<int> visited;
+    HWND control = Control(kBoilerTypeList);
+    for (std::size_t step = 0; step < expected.size(); ++step) {
+        visited.push_back(GetDlgCtrlID(control));
+        control = GetNextDlgTabItem(window->Handle(), control, FALSE);
+    }
+    EXPECT_EQ(visited, expected);
+    EXPECT_EQ(control, Control(kBoilerTypeList));  // and round again
+}
+
+TEST_F(WindowOnDefaults, EveryFieldIsNamedByTheLabelBeforeIt)
+{
+    Start();
+    for (std::size_t index = 0; index < kSourceFields.size(); ++index) {
+        HWND label = GetWindow(Control(kSourceField + static_cast<int>(index)), GW_HWNDPREV);
+        wchar_t className[16] = {};
+        GetClassNameW(label, className, 16);
+        EXPECT_EQ(std::wstring(className), L"Static");
+        EXPECT_EQ(test::TextOf(label), Text(SourceFieldTexts(kSourceFields[index]).caption));
+    }
+    for (int page = 0; page < 4; ++page) {
+        const ResultTabText& tab = ResultTabTexts(kResultTabs[static_cast<std::size_t>(page)]);
+        for (std::size_t row = 0; row < tab.rows.size(); ++row) {
+            HWND label = GetWindow(Control(PageFieldId(page, static_cast<int>(row))), GW_HWNDPREV);
+            EXPECT_EQ(test::TextOf(label), Text(tab.rows[row].caption));
+        }
+    }
+}
+
+TEST_F(WindowOnDefaults, TheRoomVolumeWindowComputesTheVolumeIntoItsField)
+{
+    Start();
+    test::Click(Control(kRoomVolumeButton));
+    const RoomVolumeWindow& volume = window->VolumeWindow();
+    ASSERT_NE(volume.Handle(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(volume.Handle()));
+    EXPECT_EQ(GetFocus(), volume.Field(0));
+    const char* const texts[] = {"5", "4", "3", "x"};  // the last refused: the equipment's 0 stays
+    for (int field = 0; field < 4; ++field)
+        test::TypeInto(volume.Field(field), texts[field]);
+    EXPECT_EQ(test::TextOf(volume.Field(3)), "0");
+    test::Click(volume.CalculateButton());
+    EXPECT_EQ(test::TextOf(volume.Result()), "60");
+    EXPECT_EQ(test::TextOf(Control(kSourceField + 3)), "60");
+    EXPECT_TRUE(messages.shown.empty());
+
+    SetFocus(volume.Field(1));
+    MSG escape{volume.Field(1), WM_KEYDOWN, VK_ESCAPE, 1, 0, {}};
+    EXPECT_TRUE(window->TakeDialogKeys(escape));
+    test::Pump();
+    EXPECT_FALSE(IsWindowVisible(volume.Handle()));
+}
+
+// The hint a tooltip window gives `control`.
+std::string HintOf(HWND tips, HWND control)
+{
+    std::wstring text(1024, L'\0');
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = GetParent(control);
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = text.data();
+    SendMessageW(tips, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
+    text.resize(wcslen(text.c_str()));
+    return Utf8(text);
+}
+
+TEST_F(WindowOnDefaults, EveryFieldHasItsHint)
+{
+    Start();
+    EXPECT_EQ(HintOf(window->BalloonHints(), Control(kSourceField + 0)), Text(UserText::PowerHint));
+    EXPECT_EQ(HintOf(window->BalloonHints(), Control(kSourceField + 6)), Text(UserText::ExcessAirHint));
+    EXPECT_EQ(HintOf(window->BalloonHints(), Control(kBoilerTypeList)), Text(UserText::BoilerTypeHint));
+    EXPECT_EQ(HintOf(window->PlainHints(), Control(PageFieldId(1, 3))), Text(UserText::GrilleSizeHint));
+    EXPECT_EQ(HintOf(window->PlainHints(), Control(PageFieldId(3, 1))), Text(UserText::BuiltInRoomsGlazingHint));
+    EXPECT_EQ(HintOf(window->PlainHints(), Control(kCountSelector + 2)), Text(UserText::DeflectorCountSelectorHint));
+    // Each of the 7 source fields, the list and the volume button; 13 page fields and 2 selectors.
+    EXPECT_EQ(SendMessageW(window->BalloonHints(), TTM_GETTOOLCOUNT, 0, 0), 9);
+    EXPECT_EQ(SendMessageW(window->PlainHints(), TTM_GETTOOLCOUNT, 0, 0), 15);
+}
+
+TEST_F(WindowOnDefaults, AltAndAMenuItemsFirstLetterShowItsHelpWindowAndEscapeClosesIt)
+{
+    Start();
+    const std::pair<const wchar_t, const HelpWindow&> items[] = {{L'о', window->AboutWindow()},
+                                                                 {L'Л', window->LicenceWindow()}};
+    for (const auto& [letter, help] : items) {
+        MSG key{Control(kSourceField + 0), WM_SYSCHAR, letter, 0, 0, {}};
+        EXPECT_TRUE(window->TakeShortcut(key));
+        test::Pump();
+        ASSERT_NE(help.Handle(), nullptr);
+        EXPECT_TRUE(IsWindowVisible(help.Handle()));
+        EXPECT_EQ(test::TextOf(help.Handle()), Text(UserText::HelpWindowTitle));
+        EXPECT_GT(test::TextOf(help.TextBox()).size(), 100u);
+        test::PressKey(help.TextBox(), VK_ESCAPE);
+        EXPECT_FALSE(IsWindowVisible(help.Handle()));
+    }
+    MSG other{Control(kSourceField + 0), WM_SYSCHAR, L'x', 0, 0, {}};
+    EXPECT_FALSE(window->TakeShortcut(other));
+}
+
+}  // namespace
+}  // namespace zef

@@ -1,0 +1,109 @@
+#pragma once
+
+// The calculator's main window on the Windows API: the view of the core's Calculator. Each user
+// action goes to the calculator; the window shows the texts that come back, and the message
+// boxes come through the message service. Positions and sizes are WindowLayout's.
+
+#include <windows.h>
+
+#include <array>
+#include <map>
+#include <memory>
+
+#include "params/NamedValueStore.h"
+#include "params/SavedInputsFile.h"
+#include "platform/MessageService.h"
+#include "platform/ShellService.h"
+#include "report/core/ReportRun.h"
+#include "session/Calculator.h"
+#include "win32/HelpWindow.h"
+#include "win32/RoomVolumeWindow.h"
+#include "win32/WindowFonts.h"
+
+namespace zef::win32 {
+
+class MainWindow {
+public:
+    MainWindow(NamedValueStore& store, MessageService& messages, ShellService& shell, SavedInputsLocation savedInputs);
+    ~MainWindow();
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    // Creates the window with all its controls, hidden; false when Windows refused it.
+    bool Create(HINSTANCE instance);
+    // The creation step: the saved inputs loaded into the named values and shown in the fields.
+    void LoadInputs();
+
+    HWND Handle() const { return window_; }
+    // A control by its ControlId; null for none.
+    HWND Control(int id) const;
+    bool ReportRunning() const { return report_ && report_->IsRunning(); }
+    const HelpWindow& AboutWindow() const { return about_; }
+    const HelpWindow& LicenceWindow() const { return licence_; }
+    const RoomVolumeWindow& VolumeWindow() const { return roomVolume_; }
+    // The hint windows: the source data's balloons, the result pages' plain boxes.
+    HWND BalloonHints() const { return balloonHints_; }
+    HWND PlainHints() const { return plainHints_; }
+    // The dialog keys (Tab, Escape, Enter) of the main window and the room volume window;
+    // returns whether `message` was one.
+    bool TakeDialogKeys(MSG& message);
+
+    // The window's own keys, which reach it from the message loop before the focused control:
+    // Alt and a menu item's first letter. Returns whether the key was taken.
+    bool TakeShortcut(const MSG& message);
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK PanelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK CountFieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam,
+                                                UINT_PTR subclass, DWORD_PTR page);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void BuildControls();
+    void BuildSourcePanel();
+    void BuildPages();
+    void BuildMenu();
+    void AttachHints();
+    void AttachHint(HWND tips, HWND control, UserText hint);
+    HWND Add(HWND parent, const wchar_t* windowClass, std::string_view text, DWORD style, int id, int left, int top,
+             int width, int height, DWORD exStyle = 0);
+    int Scaled(int pixels) const { return MulDiv(pixels, dpi_, 96); }
+
+    void OnCommand(int id, int code, HWND control);
+    void OnSourceFieldChanged(int field);
+    void OnCountStep(int page, int delta);
+    void RunCalculation();
+    void ShowResultTexts();
+    void ShowRoomVolume();
+    void ShowTab(int index);
+    void StartReport();
+    void ReportTick();
+    void Close();
+    LRESULT ControlColour(HDC dc, HWND control);
+    void PaintPanel(HWND panel);
+    void PaintProgress(HWND bar);
+
+    SavedInputsFile savedInputs_;
+    Calculator calculator_;
+    MessageService& messages_;
+    std::unique_ptr<ReportRun> report_;
+    int reportPosition_ = 0;
+    std::unique_ptr<WindowFonts> fonts_;
+    HelpWindow licence_{"Str1", 494, 348, true};
+    HelpWindow about_{"Str2", 428, 309, false};
+    RoomVolumeWindow roomVolume_;
+    HWND window_ = nullptr;
+    HINSTANCE instance_ = nullptr;
+    int dpi_ = 96;
+    std::map<int, HWND> controls_;
+    std::array<int, 7> lastCaret_{};  // where a refusal puts each source field's caret back
+    bool showing_ = false;            // the window itself is setting a field's text
+    bool shutDown_ = false;
+    HWND balloonHints_ = nullptr;
+    HWND plainHints_ = nullptr;
+    HBRUSH white_ = nullptr;
+    HBRUSH lightGreen_ = nullptr;
+    HBRUSH lightBlue_ = nullptr;
+};
+
+}  // namespace zef::win32
