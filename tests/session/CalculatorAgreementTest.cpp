@@ -53,14 +53,7 @@ protected:
     test::ZefCalcRun CalculateWithZefCalc(std::vector<std::string> more = {}) const
     {
         const FrontEndRoom& room = GetParam();
-        std::vector<std::string> arguments = {"--inputs",     savedInputs.string(),
-                                              "--unit",       std::string(kPowerUnits.at(room.unit).optionName),
-                                              "--chamber",    std::string(kBoilerTypes.at(room.chamber).optionName),
-                                              "--grilles",    std::to_string(room.grilles),
-                                              "--deflectors", std::to_string(room.deflectors)};
-        const std::vector<std::string> typed = test::TypedOptions(room);
-        arguments.insert(arguments.end(), typed.begin(), typed.end());
-        arguments.insert(arguments.end(), more.begin(), more.end());
+        const std::vector<std::string> arguments = test::ZefCalcArguments(room, savedInputs, more);
         test::ZefCalcRun run = test::RunZefCalc(ZEF_CALC, arguments, folder.path());
         EXPECT_FALSE(run.hung);
         return run;

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "calc/core/BoilerTypes.h"
+#include "calc/core/PowerUnits.h"
 #include "tests/support/ZefCalcProcess.h"
 
 namespace zef::test {
@@ -39,13 +41,20 @@ inline int SourceFieldOfOption(const std::string& option)
     return static_cast<int>(std::find(std::begin(options), std::end(options), option) - std::begin(options));
 }
 
-// zef-calc's options for the texts the room types into its fields.
-inline std::vector<std::string> TypedOptions(const FrontEndRoom& room)
+// zef-calc's command line for the room: its saved inputs file `inputs`, its unit, chamber and
+// counts, the texts it types into its fields, then `more`.
+inline std::vector<std::string> ZefCalcArguments(const FrontEndRoom& room, const std::filesystem::path& inputs,
+                                                 const std::vector<std::string>& more)
 {
-    std::vector<std::string> options;
+    std::vector<std::string> arguments = {"--inputs",     inputs.string(),
+                                          "--unit",       std::string(kPowerUnits.at(room.unit).optionName),
+                                          "--chamber",    std::string(kBoilerTypes.at(room.chamber).optionName),
+                                          "--grilles",    std::to_string(room.grilles),
+                                          "--deflectors", std::to_string(room.deflectors)};
     for (const auto& [option, text] : room.typed)
-        options.insert(options.end(), {"--" + option, text});
-    return options;
+        arguments.insert(arguments.end(), {"--" + option, text});
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
 }
 
 inline void PrintTo(const FrontEndRoom& room, std::ostream* out) { *out << room.name; }
