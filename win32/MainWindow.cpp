@@ -3,7 +3,6 @@
 #include <commctrl.h>
 
 #include <string>
-#include <system_error>
 #include <utility>
 
 #include "calc/core/BoilerTypes.h"
@@ -13,10 +12,9 @@
 #include "calc/core/SourceFields.h"
 #include "params/ParameterNames.h"
 #include "report/core/ReportDataItems.h"
-#include "report/core/ReportFile.h"
-#include "report/core/WriteFailureReason.h"
 #include "texts/UserTexts.h"
 #include "win32/ControlIds.h"
+#include "win32/InputsFileMenu.h"
 #include "win32/NumberInput.h"
 #include "win32/Wide.h"
 #include "win32/WindowHints.h"
@@ -44,13 +42,6 @@ std::wstring TextOf(HWND control)
     return text;
 }
 
-// Why the saved inputs could not be saved to `file`, composed as the report's own failure message.
-std::string SaveFailedText(const std::filesystem::path& file, std::error_code error)
-{
-    return std::string(Text(UserText::SavedInputsWriteFailedPrefix)) + PathText(file) + ":\n" +
-           WriteFailureReason(error.value());
-}
-
 wchar_t UpperCase(wchar_t letter)
 {
     CharUpperBuffW(&letter, 1);
@@ -66,8 +57,11 @@ MainWindow* WindowOf(HWND window)
 
 MainWindow::MainWindow(NamedValueStore& store, MessageService& messages, ShellService& shell,
                        SavedInputsLocation savedInputs)
-    : savedInputs_(store, std::move(savedInputs)),
-      calculator_(store, messages),
+    : calculator_(store, messages),
+      inputsFile_(store, calculator_, messages, std::move(savedInputs)),
+      askForFile_([this](InputsFileQuestion question, const std::filesystem::path& current) {
+          return AskWithFileDialog(window_, question, current);
+      }),
       messages_(messages),
       roomVolume_(calculator_, [this] { ShowRoomVolume(); })
 {
@@ -196,7 +190,9 @@ void MainWindow::BuildMenu()
     HMENU bar = CreateMenu();
     AppendMenuW(bar, MF_STRING, kAboutMenuItem, Wide(Text(UserText::AboutMenuItem)).c_str());
     AppendMenuW(bar, MF_STRING, kLicenceMenuItem, Wide(Text(UserText::LicenceMenuItem)).c_str());
+    AppendInputsFileItems(bar);
     SetMenu(window_, bar);
+    KeepClientAreaUnderMenu(window_, Scaled(layout::kOuterHeight));
 }
 
 // Creation order is the keyboard's order: the source data, the two buttons, the tab strip, then
@@ -300,10 +296,15 @@ void MainWindow::BuildPages()
     }
 }
 
-void MainWindow::LoadInputs()
+void MainWindow::LoadInputs(const std::filesystem::path& named)
 {
-    savedInputs_.Load();
-    calculator_.Room().FillSourceFields();
+    inputsFile_.Load(named);
+    ShowSourceData();
+    ShowTitle();
+}
+
+void MainWindow::ShowSourceData()
+{
     showing_ = true;
     for (std::size_t index = 0; index < kSourceFields.size(); ++index) {
         const int field = static_cast<int>(index);
@@ -333,7 +334,13 @@ void MainWindow::ShowRoomVolume()
 
 bool MainWindow::TakeShortcut(const MSG& message)
 {
-    if (message.message != WM_SYSCHAR || shutDown_)
+    if (shutDown_)
+        return false;
+    if (const int item = InputsFileShortcut(message)) {
+        PostMessageW(window_, WM_COMMAND, static_cast<WPARAM>(item), 0);
+        return true;
+    }
+    if (message.message != WM_SYSCHAR)
         return false;
     const wchar_t typed = UpperCase(static_cast<wchar_t>(message.wParam));
     for (int item : {kAboutMenuItem, kLicenceMenuItem}) {
@@ -539,6 +546,10 @@ void MainWindow::OnCommand(int id, int code, HWND control)
         about_.Show(window_, fonts_->Normal(), dpi_);
     } else if (id == kLicenceMenuItem && control == nullptr) {
         licence_.Show(window_, fonts_->Normal(), dpi_);
+    } else if (id == kOpenMenuItem && control == nullptr) {
+        OpenInputsFile();
+    } else if (id == kSaveAsMenuItem && control == nullptr) {
+        SaveInputsAs();
     }
 }
 
@@ -632,14 +643,13 @@ void MainWindow::Close()
 {
     if (shutDown_)
         return;
-    std::error_code saveError;
-    const bool saved = savedInputs_.Save(&saveError);
+    const std::optional<ShownMessage> notSaved = inputsFile_.SaveOnClose();
     // From here on nothing reacts: no report step and no further close saves or tells.
     shutDown_ = true;
     KillTimer(window_, kReportTimer);
     // The typed values are lost: the user hears of it once, and the window closes.
-    if (!saved)
-        messages_.ShowMessage(Text(UserText::InputErrorCaption), SaveFailedText(savedInputs_.Path(), saveError));
+    if (notSaved)
+        messages_.ShowMessage(notSaved->caption, notSaved->text);
     DestroyWindow(window_);
 }
 
