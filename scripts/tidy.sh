@@ -8,8 +8,8 @@ cd "$(dirname "$0")/.."
 build_dir=${1:-build}
 # The Windows implementations of the file layer build only for Windows (build-mingw/), whose
 # headers the Linux compile database does not know.
-mapfile -t files < <(git ls-files 'platform/*.cpp' 'texts/*.cpp' 'formula/*.cpp' 'params/*.cpp' 'encoding/*.cpp' \
-  'files/*.cpp' 'calc/core/*.cpp' 'session/*.cpp' 'report/core/*.cpp' 'resources/*.cpp' 'resources/maker/*.cpp' ':!*Windows.cpp')
+mapfile -t files < <(git ls-files 'platform/*.cpp' 'texts/*.cpp' 'numbers/*.cpp' 'formula/*.cpp' 'params/*.cpp' \
+  'encoding/*.cpp' 'files/*.cpp' 'calc/core/*.cpp' 'session/*.cpp' 'report/core/*.cpp' 'resources/*.cpp' 'resources/maker/*.cpp' ':!*Windows.cpp')
 # One clang-tidy per file, as many at once as the machine has cores, each into a log of its own
 # so that their findings do not interleave.
 logs=$(mktemp -d)
