@@ -13,7 +13,6 @@
 #include "calc/core/SourceFields.h"
 #include "params/ParameterNames.h"
 #include "report/core/ReportDataItems.h"
-#include "report/core/ReportFile.h"
 #include "report/core/WriteFailureReason.h"
 #include "texts/UserTexts.h"
 #include "win32/ControlIds.h"
@@ -42,13 +41,6 @@ std::wstring TextOf(HWND control)
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
     return text;
-}
-
-// Why the saved inputs could not be saved to `file`, composed as the report's own failure message.
-std::string SaveFailedText(const std::filesystem::path& file, std::error_code error)
-{
-    return std::string(Text(UserText::SavedInputsWriteFailedPrefix)) + PathText(file) + ":\n" +
-           WriteFailureReason(error.value());
 }
 
 wchar_t UpperCase(wchar_t letter)
@@ -639,7 +631,9 @@ void MainWindow::Close()
     KillTimer(window_, kReportTimer);
     // The typed values are lost: the user hears of it once, and the window closes.
     if (!saved)
-        messages_.ShowMessage(Text(UserText::InputErrorCaption), SaveFailedText(savedInputs_.Path(), saveError));
+        messages_.ShowMessage(
+            Text(UserText::InputErrorCaption),
+            WriteFailedMessage(UserText::SavedInputsWriteFailedPrefix, savedInputs_.Path(), saveError.value()));
     DestroyWindow(window_);
 }
 
