@@ -30,8 +30,7 @@ double MillisecondsToFirstPaint(const wchar_t* program)
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
     QueryPerformanceCounter(&start);
-    if (!CreateProcessW(program, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process))
+    if (!CreateProcessW(program, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
         return -1;
     const DWORD waited = WaitForInputIdle(process.hProcess, 30000);
     QueryPerformanceCounter(&idle);

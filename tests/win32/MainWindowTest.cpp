@@ -341,6 +341,8 @@ TEST_F(WindowOnDefaults, TheRoomVolumeWindowComputesTheVolumeIntoItsField)
     EXPECT_EQ(test::TextOf(volume.Result()), "60");
     EXPECT_EQ(test::TextOf(Control(kSourceField + 3)), "60");
     EXPECT_TRUE(messages.shown.empty());
+    UpdateWindow(volume.Handle());
+    test::SaveScreenshot(volume.Handle(), "win32-room-volume-window");
 
     SetFocus(volume.Field(1));
     MSG escape{volume.Field(1), WM_KEYDOWN, VK_ESCAPE, 1, 0, {}};
