@@ -28,6 +28,7 @@
 #include "calc/widgets/RoomVolumeWindow.h"
 #include "calc/widgets/SourceDataPanel.h"
 #include "calc/widgets/UiText.h"
+#include "files/Utf8Path.h"
 #include "params/ParameterNames.h"
 #include "report/core/ReportDataItems.h"
 #include "report/qt/ReportRunner.h"

@@ -5,20 +5,19 @@
 
 #include "calc/core/UnreadableSavedInputsText.h"
 #include "files/FileBytes.h"
+#include "files/Utf8Path.h"
 #include "params/SavedInputsContent.h"
-#include "report/core/ReportFile.h"
 #include "report/core/WriteFailureReason.h"
 #include "texts/UserTexts.h"
 
 namespace zef {
 namespace {
 
-// Why the inputs could not be saved to `file`, composed as the report's own failure message.
+// The message box that the inputs could not be saved to `file`, as closing shows it.
 ShownMessage SaveFailed(const std::filesystem::path& file, std::error_code error)
 {
-    return {std::string(Text(UserText::InputErrorCaption)), std::string(Text(UserText::SavedInputsWriteFailedPrefix)) +
-                                                                PathText(file) + ":\n" +
-                                                                WriteFailureReason(error.value())};
+    return {std::string(Text(UserText::InputErrorCaption)),
+            WriteFailedMessage(UserText::SavedInputsWriteFailedPrefix, file, error.value())};
 }
 
 // Why a file could not be read, in the words of the write failures where those fit a read too.

@@ -55,6 +55,8 @@ void AppendInputsFileItems(HMENU bar)
 
 void KeepClientAreaUnderMenu(HWND window, int outerHeight)
 {
+    // The bar's rows as its items now measure.
+    DrawMenuBar(window);
     RECT frame{0, 0, 0, 0};
     AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), TRUE,
                        static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)));

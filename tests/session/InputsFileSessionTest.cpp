@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "encoding/Cp1251.h"
+#include "files/Utf8Path.h"
 #include "params/NamedValueStore.h"
 #include "params/ParameterNames.h"
-#include "report/core/ReportFile.h"
 #include "session/Calculator.h"
 #include "session/InputsFileSession.h"
 #include "tests/support/Recorders.h"

@@ -17,7 +17,6 @@
 #include "encoding/Cp1251.h"
 #include "files/Utf8Path.h"
 #include "params/NamedValueStore.h"
-#include "report/core/ReportFile.h"
 #include "tests/support/Recorders.h"
 #include "tests/support/TempFolder.h"
 #include "tests/win32/Screenshot.h"
