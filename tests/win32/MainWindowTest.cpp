@@ -141,8 +141,9 @@ TEST_P(WindowReportAgreement, ReportIsZefCalcsByteForByte)
     CalculateTheRoom();
     ASSERT_TRUE(IsWindowEnabled(Control(kReportButton)));
     test::Click(Control(kReportButton));
-    // The run steps on the window's timer; ten seconds is far more than it takes.
-    for (const ULONGLONG deadline = GetTickCount64() + 10000; window->ReportRunning() && GetTickCount64() < deadline;) {
+    // The run steps on the window's timer, beside the site button's slide; the deadline only
+    // catches a run that never ends (on a busy machine a run under Wine has taken over 10 s).
+    for (const ULONGLONG deadline = GetTickCount64() + 60000; window->ReportRunning() && GetTickCount64() < deadline;) {
         test::Pump();
         Sleep(1);
     }
@@ -501,16 +502,9 @@ TEST_F(WindowOnDefaults, TheMenuBarsItemsAreDrawnByTheWindow)
     HBITMAP bitmap = CreateCompatibleBitmap(screen, 120, 20);
     ReleaseDC(nullptr, screen);
     HGDIOBJ old = SelectObject(dc, bitmap);
+    const HWND bar = reinterpret_cast<HWND>(GetMenu(window->Handle()));
     const auto draw = [&](UINT state) {
-        DRAWITEMSTRUCT item{ODT_MENU,
-                            0,
-                            kAboutMenuItem,
-                            ODA_DRAWENTIRE,
-                            state,
-                            reinterpret_cast<HWND>(GetMenu(window->Handle())),
-                            dc,
-                            {0, 0, 120, 20},
-                            0};
+        DRAWITEMSTRUCT item{ODT_MENU, 0, kAboutMenuItem, ODA_DRAWENTIRE, state, bar, dc, {0, 0, 120, 20}, 0};
         EXPECT_TRUE(SendMessageW(window->Handle(), WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&item)));
     };
     const COLORREF lightBlue = RGB(166, 202, 240);
