@@ -440,9 +440,9 @@ function pageTests(target) {
   });
 
   // The calculator's frame has the window's proportions (351 x 550) and stands in the middle of
-  // a wide screen, as large as its height allows, with every tab's content inside it.
+  // a wide screen, as large as the screen allows, with every tab's content inside it.
   test('a wide screen shows the calculator centred at the window\'s proportions', async () => {
-    for (const [width, height] of [[1280, 800], [1920, 1080]]) {
+    for (const [width, height] of [[1280, 800], [1920, 1080], [600, 1000]]) {
       await withPage({ width, height }, async (page) => {
         for (const tab of ['#tab-0', '#tab-1', '#tab-2', '#tab-3']) {
           await page.click(tab);
@@ -453,7 +453,8 @@ function pageTests(target) {
           assert.ok(Math.abs(frame.width / frame.height - 351 / 550) < 0.01, `${where}: the window's proportions`);
           assert.ok(Math.abs(frame.left - (width - frame.right)) <= 1, `${where}: centred across`);
           assert.ok(Math.abs(frame.top - (height - frame.bottom)) <= 1, `${where}: centred down`);
-          assert.ok(frame.height >= 0.9 * height, `${where}: filling the screen's height`);
+          assert.ok(frame.left >= 0 && frame.right <= width, `${where}: inside the screen`);
+          assert.ok(frame.height >= 0.9 * height || frame.width >= 0.9 * width, `${where}: filling the screen`);
           assert.ok(frame.overflow <= 0, `${where}: its content inside it`);
         }
       });
