@@ -37,6 +37,12 @@ async function windowsHelpText(name) {
   return decodeCp1251(end < 0 ? bytes : bytes.subarray(0, end)).replaceAll('\r\n', '\n');
 }
 
+// A new size of the browser's window; the page's resize handlers have run by the next frame.
+async function resize(page, viewport) {
+  await page.setViewport(viewport);
+  await page.evaluate(() => new Promise((done) => { requestAnimationFrame(() => requestAnimationFrame(done)); }));
+}
+
 // The page's small windows, each with the control that opens it.
 const toolWindows = [['#room-volume-button', '#room-volume'], ['#menu-about', '#help-about'],
   ['#menu-licence', '#help-licence']];
@@ -420,30 +426,28 @@ function pageTests(target) {
       assert.ok(placed.left >= 0 && placed.right <= screen.width, `${where}: inside the screen's width`);
       assert.ok(placed.top >= 0 && placed.bottom <= screen.height, `${where}: inside the screen's height`);
     };
-    // The page's resize handlers run by the next frame.
-    const resize = async (page, viewport) => {
-      await page.setViewport(viewport);
-      await page.evaluate(() => new Promise((done) => { requestAnimationFrame(() => requestAnimationFrame(done)); }));
-    };
-    for (const [width, height, other] of [[360, 740, 1280], [1280, 800, 360]]) {
-      await withPage({ width, height }, async (page) => {
-        for (const [control, dialog] of toolWindows) {
+    const phone = { width: 360, height: 740 };
+    const desktop = { width: 1280, height: 800 };
+    await withPage(phone, async (page) => {
+      for (const [control, dialog] of toolWindows) {
+        for (const [opened, turned] of [[phone, desktop], [desktop, phone]]) {
+          await resize(page, opened);
           await page.click(control);
           await besideItsControl(page, control, dialog);
-          await resize(page, { width: other, height });
+          await resize(page, turned);
           await besideItsControl(page, control, dialog);
-          await resize(page, { width, height });
           await page.keyboard.press('Escape');
         }
-      });
-    }
+      }
+    });
   });
 
   // The calculator's frame has the window's proportions (351 x 550) and stands in the middle of
   // a wide screen, as large as the screen allows, with every tab's content inside it.
   test('a wide screen shows the calculator centred at the window\'s proportions', async () => {
-    for (const [width, height] of [[1280, 800], [1920, 1080], [600, 1000]]) {
-      await withPage({ width, height }, async (page) => {
+    await withPage({}, async (page) => {
+      for (const [width, height] of [[1280, 800], [1920, 1080], [600, 1000]]) {
+        await resize(page, { width, height });
         for (const tab of ['#tab-0', '#tab-1', '#tab-2', '#tab-3']) {
           await page.click(tab);
           const frame = await page.$eval('.window', (w) => ({
@@ -457,8 +461,8 @@ function pageTests(target) {
           assert.ok(frame.height >= 0.9 * height || frame.width >= 0.9 * width, `${where}: filling the screen`);
           assert.ok(frame.overflow <= 0, `${where}: its content inside it`);
         }
-      });
-    }
+      }
+    });
   });
 
   chromiumTest('on a phone\'s width nothing sticks out sideways', async () => {
