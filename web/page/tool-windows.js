@@ -8,18 +8,19 @@ let frontLayer = 1;
 
 // Places `dialog` (shown, positioned absolutely in the document) under `anchor`, its left edge
 // at the anchor's, moved left as far as needed to stay on the screen; above the anchor where the
-// screen has no room for it below but has above.
+// screen has no room for it below but has above; where it has room on neither side, as low as the
+// screen shows it whole.
 function placeBeside(dialog, anchor) {
   const around = anchor.getBoundingClientRect();
   const size = dialog.getBoundingClientRect();
   const screenWidth = document.documentElement.clientWidth;
   const screenHeight = document.documentElement.clientHeight;
   const left = Math.max(windowGap, Math.min(around.left, screenWidth - size.width - windowGap));
-  const roomBelow = screenHeight - around.bottom - windowGap;
-  const roomAbove = around.top - windowGap;
-  const top = size.height + windowGap > roomBelow && size.height + windowGap <= roomAbove
-    ? around.top - windowGap - size.height
-    : around.bottom + windowGap;
+  const below = around.bottom + windowGap;
+  const above = around.top - windowGap - size.height;
+  const lowest = screenHeight - windowGap - size.height;
+  let top = below;
+  if (below > lowest) top = above >= windowGap ? above : Math.max(windowGap, lowest);
   dialog.style.left = `${left + window.scrollX}px`;
   dialog.style.top = `${top + window.scrollY}px`;
 }
@@ -43,7 +44,11 @@ function makeToolWindow(dialog, anchor, focusTarget = () => dialog) {
   return () => {
     if (!dialog.open) {
       opener = document.activeElement;
+      // Showing focuses the window where it stands before it is placed, which would scroll the
+      // page there: the page stays where the user had it.
+      const [x, y] = [window.scrollX, window.scrollY];
       dialog.show();
+      window.scrollTo(x, y);
       placeBeside(dialog, anchor);
       window.addEventListener('resize', follow);
     }

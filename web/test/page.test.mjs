@@ -409,9 +409,10 @@ function pageTests(target) {
     });
   });
 
-  // Each window stands under its control (or above it, where the screen has no room below),
-  // overlapping it sideways and wholly on the screen; an open window follows its control when the
-  // screen's width changes.
+  // Each window stands under its control, or above it where the screen has no room below, or, on
+  // a screen too low for either, as low as it is seen whole; overlapping its control sideways,
+  // wholly on the screen, the page not scrolled by opening it. An open window follows its control
+  // when the screen's size changes.
   test('the small windows open beside their controls at a phone\'s and a desktop\'s width', async () => {
     const besideItsControl = async (page, control, dialog) => {
       const [around, placed, screen] = await page.evaluate((c, d) => [
@@ -419,22 +420,27 @@ function pageTests(target) {
         document.querySelector(d).getBoundingClientRect().toJSON(),
         { width: document.documentElement.clientWidth, height: document.documentElement.clientHeight },
       ], control, dialog);
-      const where = `${dialog} at ${JSON.stringify(placed)}, ${control} at ${JSON.stringify(around)}, ${screen.width} px`;
+      const where = `${dialog} at ${JSON.stringify(placed)}, ${control} at ${JSON.stringify(around)}, `
+        + `${screen.width}x${screen.height}`;
       const gap = Math.min(Math.abs(placed.top - around.bottom), Math.abs(around.top - placed.bottom));
-      assert.ok(gap <= 4, `${where}: right under or over its control`);
+      const roomBeside = around.bottom + placed.height + 4 <= screen.height || around.top - placed.height - 4 >= 0;
+      if (roomBeside) assert.ok(gap <= 4, `${where}: right under or over its control`);
       assert.ok(placed.left < around.right && placed.right > around.left, `${where}: overlapping it sideways`);
       assert.ok(placed.left >= 0 && placed.right <= screen.width, `${where}: inside the screen's width`);
       assert.ok(placed.top >= 0 && placed.bottom <= screen.height, `${where}: inside the screen's height`);
     };
     const phone = { width: 360, height: 740 };
     const desktop = { width: 1280, height: 800 };
+    const phoneTurned = { width: 740, height: 360 };
+    const scrolled = (page) => page.evaluate(() => window.scrollY);
     await withPage(phone, async (page) => {
       for (const [control, dialog] of toolWindows) {
-        for (const [opened, turned] of [[phone, desktop], [desktop, phone]]) {
-          await resize(page, opened);
+        for (const [before, after] of [[phoneTurned, phone], [phone, desktop], [desktop, phone]]) {
+          await resize(page, before);
           await page.click(control);
+          assert.equal(await scrolled(page), 0, `${dialog}: the page stays where it was`);
           await besideItsControl(page, control, dialog);
-          await resize(page, turned);
+          await resize(page, after);
           await besideItsControl(page, control, dialog);
           await page.keyboard.press('Escape');
         }
