@@ -83,6 +83,10 @@ for (const target of targets) {
 function pageTests(target) {
   // A test that needs Chromium's downloads or printing.
   const chromiumTest = target.someTests ? () => {} : test;
+  // The page's layout and print style are the same on the site and in zef.html: tried once in
+  // each browser, on the site in Chromium.
+  const layoutTest = target.key === 'file' ? () => {} : test;
+  const printStyleTest = target.key === 'site' ? test : () => {};
 
   const withPage = async (options, body) => withOpenedPage(await target.browser(), target.url(), options, body);
 
@@ -413,7 +417,7 @@ function pageTests(target) {
   // a screen too low for either, as low as it is seen whole; overlapping its control sideways,
   // wholly on the screen, the page not scrolled by opening it. An open window follows its control
   // when the screen's size changes.
-  test('the small windows open beside their controls at a phone\'s and a desktop\'s width', async () => {
+  layoutTest('the small windows open beside their controls at a phone\'s and a desktop\'s width', async () => {
     const besideItsControl = async (page, control, dialog) => {
       const [around, placed, screen] = await page.evaluate((c, d) => [
         document.querySelector(c).getBoundingClientRect().toJSON(),
@@ -450,7 +454,7 @@ function pageTests(target) {
 
   // The calculator's frame has the window's proportions (351 x 550) and stands in the middle of
   // a wide screen, as large as the screen allows, with every tab's content inside it.
-  test('a wide screen shows the calculator centred at the window\'s proportions', async () => {
+  layoutTest('a wide screen shows the calculator centred at the window\'s proportions', async () => {
     await withPage({}, async (page) => {
       for (const [width, height] of [[1280, 800], [1920, 1080], [600, 1000]]) {
         await resize(page, { width, height });
@@ -509,7 +513,7 @@ function pageTests(target) {
 
   // Ctrl+P prints the page with its print style: the note alone, as the print button prints it,
   // or, with no report of these inputs, the notice that says so; never the calculator.
-  chromiumTest('printing the page prints the note of the last calculation, or the notice without one', async () => {
+  printStyleTest('printing the page prints the note of the last calculation, or the notice without one', async () => {
     const room = rooms.find((r) => r.report);
     const notice = 'Отчет печатается по последнему расчету, а расчета по этим исходным данным нет: '
       + 'нажмите «Расчитать» и напечатайте страницу снова.';
