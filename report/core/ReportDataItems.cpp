@@ -1,6 +1,6 @@
 #include "report/core/ReportDataItems.h"
 
-#include "formula/DataValue.h"
+#include "numbers/DataValue.h"
 #include "params/ParameterNames.h"
 
 namespace zef {
