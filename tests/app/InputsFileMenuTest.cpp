@@ -23,7 +23,7 @@
 #include "app/MainWindow.h"
 #include "calc/widgets/NumberField.h"
 #include "encoding/Cp1251.h"
-#include "formula/NumberText.h"
+#include "numbers/NumberText.h"
 #include "params/ParameterNames.h"
 #include "tests/app/ProgramRig.h"
 #include "tests/support/ChildProcess.h"
