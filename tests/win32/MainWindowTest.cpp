@@ -193,14 +193,21 @@ protected:
     }
 
     // Runs the window's messages until the site button's slide has ended; false after 10 seconds.
-    bool WaitForTheSlide()
+    // Pumps the window's messages until `done` holds, for at most 30 s: the slide's ticks come
+    // only while messages are pumped, and a busy machine under Wine delays them.
+    template <typename Condition>
+    static bool PumpUntil(Condition done)
     {
-        for (const ULONGLONG deadline = GetTickCount64() + 10000; GetTickCount64() < deadline; Sleep(5)) {
+        for (const ULONGLONG deadline = GetTickCount64() + 30000; GetTickCount64() < deadline; Sleep(5)) {
             test::Pump();
-            if (!window->SiteButtonSliding())
+            if (done())
                 return true;
         }
         return false;
+    }
+    bool WaitForTheSlide()
+    {
+        return PumpUntil([this] { return !window->SiteButtonSliding(); });
     }
 
     test::TempFolder folder;
@@ -456,9 +463,10 @@ TEST_F(WindowOnDefaults, TheSiteButtonSlidesInAfterEachCalculationAndRestsBeside
     EXPECT_EQ(GetWindow(Control(kReportButton), GW_HWNDNEXT), site);
 
     // Another calculation starts the slide again from the left edge.
+    // The button goes back at the slide's first tick, 10 ms later.
     test::Click(Control(kCalculateButton));
     EXPECT_TRUE(window->SiteButtonSliding());
-    EXPECT_LT(PlaceOf(site).x, 0);
+    EXPECT_TRUE(PumpUntil([&] { return PlaceOf(site).x < 0; })) << "the site button did not go back to the left edge";
     ASSERT_TRUE(WaitForTheSlide());
     EXPECT_EQ(PlaceOf(site).x, 111);
 }
