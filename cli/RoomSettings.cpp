@@ -33,6 +33,7 @@ std::optional<SourceField> SourceFieldOf(RoomSetting setting)
     case RoomSetting::Chamber:
     case RoomSetting::Grilles:
     case RoomSetting::Deflectors:
+    case RoomSetting::Count:
         break;
     }
     return std::nullopt;
@@ -72,10 +73,7 @@ std::optional<RoomSetting> FindRoomSetting(std::string_view name)
     return std::nullopt;
 }
 
-std::string OptionName(RoomSetting setting)
-{
-    return "--" + std::string(kRoomSettings[static_cast<std::size_t>(setting)].name);
-}
+std::string OptionName(RoomSetting setting) { return "--" + std::string(kRoomSettings[setting].name); }
 
 std::optional<std::string> ApplyRoomSetting(BoilerRoomCalculation& room, RoomSetting setting, std::string_view text)
 {

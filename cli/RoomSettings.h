@@ -1,11 +1,11 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "calc/core/BoilerRoomCalculation.h"
+#include "texts/EnumTable.h"
 
 namespace zef::cli {
 
@@ -23,6 +23,7 @@ enum class RoomSetting {
     Chamber,
     Grilles,
     Deflectors,
+    Count,
 };
 
 struct RoomSettingName {
@@ -31,7 +32,7 @@ struct RoomSettingName {
 };
 
 // In the order in which they are applied to a room, and listed in a CSV row.
-inline constexpr std::array<RoomSettingName, 11> kRoomSettings = {{
+inline constexpr EnumTable<&RoomSettingName::setting> kRoomSettings{{
     {"power", RoomSetting::Power},
     {"unit", RoomSetting::Unit},
     {"efficiency", RoomSetting::Efficiency},

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "texts/EnumTable.h"
+
 namespace zef {
 
 // One text of a table keyed by an enum whose last member is Count.
@@ -13,21 +15,16 @@ struct KeyedText {
     std::string_view text;
 };
 
-template <typename Key>
-constexpr std::size_t KeyIndex(Key key)
-{
-    return static_cast<std::size_t>(key);
-}
-
-// Whether the table holds one text for every key, each at its key's place and none empty: checked
-// once at compile time, so that a lookup needs no search and never returns an empty text.
+// Whether the table holds one text for every key, each at its key's place (the check of every
+// enum table, texts/EnumTable.h) and none empty: checked once at compile time, so that a lookup
+// needs no search and never returns an empty text.
 template <typename Key, std::size_t N>
 constexpr bool EveryKeyInPlaceWithAText(const std::array<KeyedText<Key>, N>& texts)
 {
-    if (N != KeyIndex(Key::Count))
+    if (!EveryEnumeratorInPlace(texts, &KeyedText<Key>::key))
         return false;
-    for (std::size_t i = 0; i < N; ++i) {
-        if (KeyIndex(texts[i].key) != i || texts[i].text.empty())
+    for (const KeyedText<Key>& text : texts) {
+        if (text.text.empty())
             return false;
     }
     return true;
@@ -37,7 +34,7 @@ constexpr bool EveryKeyInPlaceWithAText(const std::array<KeyedText<Key>, N>& tex
 template <typename Key, std::size_t N>
 constexpr std::string_view TextOf(const std::array<KeyedText<Key>, N>& texts, Key key)
 {
-    return texts.at(KeyIndex(key)).text;
+    return texts.at(EnumeratorIndex(key)).text;
 }
 
 }  // namespace zef

@@ -33,16 +33,16 @@ constexpr ResultRow kGlazingRows[] = {
     {UserText::BuiltInRoomsGlazingCaption, RowContent::NamedValue, names::kGlazingBuiltIn},
 };
 
-constexpr std::array<ResultTabText, 4> kTabTexts{{
-    {UserText::GeneralTab, kGeneralRows},
-    {UserText::GrilleTab, kGrilleRows},
-    {UserText::DeflectorTab, kDeflectorRows},
-    {UserText::GlazingTab, kGlazingRows},
+constexpr EnumTable<&ResultTabText::page> kTabTexts{{
+    {ResultTab::General, UserText::GeneralTab, kGeneralRows},
+    {ResultTab::Grille, UserText::GrilleTab, kGrilleRows},
+    {ResultTab::Deflector, UserText::DeflectorTab, kDeflectorRows},
+    {ResultTab::Glazing, UserText::GlazingTab, kGlazingRows},
 }};
 
 }  // namespace
 
-const ResultTabText& ResultTabTexts(ResultTab tab) { return kTabTexts[static_cast<std::size_t>(tab)]; }
+const ResultTabText& ResultTabTexts(ResultTab tab) { return kTabTexts[tab]; }
 
 std::string ResultRowText(const BoilerRoomCalculation& calculation, const ResultRow& row)
 {

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "texts/EnumTable.h"
 #include "texts/UserTexts.h"
 
 namespace zef {
@@ -12,10 +13,9 @@ namespace zef {
 class BoilerRoomCalculation;
 
 // The four result pages under the main window's tab strip, in tab order.
-enum class ResultTab { General, Grille, Deflector, Glazing };
+enum class ResultTab { General, Grille, Deflector, Glazing, Count };
 
-inline constexpr std::array<ResultTab, 4> kResultTabs = {ResultTab::General, ResultTab::Grille, ResultTab::Deflector,
-                                                         ResultTab::Glazing};
+inline constexpr std::array<ResultTab, kEnumeratorCount<ResultTab>> kResultTabs = Enumerators<ResultTab>();
 
 // What a row of a result page shows: the text of a named value, or a count or proposal of the
 // grille or deflector choice.
@@ -28,6 +28,7 @@ struct ResultRow {
 };
 
 struct ResultTabText {
+    ResultTab page;
     UserText tab;                     // the tab's caption, with its blanks
     std::span<const ResultRow> rows;  // top to bottom
 };

@@ -4,19 +4,20 @@
 
 namespace zef {
 
-const SourceFieldText& SourceFieldTexts(SourceField field)
-{
-    // In the order of SourceField.
-    static const std::array<SourceFieldText, kSourceFieldCount> texts{{
-        {names::kPower, UserText::PowerCaption},
-        {names::kEfficiency, UserText::EfficiencyCaption},
-        {names::kHeatingValue, UserText::HeatingValueCaption},
-        {names::kRoomVolume, UserText::RoomVolumeCaption},
-        {names::kAirExchange, UserText::AirExchangeCaption},
-        {names::kAirVelocity, UserText::AirVelocityCaption},
-        {names::kExcessAir, UserText::ExcessAirCaption},
-    }};
-    return texts[Index(field)];
-}
+namespace {
+
+constexpr EnumTable<&SourceFieldText::field> kTexts{{
+    {SourceField::Power, names::kPower, UserText::PowerCaption},
+    {SourceField::Efficiency, names::kEfficiency, UserText::EfficiencyCaption},
+    {SourceField::HeatingValue, names::kHeatingValue, UserText::HeatingValueCaption},
+    {SourceField::RoomVolume, names::kRoomVolume, UserText::RoomVolumeCaption},
+    {SourceField::AirExchange, names::kAirExchange, UserText::AirExchangeCaption},
+    {SourceField::AirVelocity, names::kAirVelocity, UserText::AirVelocityCaption},
+    {SourceField::ExcessAir, names::kExcessAir, UserText::ExcessAirCaption},
+}};
+
+}  // namespace
+
+const SourceFieldText& SourceFieldTexts(SourceField field) { return kTexts[field]; }
 
 }  // namespace zef

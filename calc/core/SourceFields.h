@@ -3,19 +3,17 @@
 #include <array>
 #include <cstddef>
 
+#include "texts/EnumTable.h"
 #include "texts/UserTexts.h"
 
 namespace zef {
 
 // The seven number fields of the source data, in the order of the panel from top to bottom.
-enum class SourceField { Power, Efficiency, HeatingValue, RoomVolume, AirExchange, AirVelocity, ExcessAir };
+enum class SourceField { Power, Efficiency, HeatingValue, RoomVolume, AirExchange, AirVelocity, ExcessAir, Count };
 
-inline constexpr std::size_t kSourceFieldCount = 7;
+inline constexpr std::size_t kSourceFieldCount = kEnumeratorCount<SourceField>;
 
-inline constexpr std::array<SourceField, kSourceFieldCount> kSourceFields = {
-    SourceField::Power,       SourceField::Efficiency,  SourceField::HeatingValue, SourceField::RoomVolume,
-    SourceField::AirExchange, SourceField::AirVelocity, SourceField::ExcessAir,
-};
+inline constexpr std::array<SourceField, kSourceFieldCount> kSourceFields = Enumerators<SourceField>();
 
 // The order in which the fields are filled from their named values after the saved inputs have
 // been loaded.
@@ -26,6 +24,7 @@ inline constexpr std::array<SourceField, kSourceFieldCount> kSourceFillOrder = {
 
 // A field's named value, which it publishes and is filled from, and the caption of its label.
 struct SourceFieldText {
+    SourceField field;
     const char* namedValue;
     UserText caption;
 };

@@ -10,10 +10,10 @@ constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 
 }  // namespace
 
-const std::array<SourceRange, kSourceFieldCount>& SourceRanges()
+const EnumTable<&SourceRange::field>& SourceRanges()
 {
     // In the order of SourceField, so that the first refusal is the topmost field's.
-    static const std::array<SourceRange, kSourceFieldCount> ranges{{
+    static constexpr EnumTable<&SourceRange::field> ranges{{
         {SourceField::Power, 0.0, false, kNoLimit, UserText::PowerNotPositive},
         {SourceField::Efficiency, 0.0, false, 100.0, UserText::EfficiencyOutOfRange},
         {SourceField::HeatingValue, 0.0, false, kNoLimit, UserText::HeatingValueNotPositive},

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "calc/core/SourceFields.h"
+#include "texts/EnumTable.h"
 #include "texts/UserTexts.h"
 
 namespace zef {
@@ -21,8 +21,8 @@ struct SourceRange {
 };
 
 // In the order of SourceField.
-const std::array<SourceRange, kSourceFieldCount>& SourceRanges();
-inline const SourceRange& RangeOf(SourceField field) { return SourceRanges()[Index(field)]; }
+const EnumTable<&SourceRange::field>& SourceRanges();
+inline const SourceRange& RangeOf(SourceField field) { return SourceRanges()[field]; }
 
 // Whether `value` lies within `range`; a value that is not a number never does.
 bool InRange(const SourceRange& range, double value);

@@ -12,21 +12,26 @@
 #include "calc/widgets/Palette.h"
 #include "calc/widgets/UiText.h"
 #include "params/ParameterNames.h"
+#include "texts/EnumTable.h"
 
 namespace zef {
 
 namespace {
 
-// In the order of SourceField.
-const FieldRow kFieldRows[] = {
-    {{8, 47, 127, 17}, {250, 43, 50, 20}, UserText::PowerHint, "power"},
-    {{8, 74, 140, 17}, {250, 69, 50, 20}, UserText::EfficiencyHint, "efficiency"},
-    {{8, 102, 244, 17}, {250, 99, 50, 20}, UserText::HeatingValueHint, "heatingValue"},
-    {{8, 131, 134, 17}, {250, 126, 50, 20}, UserText::RoomVolumeHint, "roomVolume"},
-    {{8, 158, 242, 17}, {250, 156, 50, 20}, UserText::AirExchangeHint, "airExchange"},
-    {{8, 188, 235, 17}, {250, 186, 50, 20}, UserText::AirVelocityHint, "airVelocity"},
-    {{8, 218, 224, 17}, {250, 216, 50, 20}, UserText::ExcessAirHint, "excessAir"},
+// Where each source field's row stands.
+struct SourceFieldRow {
+    SourceField field;
+    FieldRow place;
 };
+constexpr EnumTable<&SourceFieldRow::field> kFieldRows{{
+    {SourceField::Power, {{8, 47, 127, 17}, {250, 43, 50, 20}, UserText::PowerHint, "power"}},
+    {SourceField::Efficiency, {{8, 74, 140, 17}, {250, 69, 50, 20}, UserText::EfficiencyHint, "efficiency"}},
+    {SourceField::HeatingValue, {{8, 102, 244, 17}, {250, 99, 50, 20}, UserText::HeatingValueHint, "heatingValue"}},
+    {SourceField::RoomVolume, {{8, 131, 134, 17}, {250, 126, 50, 20}, UserText::RoomVolumeHint, "roomVolume"}},
+    {SourceField::AirExchange, {{8, 158, 242, 17}, {250, 156, 50, 20}, UserText::AirExchangeHint, "airExchange"}},
+    {SourceField::AirVelocity, {{8, 188, 235, 17}, {250, 186, 50, 20}, UserText::AirVelocityHint, "airVelocity"}},
+    {SourceField::ExcessAir, {{8, 218, 224, 17}, {250, 216, 50, 20}, UserText::ExcessAirHint, "excessAir"}},
+}};
 
 void Paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 {
@@ -77,7 +82,7 @@ void SourceDataPanel::BuildControls()
     for (SourceField field : kSourceFields) {
         auto* label = new QLabel(UiText(SourceFieldTexts(field).caption), this);
         labels[Index(field)] = label;
-        label->setGeometry(kFieldRows[Index(field)].labelRect);
+        label->setGeometry(kFieldRows[field].place.labelRect);
         label->setAutoFillBackground(true);
         Paint(label, QPalette::Window, palette::kWhite);
     }
@@ -99,7 +104,7 @@ void SourceDataPanel::BuildControls()
     connect(volumeButton_, &QPushButton::clicked, this, &SourceDataPanel::RoomVolumeRequested);
 
     for (SourceField field : kSourceFields) {
-        const FieldRow& row = kFieldRows[Index(field)];
+        const FieldRow& row = kFieldRows[field].place;
         // Every text the field takes, typed or shown, goes to the calculation, which judges and
         // keeps it; after a refusal the field shows the text the calculation holds again.
         auto* numberField = new NumberField(

@@ -13,7 +13,7 @@ std::string PlaceholderText(int index) { return "[" + std::to_string(index + 1) 
 
 std::string RenderReport(const ReportTemplates& templates, const ReportData& data)
 {
-    DocumentLines document = templates.ForChamberType(data.chamberType);
+    DocumentLines document = templates.ForChamber(data.chamber);
     for (int i = 0; i < kPlaceholderCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
         const std::string value = at < data.valueTexts.size() ? EscapeHtml(data.valueTexts[at]) : std::string();

@@ -37,7 +37,7 @@ ReportData TakeReportData(const std::vector<NamedValueStore::Binding>& dataItems
 {
     ReportData data;
     // A binding that is not bound reads as the empty value.
-    data.chamberType = AsInteger(chamberType.Read());
+    data.chamber = ChamberOfValue(AsInteger(chamberType.Read()));
     for (const NamedValueStore::Binding& item : dataItems)
         data.valueTexts.push_back(AsText(item.Read()));
     return data;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "params/ChamberType.h"
 #include "params/NamedValueStore.h"
 
 namespace zef {
@@ -16,11 +16,11 @@ const std::array<const char*, kReportDataItemCount>& ReportDataItems();
 // The report's data items bound in `store`, in placeholder order.
 std::vector<NamedValueStore::Binding> BindReportDataItems(NamedValueStore& store);
 
-// What one report prints, taken from the named values in one piece: "камеры сгорания" as an
-// integer (an empty value as 0), which chooses the template, and the text of each data item in
-// placeholder order, as the store holds it (an item that is not bound gives the empty text).
+// What one report prints, taken from the named values in one piece: the chamber that
+// "камеры сгорания" names (ChamberOfValue), which chooses the template, and the text of each data
+// item in placeholder order, as the store holds it (an item that is not bound gives the empty text).
 struct ReportData {
-    std::int32_t chamberType = 0;
+    Chamber chamber = Chamber::Open;
     std::vector<std::string> valueTexts;
 };
 

@@ -21,9 +21,9 @@ DocumentLines LoadTemplate(std::string_view name)
 
 ReportTemplates::ReportTemplates() : openChamber_(LoadTemplate("STR3")), closedChamber_(LoadTemplate("STR4")) {}
 
-const DocumentLines& ReportTemplates::ForChamberType(std::int32_t chamberType) const
+const DocumentLines& ReportTemplates::ForChamber(Chamber chamber) const
 {
-    return chamberType == 1 ? closedChamber_ : openChamber_;
+    return chamber == Chamber::Closed ? closedChamber_ : openChamber_;
 }
 
 }  // namespace zef

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <cstdint>
-
+#include "params/ChamberType.h"
 #include "report/core/ReportText.h"
 
 namespace zef {
@@ -13,9 +12,7 @@ class ReportTemplates {
 public:
     ReportTemplates();
 
-    // The template for the value of "камеры сгорания": 1 is the closed chamber; 0, an empty
-    // value and any other number choose the open chamber, the boiler type the program starts with.
-    const DocumentLines& ForChamberType(std::int32_t chamberType) const;
+    const DocumentLines& ForChamber(Chamber chamber) const;
 
 private:
     DocumentLines openChamber_;

@@ -183,7 +183,7 @@ TEST_F(CalculationGuardsTest, ReportEquationsHoldForEveryUnitAndChamber)
 
     for (int chamber : {0, 1}) {
         for (int unit = 0; unit < static_cast<int>(kPowerUnits.size()); ++unit) {
-            SCOPED_TRACE(std::string(kPowerUnits[static_cast<std::size_t>(unit)].name) +
+            SCOPED_TRACE(std::string(kPowerUnits.at(static_cast<std::size_t>(unit)).name) +
                          (chamber == 0 ? ", open chamber" : ", closed chamber"));
             Choose(*window, "boilerType", chamber);
             Choose(*window, "powerUnit", unit);
@@ -203,7 +203,7 @@ TEST_F(CalculationGuardsTest, ReportEquationsHoldForEveryUnitAndChamber)
 
             const std::vector<std::string> paragraphs = ReportParagraphs(reportFile);
             const std::string kilowatts =
-                RealToText(102 * kPowerUnits[static_cast<std::size_t>(unit)].factorToKilowatts);
+                RealToText(102 * kPowerUnits.at(static_cast<std::size_t>(unit)).factorToKilowatts);
             int powerLines = 0;
             int equations = 0;
             for (const std::string& paragraph : paragraphs) {
