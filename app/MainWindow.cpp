@@ -29,7 +29,7 @@
 #include "calc/widgets/RoomVolumeWindow.h"
 #include "calc/widgets/SourceDataPanel.h"
 #include "calc/widgets/UiText.h"
-#include "report/core/ReportFile.h"
+#include "files/Utf8Path.h"
 #include "report/core/WriteFailureReason.h"
 #include "report/qt/ReportRunner.h"
 #include "texts/UserTexts.h"
@@ -39,13 +39,6 @@ namespace zef {
 namespace {
 
 enum Tab { GeneralTab, GrilleTab, DeflectorTab, GlazingTab };
-
-// Why the saved inputs could not be saved to `file`, composed as the report's own failure message.
-std::string SaveFailedText(const std::filesystem::path& file, std::error_code error)
-{
-    return std::string(Text(UserText::SavedInputsWriteFailedPrefix)) + PathText(file) + ":\n" +
-           WriteFailureReason(error.value());
-}
 
 // Alt and an item's first letter press the menu item, as an underlined letter does in other
 // programs' menus; the menu's texts stay as they are.
@@ -261,7 +254,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
         const bool toldAtStart =
             saveError == std::errc::illegal_byte_sequence && savedInputs_.LoadedUnreadable().has_value();
         if (!saved && !toldAtStart)
-            messages_.ShowMessage(Text(UserText::InputErrorCaption), SaveFailedText(savedInputs_.Path(), saveError));
+            messages_.ShowMessage(
+                Text(UserText::InputErrorCaption),
+                WriteFailedMessage(UserText::SavedInputsWriteFailedPrefix, savedInputs_.Path(), saveError.value()));
     }
     QMainWindow::closeEvent(event);
 }

@@ -159,10 +159,7 @@ private:
 
 }  // namespace
 
-std::filesystem::path DefaultReportFile()
-{
-    return std::filesystem::path(std::u8string(kReportFileName.begin(), kReportFileName.end()));
-}
+std::filesystem::path DefaultReportFile() { return PathFromUtf8(kReportFileName); }
 
 std::optional<Request> ParseCommandLine(const std::vector<std::string>& arguments, std::string& error)
 {

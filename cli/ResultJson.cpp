@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "calc/core/ResultTabs.h"
-#include "formula/NumberText.h"
+#include "numbers/NumberText.h"
 #include "texts/Trimmed.h"
 #include "texts/UserTexts.h"
 

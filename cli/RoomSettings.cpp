@@ -6,7 +6,7 @@
 #include "calc/core/CountRange.h"
 #include "calc/core/PowerUnits.h"
 #include "cli/CliTexts.h"
-#include "formula/NumberText.h"
+#include "numbers/NumberText.h"
 
 namespace zef::cli {
 

@@ -8,8 +8,8 @@
 #include "cli/CliTexts.h"
 #include "cli/ErrorLine.h"
 #include "files/FileBytes.h"
+#include "files/Utf8Path.h"
 #include "params/UnreadableEncoding.h"
-#include "report/core/ReportFile.h"
 
 namespace zef::cli {
 namespace {

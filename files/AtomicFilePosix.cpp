@@ -10,6 +10,8 @@
 #include <system_error>
 #include <vector>
 
+#include "files/OwnedFile.h"
+#include "files/SystemCalls.h"
 #include "files/TemporaryFilePosix.h"
 
 namespace zef {
@@ -35,7 +37,7 @@ std::filesystem::path FolderOf(const std::filesystem::path& target)
 int MayFollow(const std::filesystem::path& link, const struct stat& linkStatus)
 {
     struct stat folder {};
-    if (::stat(FolderOf(link).c_str(), &folder) != 0)
+    if (Calls().Stat(FolderOf(link).c_str(), &folder) != 0)
         return errno;
     const bool shared = (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
     if (shared && linkStatus.st_uid != ::geteuid() && linkStatus.st_uid != folder.st_uid)
@@ -66,8 +68,17 @@ int FollowLinks(const std::filesystem::path& target, std::filesystem::path& file
         const std::filesystem::path next = walked.empty() ? rest.back() : walked / rest.back();
         const std::filesystem::path part = rest.back();
         rest.pop_back();
+        if (part == "." || part == "..") {
+            walked = next;
+            continue;
+        }
+        // A part that is not there yet (the file to be created) is no link; one that cannot be
+        // looked at might be one, and must not be replaced by the new file.
         struct stat status {};
-        if (part == "." || part == ".." || ::lstat(next.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+        const bool there = Calls().Lstat(next.c_str(), &status) == 0;
+        if (!there && errno != ENOENT)
+            return errno;
+        if (!there || !S_ISLNK(status.st_mode)) {
             walked = next;
             continue;
         }
@@ -90,7 +101,7 @@ int FollowLinks(const std::filesystem::path& target, std::filesystem::path& file
 bool WriteAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        const ssize_t written = Calls().Write(fd, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR)
                 continue;
@@ -105,22 +116,20 @@ bool WriteAll(int fd, std::string_view bytes)
 int TakeOverAttributes(int fd, const struct stat& old)
 {
     struct stat now {};
-    if (::fstat(fd, &now) != 0)
+    if (Calls().Fstat(fd, &now) != 0)
         return errno;
-    if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0)
+    if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && Calls().Fchown(fd, old.st_uid, old.st_gid) != 0)
         return kCannotReplace;
-    return ::fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
+    return Calls().Fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
 }
 
 // Makes the rename itself survive a power loss; a folder that cannot be synced is no failure of
 // the write, which has already happened.
 void SyncFolderOf(const std::filesystem::path& file)
 {
-    const int fd = ::open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
+    const OwnedFile folder(Calls().Open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.IsOpen())
+        Calls().Fsync(folder.Get());
 }
 
 // Writes a new file beside `file` and renames it over `file`; `old` is the file there now, if
@@ -140,7 +149,7 @@ int ReplaceWithNewFile(const std::filesystem::path& file, std::string_view bytes
         if (const int error = TakeOverAttributes(fd, *old))
             return error;
     }
-    if (::fsync(fd) != 0)
+    if (Calls().Fsync(fd) != 0)
         return errno;
     if (const int error = temporary.ReplaceTarget())
         return error;
@@ -153,12 +162,12 @@ int ReplaceWithNewFile(const std::filesystem::path& file, std::string_view bytes
 int WriteOverOpenFile(int fd, std::string_view bytes)
 {
     struct stat status {};
-    if (::fstat(fd, &status) != 0)
+    if (Calls().Fstat(fd, &status) != 0)
         return errno;
     if (!S_ISREG(status.st_mode))
         return ENXIO;
-    if (::flock(fd, LOCK_EX) != 0 || !WriteAll(fd, bytes) || ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 ||
-        ::fsync(fd) != 0)
+    if (Calls().Flock(fd, LOCK_EX) != 0 || !WriteAll(fd, bytes) ||
+        Calls().Ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || Calls().Fsync(fd) != 0)
         return errno;
     return 0;
 }
@@ -167,14 +176,12 @@ int WriteOverOpenFile(int fd, std::string_view bytes)
 // file this user may write but not replace. The lock keeps two such writers from mixing.
 int WriteInPlace(const std::filesystem::path& file, std::string_view bytes)
 {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
+    OwnedFile opened(Calls().Open(file.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+    if (!opened.IsOpen())
         return errno;
-    int error = WriteOverOpenFile(fd, bytes);
-    // Some file systems (network drives, quotas) report a failed write only here.
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
-    return error;
+    const int error = WriteOverOpenFile(opened.Get(), bytes);
+    const int closed = opened.Close();
+    return error != 0 ? error : closed;
 }
 
 // Where a write of `target` goes once its links are followed, and what is there now.
@@ -190,7 +197,7 @@ int FindWritePlace(const std::filesystem::path& target, WritePlace& place)
 {
     if (const int code = FollowLinks(target, place.file))
         return code;
-    place.exists = ::stat(place.file.c_str(), &place.old) == 0;
+    place.exists = Calls().Stat(place.file.c_str(), &place.old) == 0;
     if (!place.exists)
         return errno == ENOENT ? 0 : errno;
     if (S_ISDIR(place.old.st_mode))
@@ -199,7 +206,7 @@ int FindWritePlace(const std::filesystem::path& target, WritePlace& place)
         return ENXIO;
     // Replacing needs only the right to write the folder; a file this user could not write in
     // place (read-only) must not be replaced either.
-    if (::faccessat(AT_FDCWD, place.file.c_str(), W_OK, AT_EACCESS) != 0)
+    if (Calls().FaccessAt(AT_FDCWD, place.file.c_str(), W_OK, AT_EACCESS) != 0)
         return errno;
     return 0;
 }

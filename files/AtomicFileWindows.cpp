@@ -5,6 +5,8 @@
 #include <system_error>
 
 #include "files/AtomicFile.h"
+#include "files/OwnedFile.h"
+#include "files/SystemCalls.h"
 #include "files/WindowsErrors.h"
 
 namespace zef {
@@ -25,34 +27,34 @@ std::filesystem::path NextTemporaryName(const std::filesystem::path& target)
     return FolderOf(target) / name;
 }
 
-// A new file beside `target`, open for writing, whose name is put in `name`; its handle, or
-// INVALID_HANDLE_VALUE with the error number in `failure`.
-HANDLE CreateTemporaryFile(const std::filesystem::path& target, std::filesystem::path& name, int& failure)
+// A new file beside `target`, open for writing, whose name is put in `name`; not open when it
+// cannot be created, with the error number in `failure`.
+OwnedFile CreateTemporaryFile(const std::filesystem::path& target, std::filesystem::path& name, int& failure)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = NextTemporaryName(target);
-        const HANDLE handle =
-            ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (handle != INVALID_HANDLE_VALUE)
-            return handle;
+        OwnedFile file(Calls().CreateFileW(name.c_str(), GENERIC_WRITE, 0, CREATE_NEW, FILE_ATTRIBUTE_NORMAL));
+        if (file.IsOpen())
+            return file;
         failure = LastErrorNumber();
         if (failure != EEXIST)
             break;
     }
     name.clear();
-    return INVALID_HANDLE_VALUE;
+    return OwnedFile();
 }
 
-bool WriteAll(HANDLE handle, std::string_view bytes)
+// Writes all of `bytes` to `file`: 0, or the error number.
+int WriteAll(HANDLE file, std::string_view bytes)
 {
     while (!bytes.empty()) {
         const DWORD chunk = bytes.size() > (1u << 30) ? (1u << 30) : static_cast<DWORD>(bytes.size());
         DWORD written = 0;
-        if (!::WriteFile(handle, bytes.data(), chunk, &written, nullptr))
-            return false;
+        if (!Calls().WriteFile(file, bytes.data(), chunk, &written))
+            return LastErrorNumber();
         bytes.remove_prefix(written);
     }
-    return true;
+    return 0;
 }
 
 // Whether `target` may be written, and whether it is there now: 0, or the error number. Only a
@@ -61,7 +63,7 @@ bool WriteAll(HANDLE handle, std::string_view bytes)
 int CheckWritePlace(const std::filesystem::path& target, bool& exists)
 {
     exists = false;
-    const DWORD attributes = ::GetFileAttributesW(target.c_str());
+    const DWORD attributes = Calls().GetFileAttributesW(target.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD failure = ::GetLastError();
         return failure == ERROR_FILE_NOT_FOUND ? 0 : ErrorNumberOf(failure);
@@ -71,13 +73,17 @@ int CheckWritePlace(const std::filesystem::path& target, bool& exists)
     if (attributes & FILE_ATTRIBUTE_READONLY)
         return EACCES;
     // Opened without asking for its content, only to see what it is.
-    const HANDLE handle = ::CreateFileW(target.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
+    OwnedFile file(Calls().CreateFileW(target.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL));
+    if (!file.IsOpen())
         return LastErrorNumber();
-    const bool onDisk = ::GetFileType(handle) == FILE_TYPE_DISK;
-    ::CloseHandle(handle);
-    if (!onDisk)
+    ::SetLastError(NO_ERROR);
+    const DWORD type = Calls().GetFileType(file.Get());
+    if (type == FILE_TYPE_UNKNOWN && ::GetLastError() != NO_ERROR)
+        return LastErrorNumber();
+    if (const int error = file.Close())
+        return error;
+    if (type != FILE_TYPE_DISK)
         return ENXIO;
     exists = true;
     return 0;
@@ -89,17 +95,20 @@ int ReplaceWithNewFile(const std::filesystem::path& target, std::string_view byt
 {
     std::filesystem::path name;
     int failure = 0;
-    const HANDLE handle = CreateTemporaryFile(target, name, failure);
-    if (handle == INVALID_HANDLE_VALUE)
+    OwnedFile file = CreateTemporaryFile(target, name, failure);
+    if (!file.IsOpen())
         return failure;
-    if (!WriteAll(handle, bytes) || !::FlushFileBuffers(handle))
+    failure = WriteAll(file.Get(), bytes);
+    if (failure == 0 && !Calls().FlushFileBuffers(file.Get()))
         failure = LastErrorNumber();
-    ::CloseHandle(handle);
+    const int closed = file.Close();
+    if (failure == 0)
+        failure = closed;
     if (failure == 0 &&
-        !::MoveFileExW(name.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        !Calls().MoveFileExW(name.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         failure = LastErrorNumber();
     if (failure != 0)
-        ::DeleteFileW(name.c_str());
+        Calls().DeleteFileW(name.c_str());
     return failure;
 }
 
@@ -131,11 +140,11 @@ bool CanCreateFilesIn(const std::filesystem::path& folder)
 {
     std::filesystem::path name;
     int failure = 0;
-    const HANDLE probe = CreateTemporaryFile(folder / L"zef-probe", name, failure);
-    if (probe == INVALID_HANDLE_VALUE)
+    OwnedFile probe = CreateTemporaryFile(folder / L"zef-probe", name, failure);
+    if (!probe.IsOpen())
         return false;
-    ::CloseHandle(probe);
-    ::DeleteFileW(name.c_str());
+    probe.Close();
+    Calls().DeleteFileW(name.c_str());
     return true;
 }
 

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "files/SystemCalls.h"
+
 namespace zef {
 namespace {
 
@@ -33,7 +35,7 @@ std::filesystem::path NextName(const std::filesystem::path& target)
 
 // An unnamed file can only be given a name through /proc (or with a privilege): without /proc
 // the named way is taken from the start.
-bool CanNameUnnamedFiles() { return ::access("/proc/self/fd", X_OK) == 0; }
+bool CanNameUnnamedFiles() { return Calls().Access("/proc/self/fd", X_OK) == 0; }
 
 bool IsDigits(std::string_view text)
 {
@@ -60,7 +62,7 @@ pid_t ProcessOfTemporaryName(std::string_view name, std::string_view prefix)
 bool IsOwnFile(const std::filesystem::path& file)
 {
     struct stat status {};
-    return ::lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid();
+    return Calls().Lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid();
 }
 
 bool ProcessIsGone(pid_t pid) { return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH; }
@@ -71,8 +73,8 @@ TemporaryFile::TemporaryFile(const std::filesystem::path& target) : target_(targ
 {
 #ifdef O_TMPFILE
     if (CanNameUnnamedFiles()) {
-        fd_ = ::open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-        if (fd_ >= 0)
+        file_ = OwnedFile(Calls().Open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+        if (file_.IsOpen())
             return;
         // EISDIR or EOPNOTSUPP: the kernel or the file system has no unnamed files; EINVAL: the
         // system does not know the flag at all (WebAssembly's file systems).
@@ -84,8 +86,8 @@ TemporaryFile::TemporaryFile(const std::filesystem::path& target) : target_(targ
 #endif
     for (int attempt = 0; attempt < 100; ++attempt) {
         name_ = NextName(target);
-        fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd_ >= 0)
+        file_ = OwnedFile(Calls().Open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (file_.IsOpen())
             return;
         if (errno != EEXIST)
             break;
@@ -96,18 +98,17 @@ TemporaryFile::TemporaryFile(const std::filesystem::path& target) : target_(targ
 
 TemporaryFile::~TemporaryFile()
 {
-    if (fd_ >= 0)
-        ::close(fd_);
+    file_.Close();
     if (!name_.empty())
-        ::unlink(name_.c_str());
+        Calls().Unlink(name_.c_str());
 }
 
 int TemporaryFile::LinkUnnamedFile()
 {
-    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    const std::string self = "/proc/self/fd/" + std::to_string(file_.Get());
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::filesystem::path name = NextName(target_);
-        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        if (Calls().LinkAt(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             name_ = std::move(name);
             return 0;
         }
@@ -119,7 +120,7 @@ int TemporaryFile::LinkUnnamedFile()
 
 int TemporaryFile::ReplaceTarget()
 {
-    if (fd_ < 0)
+    if (!file_.IsOpen())
         return error_;
     // A file with no name gets one beside the target first: rename is the one step that swaps
     // a file for another, and it needs a name to move.
@@ -127,11 +128,9 @@ int TemporaryFile::ReplaceTarget()
         if (const int error = LinkUnnamedFile())
             return error;
     }
-    const int closed = ::close(fd_);
-    fd_ = -1;
-    if (closed != 0)
-        return errno;
-    if (::rename(name_.c_str(), target_.c_str()) != 0)
+    if (const int error = file_.Close())
+        return error;
+    if (Calls().Rename(name_.c_str(), target_.c_str()) != 0)
         return errno;
     name_.clear();
     return 0;
@@ -145,7 +144,7 @@ void RemoveLeftoverTemporaryFiles(const std::filesystem::path& target)
          entry.increment(error)) {
         const pid_t pid = ProcessOfTemporaryName(entry->path().filename().string(), prefix);
         if (pid > 0 && ProcessIsGone(pid) && IsOwnFile(entry->path()))
-            ::unlink(entry->path().c_str());
+            Calls().Unlink(entry->path().c_str());
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "files/OwnedFile.h"
+
 namespace zef {
 
 // A new, empty file in the folder of `target`, to be written and then put in the target's place.
@@ -17,7 +19,7 @@ public:
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
     // The open file (for writing), or -1 when it could not be created; then Error() says why.
-    int Descriptor() const { return fd_; }
+    int Descriptor() const { return file_.IsOpen() ? file_.Get() : -1; }
     int Error() const { return error_; }
 
     // Closes the file and renames it over the target in one step: the target is then the new
@@ -29,7 +31,7 @@ private:
 
     std::filesystem::path target_;
     std::filesystem::path name_;  // empty while the file has no name
-    int fd_ = -1;
+    OwnedFile file_;
     int error_ = 0;
 };
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "formula/DataValue.h"
+#include "numbers/DataValue.h"
 
 namespace zef {
 

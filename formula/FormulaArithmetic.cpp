@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "formula/Extended.h"
+#include "numbers/Extended.h"
 
 namespace zef {
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "formula/FormulaArithmetic.h"
-#include "formula/NumberText.h"
+#include "numbers/NumberText.h"
 
 namespace zef {
 

@@ -5,9 +5,9 @@
 #include <limits>
 #include <numbers>
 
-#include "formula/Extended.h"
 #include "formula/FormulaArithmetic.h"
 #include "formula/FormulaScanner.h"
+#include "numbers/Extended.h"
 
 // The logarithm to a base, tanh, cth and the inverse trigonometric and hyperbolic functions take
 // intermediate values in long double, so that a square, a doubled argument or a quotient on the

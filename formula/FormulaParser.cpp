@@ -7,7 +7,7 @@
 
 #include "formula/FormulaFunctions.h"
 #include "formula/FormulaScanner.h"
-#include "formula/NumberText.h"
+#include "numbers/NumberText.h"
 
 namespace zef {
 

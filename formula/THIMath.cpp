@@ -2,8 +2,8 @@
 #include <cstddef>
 #include <utility>
 
-#include "formula/NumberText.h"
 #include "formula/THIMath.h"
+#include "numbers/NumberText.h"
 
 namespace zef {
 

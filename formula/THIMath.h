@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "formula/DataValue.h"
+#include "numbers/DataValue.h"
 
 namespace zef {
 

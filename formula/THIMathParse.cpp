@@ -6,7 +6,7 @@
 #include "formula/FormulaEvaluation.h"
 #include "formula/FormulaParser.h"
 #include "formula/FormulaScanner.h"
-#include "formula/NumberText.h"
+#include "numbers/NumberText.h"
 #include "texts/UserTexts.h"
 
 namespace zef {

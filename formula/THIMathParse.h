@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "formula/ArgumentSource.h"
-#include "formula/DataValue.h"
 #include "formula/FormulaProgram.h"
+#include "numbers/DataValue.h"
 #include "platform/MessageService.h"
 
 namespace zef {

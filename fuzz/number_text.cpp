@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "formula/DataValue.h"
-#include "formula/NumberText.h"
+#include "numbers/DataValue.h"
+#include "numbers/NumberText.h"
 
 namespace {
 

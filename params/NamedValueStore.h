@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "formula/DataValue.h"
+#include "numbers/DataValue.h"
 
 namespace zef {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "formula/NumberText.h"
+#include "numbers/NumberText.h"
 #include "params/IniFile.h"
 #include "params/SavedInputsFile.h"
 

@@ -4,8 +4,8 @@
 # build-mingw/zef-<version>-windows-x64.msi, the installer (packaging/windows/zef.wxs, made with
 # wixl), and build-mingw/zef-calc-<version>-windows-x64.zip for use without installing, holding
 # both programs, the page zef.html (the calculator's window in a browser, from the WebAssembly
-# build in build-wasm/), ПРОЧТИ.txt and the licence agreement ЛИЦЕНЗИЯ.txt, both in UTF-8 with
-# CR LF, as Notepad shows them. Prints the installer's path, then the zip's path last.
+# build in build/wasm/, which scripts/test.sh makes too), ПРОЧТИ.txt and the licence agreement
+# ЛИЦЕНЗИЯ.txt, both in UTF-8 with CR LF, as Notepad shows them. Prints the installer's path, then the zip's path last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,9 +13,10 @@ scripts/install-deps.sh --package
 build=build-mingw
 cmake -S . -B "$build" -G Ninja --toolchain "$PWD/cmake/MinGW.cmake" >/dev/null
 cmake --build "$build" --target zef-calc zef-window
-web_build=build-wasm
-cmake -S . -B "$web_build" -G Ninja --toolchain "$PWD/cmake/WebAssembly.cmake" -DCMAKE_BUILD_TYPE=MinSizeRel \
-  -DZEF_TESTS=OFF >/dev/null
+# The native build's WebAssembly build, configured as that build configures it (web/CMakeLists.txt),
+# so that a page the test command made is not compiled a second time.
+web_build=build/wasm
+cmake -S . -B "$web_build" -G Ninja --toolchain "$PWD/cmake/WebAssembly.cmake" -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
 cmake --build "$web_build" --target zef_page
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 released=$(sed -n 's/^set(ZEF_RELEASE_DATE "\(.*\)")$/\1/p' CMakeLists.txt)

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "calc/core/BoilerRoomCalculation.h"
-#include "formula/NumberText.h"
+#include "numbers/NumberText.h"
 #include "params/NamedValueStore.h"
 #include "platform/MessageService.h"
 #include "report/core/ReportDataItems.h"

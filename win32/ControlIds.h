@@ -13,6 +13,7 @@ enum ControlId : int {
     kReportButton,
     kTabs,
     kProgressBar,
+    kSiteButton,
     kSourceField = 200,    // + the source field's index, top to bottom
     kPageField = 300,      // + 10 × the page's tab index + the row, top to bottom
     kCountSelector = 400,  // + the page's tab index

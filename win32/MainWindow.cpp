@@ -11,11 +11,11 @@
 #include "calc/core/PowerUnits.h"
 #include "calc/core/ResultTabs.h"
 #include "calc/core/SourceFields.h"
-#include "report/core/ReportFile.h"
 #include "report/core/WriteFailureReason.h"
 #include "texts/UserTexts.h"
 #include "win32/ControlIds.h"
 #include "win32/NumberInput.h"
+#include "win32/OwnerDrawnButtons.h"
 #include "win32/Wide.h"
 #include "win32/WindowHints.h"
 #include "win32/WindowLayout.h"
@@ -26,12 +26,19 @@ namespace {
 constexpr wchar_t kWindowClass[] = L"ZefMainWindow";
 constexpr wchar_t kPanelClass[] = L"ZefPanel";
 constexpr UINT_PTR kReportTimer = 1;
+constexpr UINT_PTR kSlideTimer = 2;
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kLightGreen = RGB(192, 220, 192);
 constexpr COLORREF kLightBlue = RGB(166, 202, 240);
 constexpr COLORREF kLightCream = RGB(255, 251, 240);
 constexpr COLORREF kFrameGrey = RGB(204, 204, 204);
+constexpr COLORREF kNavy = RGB(0, 0, 128);
+
+// "расчет" beside the room volume: flat, light green.
+constexpr ButtonLook kRoomVolumeButtonLook{kLightGreen, RGB(0, 0, 0), std::nullopt, false};
+// "Тамрис": light cream with a light blue outline, a navy caption, raised under the pointer.
+constexpr ButtonLook kSiteButtonLook{kLightCream, kNavy, kLightBlue, true};
 
 constexpr int kCountSelectorPages[] = {1, 2};  // the grille and deflector pages
 
@@ -40,13 +47,6 @@ std::wstring TextOf(HWND control)
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
     return text;
-}
-
-// Why the saved inputs could not be saved to `file`, composed as the report's own failure message.
-std::string SaveFailedText(const std::filesystem::path& file, std::error_code error)
-{
-    return std::string(Text(UserText::SavedInputsWriteFailedPrefix)) + PathText(file) + ":\n" +
-           WriteFailureReason(error.value());
 }
 
 wchar_t UpperCase(wchar_t letter)
@@ -63,10 +63,12 @@ MainWindow* WindowOf(HWND window)
 }  // namespace
 
 MainWindow::MainWindow(NamedValueStore& store, MessageService& messages, ShellService& shell,
-                       SavedInputsLocation savedInputs)
+                       SavedInputsLocation savedInputs, std::string_view makerSite)
     : savedInputs_(store, std::move(savedInputs)),
       calculator_(store, messages),
       messages_(messages),
+      shell_(shell),
+      makerSite_(makerSite),
       roomVolume_(calculator_, [this] { ShowRoomVolume(); })
 {
     // The report prints the last complete calculation as it was, never the named values edited since.
@@ -126,6 +128,7 @@ bool MainWindow::Create(HINSTANCE instance)
         return false;
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     BuildMenu();
+    menuBar_.Take(GetMenu(window_), fonts_->Bold());
     BuildControls();
     AttachHints();
     // A source input changed after a calculation: its report would no longer match the inputs.
@@ -157,6 +160,18 @@ void MainWindow::AttachHint(HWND tips, HWND control, UserText hint)
     SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
+// `control`'s hint in `tips` becomes `text`.
+void MainWindow::ChangeHint(HWND tips, HWND control, std::string_view text)
+{
+    std::wstring wide = Wide(text);
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = GetParent(control);
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = wide.data();
+    SendMessageW(tips, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
 void MainWindow::AttachHints()
 {
     balloonHints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_BALLOON, 0,
@@ -179,6 +194,7 @@ void MainWindow::AttachHints()
     }
     AttachHint(plainHints_, Control(kCountSelector + 1), hints::kGrilleCountSelector);
     AttachHint(plainHints_, Control(kCountSelector + 2), hints::kDeflectorCountSelector);
+    AttachHint(plainHints_, Control(kSiteButton), UserText::SiteButtonHint);
 }
 
 HWND MainWindow::Control(int id) const
@@ -201,13 +217,21 @@ void MainWindow::BuildMenu()
 void MainWindow::BuildControls()
 {
     BuildSourcePanel();
-    Add(window_, WC_BUTTONW, Text(UserText::CalculateButton), WS_TABSTOP | BS_PUSHBUTTON, kCalculateButton,
-        layout::kCalculateButton.left, layout::kCalculateButton.top, layout::kCalculateButton.width,
+    // Each of the two buttons and the site button keeps out of what lies above it.
+    Add(window_, WC_BUTTONW, Text(UserText::CalculateButton), WS_TABSTOP | BS_PUSHBUTTON | WS_CLIPSIBLINGS,
+        kCalculateButton, layout::kCalculateButton.left, layout::kCalculateButton.top, layout::kCalculateButton.width,
         layout::kCalculateButton.height);
-    HWND report = Add(window_, WC_BUTTONW, Text(UserText::ReportButton), WS_TABSTOP | BS_PUSHBUTTON, kReportButton,
-                      layout::kReportButton.left, layout::kReportButton.top, layout::kReportButton.width,
+    HWND report = Add(window_, WC_BUTTONW, Text(UserText::ReportButton), WS_TABSTOP | BS_PUSHBUTTON | WS_CLIPSIBLINGS,
+                      kReportButton, layout::kReportButton.left, layout::kReportButton.top, layout::kReportButton.width,
                       layout::kReportButton.height);
     EnableWindow(report, FALSE);
+    // Made after the two buttons, it passes under them and comes after them in the keyboard's
+    // order, which it joins once it has slid in; while it has the focus it lies above them.
+    const layout::Box& site = layout::kSiteButton;
+    HWND siteButton = Add(window_, WC_BUTTONW, Text(UserText::SiteButton), BS_OWNERDRAW | BS_NOTIFY | WS_CLIPSIBLINGS,
+                          kSiteButton, site.left, site.top, site.width, site.height);
+    SendMessageW(siteButton, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->Site()), FALSE);
+    FollowPointer(siteButton);
     Add(window_, kPanelClass, "", 0, kProgressBar, layout::kProgressBar.left, layout::kProgressBar.top,
         layout::kProgressBar.width, layout::kProgressBar.height);
     BuildPages();
@@ -234,7 +258,7 @@ void MainWindow::BuildSourcePanel()
         const layout::Row& row = layout::kSourceRows[index];
         if (field == SourceField::RoomVolume) {
             const layout::Box& button = layout::kRoomVolumeButton;
-            Add(panel, WC_BUTTONW, Text(UserText::RoomVolumeButton), WS_TABSTOP | BS_PUSHBUTTON, kRoomVolumeButton,
+            Add(panel, WC_BUTTONW, Text(UserText::RoomVolumeButton), WS_TABSTOP | BS_OWNERDRAW, kRoomVolumeButton,
                 button.left, button.top, button.width, button.height);
         }
         Add(panel, WC_STATICW, Text(SourceFieldTexts(field).caption), SS_LEFT, 0, row.label.left, row.label.top,
@@ -315,7 +339,19 @@ void MainWindow::LoadInputs()
 
 bool MainWindow::TakeDialogKeys(MSG& message)
 {
-    return roomVolume_.TakeDialogKeys(message) || (window_ != nullptr && IsDialogMessageW(window_, &message));
+    if (roomVolume_.TakeDialogKeys(message))
+        return true;
+    if (window_ == nullptr)
+        return false;
+    // The site button lies on top while it has the focus, but Tab goes on from its place after
+    // the report button: on to the tab strip, back to the report button.
+    if (message.message == WM_KEYDOWN && message.wParam == VK_TAB && message.hwnd == Control(kSiteButton)) {
+        HWND report = Control(kReportButton);
+        const bool back = GetKeyState(VK_SHIFT) < 0;
+        SetFocus(back && IsWindowEnabled(report) ? report : GetNextDlgTabItem(window_, report, back));
+        return true;
+    }
+    return IsDialogMessageW(window_, &message) != FALSE;
 }
 
 // The room volume the room volume window computed, which the calculator has taken.
@@ -364,6 +400,7 @@ LRESULT CALLBACK MainWindow::PanelProcedure(HWND window, UINT message, WPARAM wP
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:
         case WM_CTLCOLORLISTBOX:
+        case WM_DRAWITEM:
             return self->Handle(message, wParam, lParam);
         case WM_PAINT:
             if (GetDlgCtrlID(window) == kProgressBar)
@@ -422,9 +459,15 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORLISTBOX:
         return ControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_DRAWITEM:
+        return DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    case WM_MEASUREITEM:
+        return menuBar_.Measure(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)) ? TRUE : FALSE;
     case WM_TIMER:
         if (wParam == kReportTimer)
             ReportTick();
+        else if (wParam == kSlideTimer)
+            SlideTick();
         return 0;
     case WM_CLOSE:
         Close();
@@ -436,6 +479,19 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         return DefWindowProcW(window_, message, wParam, lParam);
     }
+}
+
+LRESULT MainWindow::DrawItem(const DRAWITEMSTRUCT& item)
+{
+    if (item.CtlType == ODT_MENU)
+        return menuBar_.Draw(item) ? TRUE : FALSE;
+    if (item.CtlID == kRoomVolumeButton)
+        DrawButton(item, kRoomVolumeButtonLook);
+    else if (item.CtlID == kSiteButton)
+        DrawButton(item, kSiteButtonLook);
+    else
+        return FALSE;
+    return TRUE;
 }
 
 LRESULT MainWindow::ControlColour(HDC dc, HWND control)
@@ -529,6 +585,11 @@ void MainWindow::OnCommand(int id, int code, HWND control)
         RunCalculation();
     } else if (id == kReportButton && code == BN_CLICKED) {
         StartReport();
+    } else if (id == kSiteButton && code == BN_CLICKED) {
+        OpenSite();
+    } else if (id == kSiteButton && (code == BN_SETFOCUS || code == BN_KILLFOCUS)) {
+        SetWindowPos(control, code == BN_SETFOCUS ? HWND_TOP : Control(kReportButton), 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     } else if (id == kRoomVolumeButton && code == BN_CLICKED) {
         roomVolume_.Show(window_, fonts_->Normal(), dpi_);
     } else if (id == kAboutMenuItem && control == nullptr) {
@@ -575,8 +636,32 @@ void MainWindow::RunCalculation()
         for (int page : kCountSelectorPages)
             EnableWindow(Control(kCountSelector + page), TRUE);
     }
+    // The site button slides in again from the left edge, and can be reached with Tab from now on.
+    slide_.Restart();
+    SetTimer(window_, kSlideTimer, SiteButtonSlide::kTickIntervalMs, nullptr);
+    HWND site = Control(kSiteButton);
+    SetWindowLongPtrW(site, GWL_STYLE, GetWindowLongPtrW(site, GWL_STYLE) | WS_TABSTOP);
     // Only a calculation without failure can be reported, and only until a source input changes.
     EnableWindow(Control(kReportButton), calculator_.ReportReady() ? TRUE : FALSE);
+}
+
+void MainWindow::SlideTick()
+{
+    const int left = slide_.Tick();
+    if (!slide_.Running())
+        KillTimer(window_, kSlideTimer);
+    SetWindowPos(Control(kSiteButton), nullptr, Scaled(left), Scaled(layout::kSiteButton.top), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The maker's web site, which the shell opens; a build that names none shows the program's own
+// description, the about window.
+void MainWindow::OpenSite()
+{
+    if (makerSite_.empty())
+        about_.Show(window_, fonts_->Normal(), dpi_);
+    else
+        shell_.Open(makerSite_);
 }
 
 void MainWindow::ShowResultTexts()
@@ -586,6 +671,15 @@ void MainWindow::ShowResultTexts()
         for (std::size_t row = 0; row < texts[page].size(); ++row) {
             SetWindowTextW(Control(PageFieldId(static_cast<int>(page), static_cast<int>(row))),
                            Wide(texts[page][row]).c_str());
+        }
+    }
+    // A proposal that found no standard size tells, in its field's hint, to raise the count.
+    const auto replacedHints = calculator_.ResultHints();
+    for (std::size_t page = 0; page < replacedHints.size(); ++page) {
+        for (std::size_t row = 0; row < replacedHints[page].size(); ++row) {
+            const std::string& replaced = replacedHints[page][row];
+            ChangeHint(plainHints_, Control(PageFieldId(static_cast<int>(page), static_cast<int>(row))),
+                       replaced.empty() ? Text(hints::kPageRows[page][row]) : replaced);
         }
     }
 }
@@ -633,9 +727,12 @@ void MainWindow::Close()
     // From here on nothing reacts: no report step and no further close saves or tells.
     shutDown_ = true;
     KillTimer(window_, kReportTimer);
+    KillTimer(window_, kSlideTimer);
     // The typed values are lost: the user hears of it once, and the window closes.
     if (!saved)
-        messages_.ShowMessage(Text(UserText::InputErrorCaption), SaveFailedText(savedInputs_.Path(), saveError));
+        messages_.ShowMessage(
+            Text(UserText::InputErrorCaption),
+            WriteFailedMessage(UserText::SavedInputsWriteFailedPrefix, savedInputs_.Path(), saveError.value()));
     DestroyWindow(window_);
 }
 

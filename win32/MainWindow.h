@@ -9,6 +9,8 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "params/NamedValueStore.h"
 #include "params/SavedInputsFile.h"
@@ -17,14 +19,19 @@
 #include "report/core/ReportRun.h"
 #include "session/Calculator.h"
 #include "win32/HelpWindow.h"
+#include "win32/MakerSite.h"
+#include "win32/MenuBarLook.h"
 #include "win32/RoomVolumeWindow.h"
+#include "win32/SiteButtonSlide.h"
 #include "win32/WindowFonts.h"
 
 namespace zef::win32 {
 
 class MainWindow {
 public:
-    MainWindow(NamedValueStore& store, MessageService& messages, ShellService& shell, SavedInputsLocation savedInputs);
+    // The site button opens `makerSite` with the shell; without one, the about window.
+    MainWindow(NamedValueStore& store, MessageService& messages, ShellService& shell, SavedInputsLocation savedInputs,
+               std::string_view makerSite = BuildMakerSite());
     ~MainWindow();
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
@@ -38,6 +45,7 @@ public:
     // A control by its ControlId; null for none.
     HWND Control(int id) const;
     bool ReportRunning() const { return report_ && report_->IsRunning(); }
+    bool SiteButtonSliding() const { return slide_.Running(); }
     const HelpWindow& AboutWindow() const { return about_; }
     const HelpWindow& LicenceWindow() const { return licence_; }
     const RoomVolumeWindow& VolumeWindow() const { return roomVolume_; }
@@ -65,6 +73,7 @@ private:
     void BuildMenu();
     void AttachHints();
     void AttachHint(HWND tips, HWND control, UserText hint);
+    void ChangeHint(HWND tips, HWND control, std::string_view text);
     HWND Add(HWND parent, const wchar_t* windowClass, std::string_view text, DWORD style, int id, int left, int top,
              int width, int height, DWORD exStyle = 0);
     int Scaled(int pixels) const { return MulDiv(pixels, dpi_, 96); }
@@ -77,6 +86,9 @@ private:
     void ShowRoomVolume();
     void ShowTab(int index);
     void StartReport();
+    void SlideTick();
+    void OpenSite();
+    LRESULT DrawItem(const DRAWITEMSTRUCT& item);
     void ReportTick();
     void Close();
     LRESULT ControlColour(HDC dc, HWND control);
@@ -86,12 +98,16 @@ private:
     SavedInputsFile savedInputs_;
     Calculator calculator_;
     MessageService& messages_;
+    ShellService& shell_;
+    std::string makerSite_;
     std::unique_ptr<ReportRun> report_;
     int reportPosition_ = 0;
     std::unique_ptr<WindowFonts> fonts_;
     HelpWindow licence_{"Str1", 494, 348, true};
     HelpWindow about_{"Str2", 428, 309, false};
     RoomVolumeWindow roomVolume_;
+    MenuBarLook menuBar_;
+    SiteButtonSlide slide_;
     HWND window_ = nullptr;
     HINSTANCE instance_ = nullptr;
     int dpi_ = 96;

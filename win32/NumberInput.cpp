@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "formula/NumberText.h"
+#include "numbers/NumberText.h"
 #include "win32/Wide.h"
 
 namespace zef::win32 {

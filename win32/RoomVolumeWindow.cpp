@@ -8,6 +8,7 @@
 
 #include "texts/UserTexts.h"
 #include "win32/NumberInput.h"
+#include "win32/OwnerDrawnButtons.h"
 #include "win32/Wide.h"
 
 namespace zef::win32 {
@@ -89,8 +90,9 @@ void RoomVolumeWindow::Show(HWND owner, HFONT font, int dpi)
                 Add(WC_EDITW, L"0", WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 175, 15 + dimension.top, 50, 20);
             SetWindowLongPtrW(fields_[index], GWLP_ID, static_cast<LONG_PTR>(kFieldIdBase + index));
         }
-        button_ = Add(WC_BUTTONW, Wide(Text(UserText::RoomVolumeCalculateButton)), WS_TABSTOP | BS_PUSHBUTTON, 15, 160,
+        button_ = Add(WC_BUTTONW, Wide(Text(UserText::RoomVolumeCalculateButton)), WS_TABSTOP | BS_OWNERDRAW, 15, 160,
                       230, 20);
+        FollowPointer(button_);
         SetWindowLongPtrW(button_, GWLP_ID, IDOK);
         Add(WC_BUTTONW, Wide(Text(UserText::RoomVolumeResultCaption)), BS_GROUPBOX, 15, 190, 230, 50);
         result_ = Add(WC_EDITW, L"0", WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL | ES_READONLY, 35, 210, 75, 20);
@@ -133,6 +135,12 @@ LRESULT CALLBACK RoomVolumeWindow::Procedure(HWND window, UINT message, WPARAM w
         return reinterpret_cast<LRESULT>(field                      ? self->lightGreen_
                                          : control == self->result_ ? self->lightBlue_
                                                                     : self->white_);
+    }
+    case WM_DRAWITEM: {
+        // Flat: a grey outline on the button face, raised under the pointer.
+        const ButtonLook look{GetSysColor(COLOR_BTNFACE), RGB(0, 0, 0), RGB(128, 128, 128), true};
+        DrawButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), look);
+        return TRUE;
     }
     case WM_CLOSE:
         ShowWindow(window, SW_HIDE);

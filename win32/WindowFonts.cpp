@@ -1,6 +1,7 @@
 #include "win32/WindowFonts.h"
 
-#include <string>
+#include <cwchar>
+#include <initializer_list>
 
 namespace zef::win32 {
 namespace {
@@ -23,35 +24,39 @@ bool FaceInstalled(const wchar_t* face)
     return found;
 }
 
-// The first installed face of the program's sans serif and its stand-ins.
-const wchar_t* SansSerifFace()
+// The first installed face of `faces`, else `otherwise`.
+const wchar_t* FirstInstalled(std::initializer_list<const wchar_t*> faces, const wchar_t* otherwise)
 {
-    for (const wchar_t* face : {L"MS Sans Serif", L"Microsoft Sans Serif", L"Tahoma"}) {
+    for (const wchar_t* face : faces) {
         if (FaceInstalled(face))
             return face;
     }
-    return L"MS Shell Dlg 2";
+    return otherwise;
 }
 
-HFONT MakeFont(const wchar_t* face, int points, int weight, int dpi)
+HFONT MakeFont(const wchar_t* face, int points, int weight, int dpi, BYTE family = FF_SWISS)
 {
     return CreateFontW(-MulDiv(points, dpi, 72), 0, 0, 0, weight, FALSE, FALSE, FALSE, RUSSIAN_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, face);
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | family, face);
 }
 
 }  // namespace
 
 WindowFonts::WindowFonts(int dpi)
 {
-    const wchar_t* face = SansSerifFace();
+    const wchar_t* face = FirstInstalled({L"MS Sans Serif", L"Microsoft Sans Serif", L"Tahoma"}, L"MS Shell Dlg 2");
     normal_ = MakeFont(face, 8, FW_NORMAL, dpi);
     bold_ = MakeFont(face, 8, FW_BOLD, dpi);
+    // Palatino's metric-compatible stand-ins, else the font mapper's serif.
+    site_ = MakeFont(FirstInstalled({L"Palatino Linotype", L"Book Antiqua", L"P052"}, L"Times New Roman"), 10,
+                     FW_NORMAL, dpi, FF_ROMAN);
 }
 
 WindowFonts::~WindowFonts()
 {
     DeleteObject(normal_);
     DeleteObject(bold_);
+    DeleteObject(site_);
 }
 
 }  // namespace zef::win32

@@ -8,9 +8,9 @@
 #include "calc/core/SourceFields.h"
 #include "calc/core/ValueArguments.h"
 #include "formula/ArgumentSource.h"
-#include "formula/DataValue.h"
 #include "formula/THIMath.h"
 #include "formula/THIMathParse.h"
+#include "numbers/DataValue.h"
 #include "params/NamedValueStore.h"
 #include "platform/MessageService.h"
 

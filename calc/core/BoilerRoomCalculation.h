@@ -16,7 +16,7 @@
 #include "calc/core/PowerUnits.h"
 #include "calc/core/SourceFields.h"
 #include "calc/core/ValueArguments.h"
-#include "formula/NumberText.h"
+#include "numbers/NumberText.h"
 #include "params/NamedValueStore.h"
 #include "platform/MessageService.h"
 

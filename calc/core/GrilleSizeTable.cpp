@@ -1,7 +1,7 @@
 #include "calc/core/GrilleSizeTable.h"
 
-#include "formula/NumberText.h"
 #include "formula/THIMath.h"
+#include "numbers/NumberText.h"
 
 namespace zef {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "formula/DataValue.h"
+#include "numbers/DataValue.h"
 
 namespace zef {
 

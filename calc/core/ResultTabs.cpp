@@ -1,7 +1,7 @@
 #include "calc/core/ResultTabs.h"
 
 #include "calc/core/BoilerRoomCalculation.h"
-#include "formula/NumberText.h"
+#include "numbers/NumberText.h"
 #include "params/ParameterNames.h"
 
 namespace zef {

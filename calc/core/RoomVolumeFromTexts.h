@@ -6,7 +6,7 @@
 #include <string>
 
 #include "calc/core/ValueArguments.h"
-#include "formula/NumberText.h"
+#include "numbers/NumberText.h"
 #include "platform/MessageService.h"
 
 namespace zef {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "calc/core/NumberFieldText.h"
-#include "formula/NumberText.h"
+#include "numbers/NumberText.h"
 
 namespace zef {
 

@@ -14,7 +14,7 @@
 #include "calc/widgets/PageFrame.h"
 #include "calc/widgets/Palette.h"
 #include "calc/widgets/UiText.h"
-#include "formula/NumberText.h"
+#include "numbers/NumberText.h"
 
 namespace zef {
 namespace {

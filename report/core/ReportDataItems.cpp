@@ -1,7 +1,7 @@
 #include "report/core/ReportDataItems.h"
 
-#include "formula/DataValue.h"
-#include "formula/NumberText.h"
+#include "numbers/DataValue.h"
+#include "numbers/NumberText.h"
 #include "params/ParameterNames.h"
 
 namespace zef {

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "files/AtomicFile.h"
+#include "files/Utf8Path.h"
 #include "report/core/WriteFailureReason.h"
 #include "texts/UserTexts.h"
 
@@ -10,7 +11,7 @@ namespace zef {
 
 std::filesystem::path ReportFilePath(const std::filesystem::path& directory)
 {
-    return directory / std::u8string(kReportFileName.begin(), kReportFileName.end());
+    return directory / PathFromUtf8(kReportFileName);
 }
 
 bool WriteReportFile(const std::filesystem::path& file, std::string_view bytes, MessageService& messages)
@@ -18,16 +19,9 @@ bool WriteReportFile(const std::filesystem::path& file, std::string_view bytes, 
     std::error_code error;
     if (WriteFileAtomically(file, bytes, &error))
         return true;
-    messages.ShowMessage(Text(UserText::InputErrorCaption), std::string(Text(UserText::ReportWriteFailedPrefix)) +
-                                                                PathText(file) + ":\n" +
-                                                                WriteFailureReason(error.value()));
+    messages.ShowMessage(Text(UserText::InputErrorCaption),
+                         WriteFailedMessage(UserText::ReportWriteFailedPrefix, file, error.value()));
     return false;
-}
-
-std::string PathText(const std::filesystem::path& path)
-{
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
 }
 
 }  // namespace zef

@@ -18,7 +18,4 @@ std::filesystem::path ReportFilePath(const std::filesystem::path& directory);
 // false.
 bool WriteReportFile(const std::filesystem::path& file, std::string_view bytes, MessageService& messages);
 
-// A path as UTF-8 text, for messages and for the desktop shell.
-std::string PathText(const std::filesystem::path& path);
-
 }  // namespace zef

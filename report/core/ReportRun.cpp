@@ -3,6 +3,7 @@
 #include <system_error>
 #include <utility>
 
+#include "files/Utf8Path.h"
 #include "report/core/ReportFile.h"
 #include "texts/UserTexts.h"
 

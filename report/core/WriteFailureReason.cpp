@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <optional>
 
-#include "texts/UserTexts.h"
+#include "files/Utf8Path.h"
 
 namespace zef {
 namespace {
@@ -47,6 +47,11 @@ std::string WriteFailureReason(int errorNumber)
     if (const std::optional<UserText> phrase = PhraseOf(errorNumber))
         return std::string(Text(*phrase));
     return std::string(Text(UserText::SystemErrorPrefix)) + std::to_string(errorNumber);
+}
+
+std::string WriteFailedMessage(UserText prefix, const std::filesystem::path& file, int errorNumber)
+{
+    return std::string(Text(prefix)) + PathText(file) + ":\n" + WriteFailureReason(errorNumber);
 }
 
 }  // namespace zef

@@ -36,7 +36,7 @@
 #include "calc/widgets/NumberField.h"
 #include "calc/widgets/RoomVolumeWindow.h"
 #include "encoding/Cp1251.h"
-#include "formula/NumberText.h"
+#include "numbers/NumberText.h"
 #include "params/ParameterNames.h"
 #include "report/qt/ReportRunner.h"
 #include "tests/app/ProgramRig.h"

@@ -9,17 +9,12 @@
 #include <vector>
 
 #include "encoding/Cp1251.h"
+#include "files/Utf8Path.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/ZefCalcProcess.h"
 
 namespace zef::test {
 namespace {
-
-std::string Utf8(const std::filesystem::path& path)
-{
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
 
 std::string SavedInputs(const char* power)
 {
@@ -35,7 +30,8 @@ protected:
         WriteBytes(projects_ / "zef.ft", SavedInputs("250"));
         WriteBytes(latin_ / "zef.ft", SavedInputs("102"));
         // The same room typed on the command line in the folder with a Latin name.
-        reference_ = RunZefCalc(ZEF_CALC, {"--inputs", Utf8(latin_ / "zef.ft"), "--power", "250", "--report"}, latin_);
+        reference_ =
+            RunZefCalc(ZEF_CALC, {"--inputs", PathText(latin_ / "zef.ft"), "--power", "250", "--report"}, latin_);
         EXPECT_EQ(reference_.exitCode, 0) << reference_.err;
     }
 
@@ -49,20 +45,20 @@ TEST_F(CyrillicFolder, SavedInputsAndReportNamedOnTheCommandLine)
 {
     const std::filesystem::path report = projects_ / u8"Отчет котельной.doc";
     const ZefCalcRun run =
-        RunZefCalc(ZEF_CALC, {"--inputs", Utf8(projects_ / "zef.ft"), "--report", Utf8(report)}, latin_);
+        RunZefCalc(ZEF_CALC, {"--inputs", PathText(projects_ / "zef.ft"), "--report", PathText(report)}, latin_);
     EXPECT_FALSE(run.hung);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, reference_.out);
     EXPECT_EQ(ReadBytes(report), ReadBytes(latin_ / u8"Отчетzef.doc"));
-    EXPECT_EQ(TempFolder::EntriesOf(projects_), (std::vector<std::string>{"zef.ft", Utf8(report.filename())}));
+    EXPECT_EQ(TempFolder::EntriesOf(projects_), (std::vector<std::string>{"zef.ft", PathText(report.filename())}));
 }
 
 TEST_F(CyrillicFolder, SavedInputsBesideTheProgramAndTheReportInTheWorkingFolder)
 {
     const std::filesystem::path program = projects_ / std::filesystem::path(ZEF_CALC).filename();
     std::filesystem::copy_file(ZEF_CALC, program);
-    const ZefCalcRun run = RunZefCalc(Utf8(program), {"--report"}, projects_);
+    const ZefCalcRun run = RunZefCalc(PathText(program), {"--report"}, projects_);
     EXPECT_FALSE(run.hung);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");

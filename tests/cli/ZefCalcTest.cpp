@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "encoding/Cp1251.h"
+#include "files/Utf8Path.h"
 #include "tests/cli/JsonSyntax.h"
 #include "tests/support/ZefCalcProcess.h"
 
@@ -450,9 +451,8 @@ TEST_F(ZefCalc, AReportOverTheSavedInputsIsRefused)
 {
     std::filesystem::create_directory(folder_ / "sub");
     const std::string before = ReadBytes(folder_ / "zef.ft");
-    const std::u8string absolute = (folder_ / "zef.ft").u8string();
     for (const std::string& name :
-         {std::string("zef.ft"), std::string("sub/../zef.ft"), std::string(absolute.begin(), absolute.end())}) {
+         {std::string("zef.ft"), std::string("sub/../zef.ft"), PathText(folder_ / "zef.ft")}) {
         SCOPED_TRACE(name);
         const ZefCalcRun run = Run({"--report", name});
         EXPECT_EQ(run.exitCode, 2);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "formula/FormulaFunctions.h"
-#include "formula/NumberText.h"
+#include "numbers/NumberText.h"
 #include "tests/formula/FormulaTestSupport.h"
 
 // The guide to the formula language, docs/formula-language.md, shows the language by examples in

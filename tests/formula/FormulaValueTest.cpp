@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "formula/NumberText.h"
+#include "numbers/NumberText.h"
 #include "tests/formula/FormulaTestSupport.h"
 
 namespace zef::test {

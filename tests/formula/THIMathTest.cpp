@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "formula/NumberText.h"
 #include "formula/THIMath.h"
+#include "numbers/NumberText.h"
 
 namespace zef {
 namespace {

@@ -1,6 +1,8 @@
 // Saves in several processes: a save killed at random moments, and two programs saving at once.
 // Each must leave zef.ft whole, byte for byte one of the files a save writes, and no temporary
-// file behind.
+// file behind. The file layer's fault table (tests/files/FileFaultsTest.cpp) kills a write at
+// each of its calls in turn; the random kills here are a soak of whole saves, load and all, as a
+// busy machine times them.
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "calc/core/PowerUnits.h"
 #include "calc/core/ResultTabs.h"
 #include "encoding/Cp1251.h"
-#include "formula/NumberText.h"
+#include "numbers/NumberText.h"
 #include "params/NamedValueStore.h"
 #include "session/Calculator.h"
 #include "session/CollectedMessages.h"

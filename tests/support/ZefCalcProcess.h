@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "files/Utf8Path.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 
@@ -104,9 +105,7 @@ inline ZefCalcRun RunZefCalc(const std::string& program, const std::vector<std::
 {
     const StreamFiles streams(folder, input);
     const std::filesystem::path &in = streams.in, &out = streams.out, &err = streams.err;
-    const auto wide = [](const std::string& utf8) {
-        return std::filesystem::path(std::u8string(utf8.begin(), utf8.end())).wstring();
-    };
+    const auto wide = [](const std::string& utf8) { return PathFromUtf8(utf8).wstring(); };
     std::wstring commandLine = QuotedArgument(wide(program));
     for (const std::string& argument : arguments)
         commandLine += L" " + QuotedArgument(wide(argument));
@@ -194,8 +193,7 @@ inline ZefCalcRun RunZefCalcOnInputs(const std::filesystem::path& folder, std::v
                                      const std::optional<std::string>& input = {},
                                      StandardOutputTo output = StandardOutputTo::File)
 {
-    const std::u8string inputs = (folder / "zef.ft").u8string();
-    arguments.insert(arguments.begin(), {"--inputs", std::string(inputs.begin(), inputs.end())});
+    arguments.insert(arguments.begin(), {"--inputs", PathText(folder / "zef.ft")});
     ZefCalcRun run = RunZefCalc(ZEF_CALC, arguments, folder, input, Account::Same, output);
     EXPECT_FALSE(run.hung);
     return run;

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/core/BoilerTypes.h"
@@ -22,7 +23,6 @@
 #include "encoding/Cp1251.h"
 #include "files/Utf8Path.h"
 #include "params/NamedValueStore.h"
-#include "report/core/ReportFile.h"
 #include "tests/support/FrontEndRooms.h"
 #include "tests/support/Recorders.h"
 #include "tests/support/TempFolder.h"
@@ -41,10 +41,11 @@ using namespace win32;
 
 class WindowRig {
 protected:
-    // The window on the saved inputs in `savedInputs`, shown.
-    MainWindow& Start(const std::filesystem::path& savedInputs)
+    // The window on the saved inputs in `savedInputs`, shown; its site button opens `makerSite`.
+    MainWindow& Start(const std::filesystem::path& savedInputs, std::string_view makerSite = "")
     {
-        window = std::make_unique<MainWindow>(store, messages, *desktopShell, SavedInputsLocation(savedInputs));
+        window =
+            std::make_unique<MainWindow>(store, messages, *desktopShell, SavedInputsLocation(savedInputs), makerSite);
         EXPECT_TRUE(window->Create(GetModuleHandleW(nullptr)));
         window->LoadInputs();
         ShowWindow(window->Handle(), SW_SHOWNORMAL);
@@ -166,7 +167,42 @@ INSTANTIATE_TEST_SUITE_P(Rooms, WindowReportAgreement, testing::ValuesIn(test::R
 
 class WindowOnDefaults : public testing::Test, protected WindowRig {
 protected:
-    void Start() { WindowRig::Start(folder.path() / PathFromUtf8("Проекты котельных") / "zef.ft"); }
+    void Start(std::string_view makerSite = "")
+    {
+        WindowRig::Start(folder.path() / PathFromUtf8("Проекты котельных") / "zef.ft", makerSite);
+    }
+
+    // Where `control` stands in its parent's client area.
+    static POINT PlaceOf(HWND control)
+    {
+        RECT area{};
+        GetWindowRect(control, &area);
+        POINT place{area.left, area.top};
+        ScreenToClient(GetParent(control), &place);
+        return place;
+    }
+
+    // The colour shown on the screen at (x, y) of `control`'s client area.
+    static COLORREF ShownColour(HWND control, int x, int y)
+    {
+        POINT at{x, y};
+        ClientToScreen(control, &at);
+        HDC screen = GetDC(nullptr);
+        const COLORREF colour = GetPixel(screen, at.x, at.y);
+        ReleaseDC(nullptr, screen);
+        return colour;
+    }
+
+    // Runs the window's messages until the site button's slide has ended; false after 10 seconds.
+    bool WaitForTheSlide()
+    {
+        for (const ULONGLONG deadline = GetTickCount64() + 10000; GetTickCount64() < deadline; Sleep(5)) {
+            test::Pump();
+            if (!window->SiteButtonSliding())
+                return true;
+        }
+        return false;
+    }
 
     test::TempFolder folder;
 };
@@ -333,6 +369,8 @@ TEST_F(WindowOnDefaults, TheRoomVolumeWindowComputesTheVolumeIntoItsField)
     EXPECT_EQ(test::TextOf(volume.Result()), "60");
     EXPECT_EQ(test::TextOf(Control(kSourceField + 3)), "60");
     EXPECT_TRUE(messages.shown.empty());
+    UpdateWindow(volume.Handle());
+    test::SaveScreenshot(volume.Handle(), "win32-room-volume-window");
 
     SetFocus(volume.Field(1));
     MSG escape{volume.Field(1), WM_KEYDOWN, VK_ESCAPE, 1, 0, {}};
@@ -364,9 +402,10 @@ TEST_F(WindowOnDefaults, EveryFieldHasItsHint)
     EXPECT_EQ(HintOf(window->PlainHints(), Control(PageFieldId(1, 3))), Text(UserText::GrilleSizeHint));
     EXPECT_EQ(HintOf(window->PlainHints(), Control(PageFieldId(3, 1))), Text(UserText::BuiltInRoomsGlazingHint));
     EXPECT_EQ(HintOf(window->PlainHints(), Control(kCountSelector + 2)), Text(UserText::DeflectorCountSelectorHint));
-    // Each of the 7 source fields, the list and the volume button; 13 page fields and 2 selectors.
+    // Each of the 7 source fields, the list and the volume button; 13 page fields, 2 selectors and
+    // the site button.
     EXPECT_EQ(SendMessageW(window->BalloonHints(), TTM_GETTOOLCOUNT, 0, 0), 9);
-    EXPECT_EQ(SendMessageW(window->PlainHints(), TTM_GETTOOLCOUNT, 0, 0), 15);
+    EXPECT_EQ(SendMessageW(window->PlainHints(), TTM_GETTOOLCOUNT, 0, 0), 16);
 }
 
 TEST_F(WindowOnDefaults, AltAndAMenuItemsFirstLetterShowItsHelpWindowAndEscapeClosesIt)
@@ -387,6 +426,97 @@ TEST_F(WindowOnDefaults, AltAndAMenuItemsFirstLetterShowItsHelpWindowAndEscapeCl
     }
     MSG other{Control(kSourceField + 0), WM_SYSCHAR, L'x', 0, 0, {}};
     EXPECT_FALSE(window->TakeShortcut(other));
+}
+
+TEST_F(WindowOnDefaults, AProposalWithoutAStandardSizeTellsInItsHintToRaiseTheCount)
+{
+    Start();
+    test::TypeInto(Control(kSourceField + 3), "4000");
+    Calculate(0, 0);
+    HWND size = Control(PageFieldId(1, 3));
+    HWND diameter = Control(PageFieldId(2, 2));
+    EXPECT_EQ(test::TextOf(size), Text(UserText::NoStandardSize));
+    EXPECT_EQ(HintOf(window->PlainHints(), size), Text(UserText::NoStandardGrilleHint));
+    EXPECT_EQ(test::TextOf(diameter), Text(UserText::NoStandardSize));
+    EXPECT_EQ(HintOf(window->PlainHints(), diameter), Text(UserText::NoStandardDeflectorHint));
+    // Two grilles fit a standard size: the field's own hint again.
+    test::ClickArrow(Control(kCountSelector + 1), true);
+    EXPECT_NE(test::TextOf(size), Text(UserText::NoStandardSize));
+    EXPECT_EQ(HintOf(window->PlainHints(), size), Text(UserText::GrilleSizeHint));
+}
+
+TEST_F(WindowOnDefaults, TheSiteButtonSlidesInAfterEachCalculationAndRestsBesideTheReportButton)
+{
+    Start();
+    HWND site = Control(kSiteButton);
+    EXPECT_EQ(PlaceOf(site).x, -215);
+    EXPECT_FALSE(window->SiteButtonSliding());
+    EXPECT_EQ(HintOf(window->PlainHints(), site), Text(UserText::SiteButtonHint));
+    Calculate(0, 0);
+    EXPECT_TRUE(window->SiteButtonSliding());
+    ASSERT_TRUE(WaitForTheSlide());
+    EXPECT_EQ(PlaceOf(site).x, 111);
+    EXPECT_EQ(PlaceOf(site).y, 268);
+    UpdateWindow(window->Handle());
+    test::SaveScreenshot(window->Handle(), "win32-site-button-at-rest");
+    // Its left edge shows left of the report button, which stays above it: the light blue
+    // outline, then the light cream face.
+    EXPECT_EQ(ShownColour(site, 0, 12), RGB(166, 202, 240));
+    EXPECT_EQ(ShownColour(site, 2, 12), RGB(255, 251, 240));
+    EXPECT_NE(ShownColour(site, 180, 5), RGB(255, 251, 240));
+
+    // Tab brings the focus to it after the report button: it comes up above the report button
+    // while it has the focus, and Tab goes on to the tab strip.
+    const auto tab = [this] {
+        MSG key{GetFocus(), WM_KEYDOWN, VK_TAB, 1, 0, {}};
+        EXPECT_TRUE(window->TakeDialogKeys(key));
+        test::Pump();
+    };
+    SetFocus(Control(kReportButton));
+    tab();
+    ASSERT_EQ(GetFocus(), site);
+    UpdateWindow(window->Handle());
+    EXPECT_EQ(ShownColour(site, 180, 5), RGB(255, 251, 240));
+    tab();
+    EXPECT_EQ(GetFocus(), Control(kTabs));
+    EXPECT_EQ(GetWindow(Control(kReportButton), GW_HWNDNEXT), site);
+
+    // Another calculation starts the slide again from the left edge.
+    test::Click(Control(kCalculateButton));
+    EXPECT_TRUE(window->SiteButtonSliding());
+    EXPECT_LT(PlaceOf(site).x, 0);
+    ASSERT_TRUE(WaitForTheSlide());
+    EXPECT_EQ(PlaceOf(site).x, 111);
+}
+
+TEST_F(WindowOnDefaults, TheSiteButtonOpensTheMakersSiteOrElseShowsTheAboutWindow)
+{
+    const struct {
+        const char* makerSite;
+        bool aboutShown;
+    } cases[] = {{"https://example.org/zef", false}, {"", true}};
+    for (const auto& c : cases) {
+        shell.opened.clear();
+        Start(c.makerSite);
+        Calculate(0, 0);
+        ASSERT_TRUE(WaitForTheSlide());
+        test::Click(Control(kSiteButton));
+        const std::vector<std::string> opened =
+            *c.makerSite ? std::vector<std::string>{c.makerSite} : std::vector<std::string>{};
+        EXPECT_EQ(shell.opened, opened) << c.makerSite;
+        const HWND about = window->AboutWindow().Handle();
+        EXPECT_EQ(about != nullptr && IsWindowVisible(about), c.aboutShown) << c.makerSite;
+    }
+}
+
+TEST_F(WindowOnDefaults, TheRoomVolumeButtonIsFlatAndLightGreen)
+{
+    Start();
+    HWND button = Control(kRoomVolumeButton);
+    UpdateWindow(window->Handle());
+    // No edge: the face reaches the button's corner.
+    EXPECT_EQ(ShownColour(button, 0, 0), RGB(192, 220, 192));
+    EXPECT_EQ(ShownColour(button, 3, 10), RGB(192, 220, 192));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "calc/core/BoilerRoomCalculation.h"
 #include "calc/core/BoilerTypes.h"
 #include "calc/core/PowerUnits.h"
-#include "formula/NumberText.h"
+#include "numbers/NumberText.h"
 #include "params/NamedValueStore.h"
 #include "params/ParameterNames.h"
 #include "tests/support/Recorders.h"

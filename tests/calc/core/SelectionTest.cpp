@@ -10,7 +10,7 @@
 #include "calc/core/DeflectorSelection.h"
 #include "calc/core/GrilleSelection.h"
 #include "calc/core/GrilleSizeTable.h"
-#include "formula/NumberText.h"
+#include "numbers/NumberText.h"
 #include "params/NamedValueStore.h"
 #include "params/ParameterNames.h"
 #include "tests/support/Recorders.h"

@@ -12,7 +12,7 @@
 
 #include "calc/widgets/NumberField.h"
 #include "calc/widgets/SourceDataPanel.h"
-#include "formula/NumberText.h"
+#include "numbers/NumberText.h"
 #include "params/NamedValueStore.h"
 #include "params/ParameterNames.h"
 #include "tests/support/WidgetSupport.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "encoding/Cp1251.h"
-#include "formula/DataValue.h"
+#include "numbers/DataValue.h"
 #include "params/NamedValueStore.h"
 #include "params/ParameterNames.h"
 #include "report/core/ReportDataItems.h"

@@ -20,7 +20,7 @@
 #include "calc/core/DeflectorDiameterTable.h"
 #include "calc/core/GrilleSizeTable.h"
 #include "calc/core/ResultTabs.h"
-#include "formula/NumberText.h"
+#include "numbers/NumberText.h"
 #include "session/Calculator.h"
 #include "texts/UserTexts.h"
 

@@ -14,10 +14,12 @@
 #include "ReportFixture.h"
 #include "ReportTemplateTable.h"
 #include "VisibleText.h"
+#include "files/Utf8Path.h"
 #include "report/core/ReportRun.h"
 #include "report/core/WriteFailureReason.h"
 #include "resources/BuiltInTexts.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FailingSystemCalls.h"
 
 namespace zef::test {
 namespace {
@@ -271,6 +273,33 @@ TEST_F(ReportRunTest, UnwritableDirectoryIsReportedAndNothingIsOpened)
                                                        PathText(ReportFilePath(c.directory)) + ":\n" + c.reason};
         EXPECT_EQ(messages.shown, std::vector<RecordedMessage>{refused});
     }
+}
+
+// A disk that fills up while the report is written: the previous report stays whole, nothing is
+// left beside it, and the message names the file and the reason.
+TEST_F(ReportRunTest, DiskFullWhileWritingKeepsThePreviousReportAndSaysSo)
+{
+    const auto file = ReportFilePath(directory.path());
+    std::ofstream(file, std::ios::binary) << "previous report";
+    FailingSystemCalls calls;
+    calls.failFirst = FailingSystemCalls::kWrite;
+#ifdef _WIN32
+    calls.error = ERROR_DISK_FULL;
+#else
+    calls.error = ENOSPC;
+#endif
+    {
+        const ScopedSystemCalls scope(calls);
+        ReportRun run = MakeRun();
+        RunToEnd(run, directory.path());
+    }
+    EXPECT_TRUE(calls.Failed());
+    EXPECT_EQ(ReadBytes(file), "previous report");
+    EXPECT_EQ(directory.Entries(), std::vector<std::string>{PathText(file.filename())});
+    const RecordedMessage refused{"ОШИБКА!!!",
+                                  "Не удалось записать отчет в файл " + PathText(file) + ":\nнет места на диске"};
+    EXPECT_EQ(messages.shown, std::vector<RecordedMessage>{refused});
+    EXPECT_TRUE(shell.opened.empty());
 }
 
 TEST(WriteFailureReason, NamesTheCommonReasonsInRussian)

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "files/Utf8Path.h"
 #include "report/qt/ReportRunner.h"
 #include "tests/report/core/ReportFixture.h"
 

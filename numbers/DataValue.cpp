@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "formula/DataValue.h"
-#include "formula/NumberText.h"
+#include "numbers/DataValue.h"
+#include "numbers/NumberText.h"
 
 namespace zef {
 

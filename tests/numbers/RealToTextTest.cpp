@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "formula/NumberText.h"
+#include "numbers/NumberText.h"
 
 namespace zef {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "formula/NumberText.h"
+#include "numbers/NumberText.h"
 
 namespace zef {
 namespace {

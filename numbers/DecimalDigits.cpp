@@ -1,4 +1,4 @@
-#include "formula/DecimalDigits.h"
+#include "numbers/DecimalDigits.h"
 
 #include <charconv>
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "formula/NumberText.h"
+#include "numbers/NumberText.h"
 
 namespace zef {
 

@@ -1,4 +1,4 @@
-#include "formula/Extended.h"
+#include "numbers/Extended.h"
 
 #include <cmath>
 #include <limits>

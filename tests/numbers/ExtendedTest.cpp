@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "formula/Extended.h"
+#include "numbers/Extended.h"
 
 namespace zef {
 namespace {

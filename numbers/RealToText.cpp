@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "formula/DecimalDigits.h"
-#include "formula/NumberText.h"
+#include "numbers/DecimalDigits.h"
+#include "numbers/NumberText.h"
 
 namespace zef {
 

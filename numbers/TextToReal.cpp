@@ -1,8 +1,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "formula/Extended.h"
-#include "formula/NumberText.h"
+#include "numbers/Extended.h"
+#include "numbers/NumberText.h"
 
 namespace zef {
 

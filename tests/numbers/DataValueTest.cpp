@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "formula/DataValue.h"
+#include "numbers/DataValue.h"
 
 namespace zef {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "formula/DecimalDigits.h"
+#include "numbers/DecimalDigits.h"
 
 namespace zef {
 namespace {

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "formula/Extended.h"
-#include "formula/NumberText.h"
+#include "numbers/Extended.h"
+#include "numbers/NumberText.h"
 
 namespace zef {
 
