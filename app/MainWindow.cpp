@@ -8,17 +8,16 @@
 
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "app/HelpWindow.h"
+#include "app/InputsFileDialog.h"
 #include "app/ReportProgressBar.h"
 #include "app/SiteButton.h"
 #include "app/SiteButtonSlide.h"
 #include "app/SiteButtonTarget.h"
 #include "app/platform/ProgramFolder.h"
 #include "calc/core/ResultTabs.h"
-#include "calc/core/UnreadableSavedInputsText.h"
 #include "calc/widgets/DeflectorPage.h"
 #include "calc/widgets/GeneralResultsPage.h"
 #include "calc/widgets/GlazingPage.h"
@@ -30,7 +29,6 @@
 #include "calc/widgets/SourceDataPanel.h"
 #include "calc/widgets/UiText.h"
 #include "files/Utf8Path.h"
-#include "report/core/WriteFailureReason.h"
 #include "report/qt/ReportRunner.h"
 #include "texts/UserTexts.h"
 
@@ -60,9 +58,12 @@ MainWindow::MainWindow(NamedValueStore& store, MessageService& messages, ShellSe
                        SavedInputsLocation savedInputs, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      savedInputs_(store, std::move(savedInputs)),
       calculator_(store, messages),
       calculation_(calculator_.Room()),
+      inputsFile_(store, calculator_, messages, std::move(savedInputs)),
+      askForFile_([this](InputsFileQuestion question, const std::filesystem::path& current) {
+          return AskWithFileDialog(this, question, current);
+      }),
       messages_(messages),
       shell_(shell)
 {
@@ -104,6 +105,12 @@ void MainWindow::BuildOwnControls(QWidget* client)
     licenceItem_ = bar->addAction(UiText(UserText::LicenceMenuItem));
     for (QAction* item : {aboutItem_, licenceItem_})
         item->setShortcut(AltAndFirstLetter(item->text()));
+    // After the program's own two items; "Открыть…" shares its first letter with "О программе",
+    // so both take the desktop's usual keys.
+    openItem_ = bar->addAction(UiText(UserText::OpenMenuItem));
+    openItem_->setShortcut(QKeySequence::Open);
+    saveAsItem_ = bar->addAction(UiText(UserText::SaveAsMenuItem));
+    saveAsItem_->setShortcut(QKeySequence::SaveAs);
 
     siteButton_ = new SiteButton(client);
     siteButton_->setObjectName(QStringLiteral("siteButton"));
@@ -165,6 +172,8 @@ void MainWindow::ConnectParts()
     connect(tabs_, &QTabWidget::currentChanged, this, &MainWindow::ShowTab);
     connect(aboutItem_, &QAction::triggered, aboutWindow_, &HelpWindow::ShowHelp);
     connect(licenceItem_, &QAction::triggered, licenceWindow_, &HelpWindow::ShowHelp);
+    connect(openItem_, &QAction::triggered, this, &MainWindow::OpenInputsFile);
+    connect(saveAsItem_, &QAction::triggered, this, &MainWindow::SaveInputsAs);
     connect(sourceData_, &SourceDataPanel::RoomVolumeRequested, roomVolumeWindow_, &RoomVolumeWindow::ShowRoomVolume);
     connect(roomVolumeWindow_, &RoomVolumeWindow::RoomVolumeComputed, sourceData_, &SourceDataPanel::ApplyRoomVolume);
     // A source input changed after a calculation: its report would no longer match the inputs.
@@ -199,13 +208,27 @@ void MainWindow::KeepFocusOnFrontPage(int front)
     }
 }
 
-void MainWindow::LoadInputs()
+void MainWindow::LoadInputs(const std::filesystem::path& named)
 {
-    const std::filesystem::path read = savedInputs_.Load();
+    inputsFile_.Load(named);
     sourceData_->FillFields();
-    if (const std::optional<UnreadableEncoding> why = savedInputs_.LoadedUnreadable())
-        messages_.ShowMessage(Text(UserText::UnreadableSavedInputsCaption),
-                              UnreadableSavedInputsText(PathText(read), *why));
+    setWindowTitle(QString::fromStdString(inputsFile_.WindowTitle()));
+}
+
+void MainWindow::OpenInputsFile()
+{
+    const std::optional<std::filesystem::path> file = askForFile_(InputsFileQuestion::Open, inputsFile_.NamedFile());
+    if (file && inputsFile_.Open(*file)) {
+        sourceData_->FillFields();
+        setWindowTitle(QString::fromStdString(inputsFile_.WindowTitle()));
+    }
+}
+
+void MainWindow::SaveInputsAs()
+{
+    const std::optional<std::filesystem::path> file = askForFile_(InputsFileQuestion::SaveAs, inputsFile_.NamedFile());
+    if (file && inputsFile_.SaveAs(*file))
+        setWindowTitle(QString::fromStdString(inputsFile_.WindowTitle()));
 }
 
 void MainWindow::RunCalculation()
@@ -239,8 +262,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         for (QWidget* window : {static_cast<QWidget*>(licenceWindow_), static_cast<QWidget*>(aboutWindow_),
                                 static_cast<QWidget*>(roomVolumeWindow_)})
             window->close();
-        std::error_code saveError;
-        const bool saved = savedInputs_.Save(&saveError);
+        const std::optional<ShownMessage> notSaved = inputsFile_.SaveOnClose();
         // From here on nothing reacts: no slide tick, no report step, no signal of a part, and no
         // further close event (one may come while the message box below is open) saves or tells.
         shutDown_ = true;
@@ -249,14 +271,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
         report_ = nullptr;
         for (QObject* part : centralWidget()->findChildren<QObject*>())
             part->blockSignals(true);
-        // The typed values are lost: the user hears of it once, and the window closes. A file
-        // whose encoding could not be read was named at start-up as one that is not saved to.
-        const bool toldAtStart =
-            saveError == std::errc::illegal_byte_sequence && savedInputs_.LoadedUnreadable().has_value();
-        if (!saved && !toldAtStart)
-            messages_.ShowMessage(
-                Text(UserText::InputErrorCaption),
-                WriteFailedMessage(UserText::SavedInputsWriteFailedPrefix, savedInputs_.Path(), saveError.value()));
+        // The typed values are lost: the user hears of it once, and the window closes.
+        if (notSaved)
+            messages_.ShowMessage(notSaved->caption, notSaved->text);
     }
     QMainWindow::closeEvent(event);
 }

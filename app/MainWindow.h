@@ -25,6 +25,7 @@
 #include "platform/MessageService.h"
 #include "platform/ShellService.h"
 #include "session/Calculator.h"
+#include "session/InputsFileSession.h"
 
 class QPushButton;
 class QTabWidget;
@@ -52,9 +53,16 @@ public:
                QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The creation step: loads the saved inputs into the named values and shows them in the
-    // source data panel's fields.
-    void LoadInputs();
+    // The creation step: loads the saved inputs (those of `named`, a file named on the command
+    // line, else the user's own) into the named values and shows them in the source data panel's
+    // fields; the caption names a named file.
+    void LoadInputs(const std::filesystem::path& named = {});
+
+    // Where "Открыть…" and "Сохранить как…" ask for a file: the file dialog unless replaced.
+    void SetAskForInputsFile(AskForInputsFile ask) { askForFile_ = std::move(ask); }
+    // "Открыть…" and "Сохранить как…".
+    void OpenInputsFile();
+    void SaveInputsAs();
 
     // The calculate button: calculation, result pages, site button slide, and the report button,
     // enabled only when the calculation had no failure.
@@ -76,13 +84,16 @@ private:
     void KeepFocusOnFrontPage(int front);
     void FitOuterSize();
 
-    SavedInputsFile savedInputs_;
     Calculator calculator_;
     BoilerRoomCalculation& calculation_;  // the calculator's, which the panels show
+    InputsFileSession inputsFile_;
+    AskForInputsFile askForFile_;
     QPushButton* reportButton_ = nullptr;
     QPushButton* calculateButton_ = nullptr;
     QAction* aboutItem_ = nullptr;
     QAction* licenceItem_ = nullptr;
+    QAction* openItem_ = nullptr;
+    QAction* saveAsItem_ = nullptr;
     SiteButton* siteButton_ = nullptr;
     SiteButtonSlide* slide_ = nullptr;
     ReportProgressBar* progressBar_ = nullptr;

@@ -17,7 +17,9 @@ std::unique_ptr<MainWindow> StartProgram(const QStringList& arguments, const Pro
     }
     auto window =
         std::make_unique<MainWindow>(services.store, services.messages, services.shell, services.savedInputsLocation());
-    window->LoadInputs();
+    // Any other first argument names the zef.ft to open, as the desktop passes a file.
+    window->LoadInputs(arguments.size() > 1 ? std::filesystem::path(arguments.at(1).toStdU16String())
+                                            : std::filesystem::path());
     window->show();
     return window;
 }

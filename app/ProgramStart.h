@@ -24,7 +24,8 @@ bool IsInfoRequest(const QStringList& arguments);
 
 // Starts the program as its command line asks: for "/ih" shows "Сделано в HiAsm." with the
 // caption "HiAsm Info" and gives no window; otherwise builds the main window, loads the saved
-// inputs into it and shows it. `arguments` begins with the program name.
+// inputs into it (those of the file that the first argument names, when there is one) and shows
+// it. `arguments` begins with the program name.
 std::unique_ptr<MainWindow> StartProgram(const QStringList& arguments, const ProgramServices& services);
 
 }  // namespace zef

@@ -32,6 +32,10 @@ enum class UserText {
     UnreadableSavedInputsUtf16WithoutMark,
     UnreadableSavedInputsBinary,
     UnreadableSavedInputsOutro,
+    // A zef.ft named by the user that cannot be read at all: the window keeps its file.
+    UnreadableSavedInputsNotRead,
+    NoReadPermission,
+    FileNotFound,
     // The page's kept inputs that the browser's storage refuses.
     BrowserStorageRefused,
     InfoCaption,
@@ -63,6 +67,12 @@ enum class UserText {
     ReportButton,
     AboutMenuItem,
     LicenceMenuItem,
+    // The menu items that open and save the inputs under a name, with their files' kind in the
+    // file dialogs, and what stands between the caption and the file's name.
+    OpenMenuItem,
+    SaveAsMenuItem,
+    InputsFileKind,
+    TitleFileSeparator,
     SiteButton,
     SiteButtonHint,
     HelpWindowTitle,

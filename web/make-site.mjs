@@ -22,7 +22,7 @@ if (!single) {
 }
 
 // The page's scripts, in the order in which they need one another; main.js, last, starts the page.
-const pageScripts = ['messages.js', 'number-field.js', 'saved-inputs.js', 'print-report.js', 'offline.js', 'main.js'];
+const pageScripts = ['messages.js', 'tool-windows.js', 'number-field.js', 'saved-inputs.js', 'print-report.js', 'offline.js', 'main.js'];
 const iconFiles = { 'zef-web-192.png': 'zef-192.png', 'zef-web-512.png': 'zef-512.png',
   'zef-web-maskable-512.png': 'zef-maskable-512.png' };
 

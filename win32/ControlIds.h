@@ -21,6 +21,8 @@ enum ControlId : int {
     kSourcePanel = 510,
     kAboutMenuItem = 600,
     kLicenceMenuItem,
+    kOpenMenuItem,
+    kSaveAsMenuItem,
 };
 
 inline constexpr int PageFieldId(int page, int row) { return kPageField + 10 * page + row; }

@@ -3,7 +3,6 @@
 #include <commctrl.h>
 
 #include <string>
-#include <system_error>
 #include <utility>
 
 #include "calc/core/BoilerTypes.h"
@@ -11,9 +10,9 @@
 #include "calc/core/PowerUnits.h"
 #include "calc/core/ResultTabs.h"
 #include "calc/core/SourceFields.h"
-#include "report/core/WriteFailureReason.h"
 #include "texts/UserTexts.h"
 #include "win32/ControlIds.h"
+#include "win32/InputsFileMenu.h"
 #include "win32/NumberInput.h"
 #include "win32/OwnerDrawnButtons.h"
 #include "win32/Wide.h"
@@ -64,8 +63,11 @@ MainWindow* WindowOf(HWND window)
 
 MainWindow::MainWindow(NamedValueStore& store, MessageService& messages, ShellService& shell,
                        SavedInputsLocation savedInputs, std::string_view makerSite)
-    : savedInputs_(store, std::move(savedInputs)),
-      calculator_(store, messages),
+    : calculator_(store, messages),
+      inputsFile_(store, calculator_, messages, std::move(savedInputs)),
+      askForFile_([this](InputsFileQuestion question, const std::filesystem::path& current) {
+          return AskWithFileDialog(window_, question, current);
+      }),
       messages_(messages),
       shell_(shell),
       makerSite_(makerSite),
@@ -129,6 +131,7 @@ bool MainWindow::Create(HINSTANCE instance)
     SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     BuildMenu();
     menuBar_.Take(GetMenu(window_), fonts_->Bold());
+    KeepClientAreaUnderMenu(window_, Scaled(layout::kOuterHeight));
     BuildControls();
     AttachHints();
     // A source input changed after a calculation: its report would no longer match the inputs.
@@ -208,6 +211,7 @@ void MainWindow::BuildMenu()
     HMENU bar = CreateMenu();
     AppendMenuW(bar, MF_STRING, kAboutMenuItem, Wide(Text(UserText::AboutMenuItem)).c_str());
     AppendMenuW(bar, MF_STRING, kLicenceMenuItem, Wide(Text(UserText::LicenceMenuItem)).c_str());
+    AppendInputsFileItems(bar);
     SetMenu(window_, bar);
 }
 
@@ -320,10 +324,15 @@ void MainWindow::BuildPages()
     }
 }
 
-void MainWindow::LoadInputs()
+void MainWindow::LoadInputs(const std::filesystem::path& named)
 {
-    savedInputs_.Load();
-    calculator_.Room().FillSourceFields();
+    inputsFile_.Load(named);
+    ShowSourceData();
+    ShowTitle();
+}
+
+void MainWindow::ShowSourceData()
+{
     showing_ = true;
     for (std::size_t index = 0; index < kSourceFields.size(); ++index) {
         const int field = static_cast<int>(index);
@@ -365,7 +374,13 @@ void MainWindow::ShowRoomVolume()
 
 bool MainWindow::TakeShortcut(const MSG& message)
 {
-    if (message.message != WM_SYSCHAR || shutDown_)
+    if (shutDown_)
+        return false;
+    if (const int item = InputsFileShortcut(message)) {
+        PostMessageW(window_, WM_COMMAND, static_cast<WPARAM>(item), 0);
+        return true;
+    }
+    if (message.message != WM_SYSCHAR)
         return false;
     const wchar_t typed = UpperCase(static_cast<wchar_t>(message.wParam));
     for (int item : {kAboutMenuItem, kLicenceMenuItem}) {
@@ -596,6 +611,10 @@ void MainWindow::OnCommand(int id, int code, HWND control)
         about_.Show(window_, fonts_->Normal(), dpi_);
     } else if (id == kLicenceMenuItem && control == nullptr) {
         licence_.Show(window_, fonts_->Normal(), dpi_);
+    } else if (id == kOpenMenuItem && control == nullptr) {
+        OpenInputsFile();
+    } else if (id == kSaveAsMenuItem && control == nullptr) {
+        SaveInputsAs();
     }
 }
 
@@ -722,17 +741,14 @@ void MainWindow::Close()
 {
     if (shutDown_)
         return;
-    std::error_code saveError;
-    const bool saved = savedInputs_.Save(&saveError);
+    const std::optional<ShownMessage> notSaved = inputsFile_.SaveOnClose();
     // From here on nothing reacts: no report step and no further close saves or tells.
     shutDown_ = true;
     KillTimer(window_, kReportTimer);
     KillTimer(window_, kSlideTimer);
     // The typed values are lost: the user hears of it once, and the window closes.
-    if (!saved)
-        messages_.ShowMessage(
-            Text(UserText::InputErrorCaption),
-            WriteFailedMessage(UserText::SavedInputsWriteFailedPrefix, savedInputs_.Path(), saveError.value()));
+    if (notSaved)
+        messages_.ShowMessage(notSaved->caption, notSaved->text);
     DestroyWindow(window_);
 }
 

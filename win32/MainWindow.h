@@ -18,6 +18,7 @@
 #include "platform/ShellService.h"
 #include "report/core/ReportRun.h"
 #include "session/Calculator.h"
+#include "session/InputsFileSession.h"
 #include "win32/HelpWindow.h"
 #include "win32/MakerSite.h"
 #include "win32/MenuBarLook.h"
@@ -38,8 +39,17 @@ public:
 
     // Creates the window with all its controls, hidden; false when Windows refused it.
     bool Create(HINSTANCE instance);
-    // The creation step: the saved inputs loaded into the named values and shown in the fields.
-    void LoadInputs();
+    // The creation step: the saved inputs (those of `named`, a file named on the command line,
+    // else the user's own) loaded into the named values and shown in the fields; the caption
+    // names a named file.
+    void LoadInputs(const std::filesystem::path& named = {});
+
+    // Where "Открыть…" and "Сохранить как…" ask for a file: the system's file dialog unless
+    // replaced.
+    void SetAskForInputsFile(AskForInputsFile ask) { askForFile_ = std::move(ask); }
+    // "Открыть…" and "Сохранить как…" (InputsFileMenu.cpp).
+    void OpenInputsFile();
+    void SaveInputsAs();
 
     HWND Handle() const { return window_; }
     // A control by its ControlId; null for none.
@@ -57,7 +67,8 @@ public:
     bool TakeDialogKeys(MSG& message);
 
     // The window's own keys, which reach it from the message loop before the focused control:
-    // Alt and a menu item's first letter. Returns whether the key was taken.
+    // Alt and a help item's first letter, Ctrl+O and Ctrl+Shift+S. Returns whether the key was
+    // taken.
     bool TakeShortcut(const MSG& message);
 
 private:
@@ -84,6 +95,9 @@ private:
     void RunCalculation();
     void ShowResultTexts();
     void ShowRoomVolume();
+    // The source fields' texts and the two lists' choices, as the calculator holds them.
+    void ShowSourceData();
+    void ShowTitle();
     void ShowTab(int index);
     void StartReport();
     void SlideTick();
@@ -95,8 +109,9 @@ private:
     void PaintPanel(HWND panel);
     void PaintProgress(HWND bar);
 
-    SavedInputsFile savedInputs_;
     Calculator calculator_;
+    InputsFileSession inputsFile_;
+    AskForInputsFile askForFile_;
     MessageService& messages_;
     ShellService& shell_;
     std::string makerSite_;

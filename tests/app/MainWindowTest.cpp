@@ -372,7 +372,7 @@ TEST_F(MainWindowTest, MenuOpensOneHelpWindowPerItemAndClosingHidesIt)
 {
     const std::unique_ptr<MainWindow> window = Start();
     const QList<QAction*> items = window->menuBar()->actions();
-    ASSERT_EQ(items.size(), 2);
+    ASSERT_EQ(items.size(), 4);  // and the two items of the inputs file (InputsFileMenuTest.cpp)
     EXPECT_EQ(items[0]->text(), QStringLiteral("О программе"));
     EXPECT_EQ(items[1]->text(), QStringLiteral("Лицензионное соглашение"));
     EXPECT_EQ(items[0]->menu(), nullptr);

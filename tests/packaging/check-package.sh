@@ -136,14 +136,15 @@ close_and_wait "HiAsm Info"
 
 echo "-- zef from its desktop entry, as a user who cannot write the program's folder"
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
-[[ "$exec_line" != *%* ]] || fail "unexpected field code in Exec=$exec_line"
+[ "$exec_line" = "zef %f" ] || fail "unexpected Exec=$exec_line"
 user_home="$scratch/user"
 mkdir "$user_home"
 mkdir -m 700 "$user_home/.runtime"
 chown -R 65534:65534 "$user_home"
 # Started in the installed tree, which the user cannot write either.
+# Without a file the desktop leaves the field code out.
 start_on_display "$root" "$user_home" timeout 60 \
-  setpriv --reuid=65534 --regid=65534 --clear-groups sh -c "exec $exec_line"
+  setpriv --reuid=65534 --regid=65534 --clear-groups sh -c "exec ${exec_line% %f}"
 close_and_wait "Расчет жалюзийной решетки ZEF2.5"
 saved="$user_home/.config/zef/zef.ft"
 [ -f "$saved" ] || fail "no $saved; found: $(find "$scratch" -name zef.ft)"
@@ -151,6 +152,12 @@ saved="$user_home/.config/zef/zef.ft"
 iconv -f CP1251 -t UTF-8 "$saved" | tr -d '\r'
 [ "$(head -n 1 "$saved" | tr -d '\r')" = "[save]" ] && [ "$(grep -c = "$saved")" -eq 7 ] \
   || fail "$saved is not a saved inputs file"
+echo "-- zef from its desktop entry on a file of the user's"
+boiler_room="$user_home/Котельная 1.ft"
+start_on_display "$root" "$user_home" timeout 60 \
+  setpriv --reuid=65534 --regid=65534 --clear-groups sh -c "exec ${exec_line% %f} \"\$1\"" zef "$boiler_room"
+close_and_wait "Расчет жалюзийной решетки ZEF2.5 - Котельная 1.ft"
+[ -f "$boiler_room" ] && [ "$(grep -c = "$boiler_room")" -eq 7 ] || fail "$boiler_room is not a saved inputs file"
 echo "-- installed by apt"
 apt_used=1
 installed_packages >"$scratch/packages"

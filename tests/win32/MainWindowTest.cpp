@@ -10,6 +10,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -143,8 +144,9 @@ TEST_P(WindowReportAgreement, ReportIsZefCalcsByteForByte)
     CalculateTheRoom();
     ASSERT_TRUE(IsWindowEnabled(Control(kReportButton)));
     test::Click(Control(kReportButton));
-    // The run steps on the window's timer; ten seconds is far more than it takes.
-    for (const ULONGLONG deadline = GetTickCount64() + 10000; window->ReportRunning() && GetTickCount64() < deadline;) {
+    // The run steps on the window's timer, beside the site button's slide; the deadline only
+    // catches a run that never ends (on a busy machine a run under Wine has taken over 10 s).
+    for (const ULONGLONG deadline = GetTickCount64() + 60000; window->ReportRunning() && GetTickCount64() < deadline;) {
         test::Pump();
         Sleep(1);
     }
@@ -517,6 +519,43 @@ TEST_F(WindowOnDefaults, TheRoomVolumeButtonIsFlatAndLightGreen)
     // No edge: the face reaches the button's corner.
     EXPECT_EQ(ShownColour(button, 0, 0), RGB(192, 220, 192));
     EXPECT_EQ(ShownColour(button, 3, 10), RGB(192, 220, 192));
+}
+
+TEST_F(WindowOnDefaults, TheMenuBarsItemsAreDrawnByTheWindow)
+{
+    Start();
+    // Each item drawn into a bitmap, as the menu bar asks the window to draw it.
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 120, 20);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    const HWND bar = reinterpret_cast<HWND>(GetMenu(window->Handle()));
+    const auto draw = [&](UINT state) {
+        DRAWITEMSTRUCT item{ODT_MENU, 0, kAboutMenuItem, ODA_DRAWENTIRE, state, bar, dc, {0, 0, 120, 20}, 0};
+        EXPECT_TRUE(SendMessageW(window->Handle(), WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&item)));
+    };
+    const COLORREF lightBlue = RGB(166, 202, 240);
+    const COLORREF inactiveCaptionText = GetSysColor(COLOR_INACTIVECAPTIONTEXT);
+    const auto alike = [](COLORREF shown, COLORREF expected) {
+        return std::abs(GetRValue(shown) - GetRValue(expected)) <= 12 &&
+               std::abs(GetGValue(shown) - GetGValue(expected)) <= 12 &&
+               std::abs(GetBValue(shown) - GetBValue(expected)) <= 12;
+    };
+    draw(0);
+    EXPECT_EQ(GetPixel(dc, 0, 0), GetSysColor(COLOR_BTNFACE));
+    // Under the pointer: a dark blue frame round a gradient from light blue at the top; pressed,
+    // the gradient the other way round.
+    draw(ODS_HOTLIGHT);
+    EXPECT_EQ(GetPixel(dc, 0, 0), RGB(16, 52, 90));
+    EXPECT_TRUE(alike(GetPixel(dc, 2, 1), lightBlue));
+    EXPECT_TRUE(alike(GetPixel(dc, 2, 18), inactiveCaptionText));
+    draw(ODS_SELECTED);
+    EXPECT_TRUE(alike(GetPixel(dc, 2, 1), inactiveCaptionText));
+    EXPECT_TRUE(alike(GetPixel(dc, 2, 18), lightBlue));
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
 }
 
 }  // namespace

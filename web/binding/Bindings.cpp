@@ -1,15 +1,27 @@
 // The web page's entry into the core: one class, Calculator (the core's calculator, its
-// messages collected), whose methods the page's script calls for every user action. Texts cross
-// as JavaScript strings (UTF-8 inside), file contents as Uint8Array.
+// messages collected), whose methods the page's script calls for every user action; the help
+// windows' texts; and the orders of the page's things (the source fields, the result tabs, the
+// room volume window's fields) as enums and constants, so that the page's script names them
+// instead of counting them. Texts cross as JavaScript strings (UTF-8 inside), file contents as
+// Uint8Array.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "calc/core/BoilerTypes.h"
 #include "calc/core/PowerUnits.h"
+#include "calc/core/ResultTabs.h"
+#include "calc/core/RoomVolumeFromTexts.h"
+#include "calc/core/SourceFields.h"
+#include "encoding/Cp1251.h"
 #include "params/NamedValueStore.h"
+#include "resources/BuiltInTexts.h"
 #include "session/Calculator.h"
 #include "session/CollectedMessages.h"
 #include "texts/UserTexts.h"
@@ -76,11 +88,11 @@ public:
         return MessageList({ShownMessage{std::string(Text(UserText::InputErrorCaption)),
                                          std::string(Text(UserText::BrowserStorageRefused))}});
     }
-    std::string EnterFieldText(int field, const std::string& text)
+    std::string EnterFieldText(SourceField field, const std::string& text)
     {
-        return VerdictText(calculator_.EnterFieldText(field, text));
+        return VerdictText(calculator_.EnterFieldText(static_cast<int>(Index(field)), text));
     }
-    std::string FieldText(int field) const { return calculator_.FieldText(field); }
+    std::string FieldText(SourceField field) const { return calculator_.FieldText(static_cast<int>(Index(field))); }
     // The lists' positions are those of the unit and boiler type tables; -1 is no choice.
     void SetPowerUnit(int index) { calculator_.SetPowerUnit(PowerUnitAt(index)); }
     int ChosenPowerUnit() const
@@ -148,6 +160,27 @@ private:
     Calculator calculator_{store_, messages_};
 };
 
+// A help window's text as the windows show it: the built-in text's Windows-1251 decoded, its CR LF
+// line ends as line breaks.
+std::string HelpText(const char* builtInText)
+{
+    const std::optional<std::string_view> bytes = FindBuiltInText(builtInText);
+    if (!bytes)
+        return {};
+    std::string text = DecodeCp1251(*bytes);
+    std::string lines;
+    lines.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        lines += text[i];
+    }
+    return lines;
+}
+
+std::string LicenceText() { return HelpText("Str1"); }
+std::string AboutText() { return HelpText("Str2"); }
+
 // How a number field takes a new text, by the verdict of the number field rules.
 std::string JudgeText(const std::string& text) { return VerdictText(JudgeNumberEdit(text)); }
 
@@ -161,6 +194,26 @@ std::string FieldInput(const std::string& text) { return NumberFieldInput(text);
 EMSCRIPTEN_BINDINGS(zef)
 {
     using zef::web::PageCalculator;
+    // The page's things in the order of its elements ("field-0" ... "field-6", "tab-0" ... "tab-3"):
+    // core.SourceField.RoomVolume.value is the room volume field's number, and
+    // core.SourceField.values lists the fields by their numbers. A method that takes a SourceField
+    // takes these objects, never a bare number.
+    emscripten::enum_<zef::SourceField>("SourceField")
+        .value("Power", zef::SourceField::Power)
+        .value("Efficiency", zef::SourceField::Efficiency)
+        .value("HeatingValue", zef::SourceField::HeatingValue)
+        .value("RoomVolume", zef::SourceField::RoomVolume)
+        .value("AirExchange", zef::SourceField::AirExchange)
+        .value("AirVelocity", zef::SourceField::AirVelocity)
+        .value("ExcessAir", zef::SourceField::ExcessAir);
+    emscripten::enum_<zef::ResultTab>("ResultTab")
+        .value("General", zef::ResultTab::General)
+        .value("Grille", zef::ResultTab::Grille)
+        .value("Deflector", zef::ResultTab::Deflector)
+        .value("Glazing", zef::ResultTab::Glazing);
+    emscripten::constant("roomVolumeFieldCount", static_cast<int>(zef::RoomVolumeFromTexts::kTextCount));
+    emscripten::function("licenceText", &zef::web::LicenceText);
+    emscripten::function("aboutText", &zef::web::AboutText);
     emscripten::function("judgeText", &zef::web::JudgeText);
     emscripten::function("numberFieldInput", &zef::web::FieldInput);
     emscripten::class_<PageCalculator>("Calculator")

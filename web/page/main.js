@@ -20,29 +20,33 @@ function coreOptions() {
 const core = await createZefCore(coreOptions());
 const byId = (id) => document.getElementById(id);
 
-const FIELD_COUNT = 7;
+// The core's orders: the source fields top to bottom ("field-0" ...), the result tabs left to
+// right ("tab-0", "page-0" ...).
+const { SourceField, ResultTab } = core;
+const sourceFieldOrder = Object.values(SourceField.values);
+const resultTabOrder = Object.values(ResultTab.values);
 const boilerType = byId('boiler-type');
 const powerUnit = byId('power-unit');
 const calculateButton = byId('calculate');
 const reportButton = byId('report');
 const reportLink = byId('report-download');
 // The result pages' fields, page by page, top to bottom: the rows of the core's result pages.
-const resultFields = [0, 1, 2, 3].map((page) => [...byId(`page-${page}`).querySelectorAll('input.result')]);
+const resultFields = resultTabOrder.map((tab) => [...byId(`page-${tab.value}`).querySelectorAll('input.result')]);
 const spinButtons = ['grille-fewer', 'grille-more', 'deflector-fewer', 'deflector-more'].map(byId);
 
 let calculator;
 let inputsBytes;
 
-const sourceFields = Array.from({ length: FIELD_COUNT }, (_, i) => makeNumberField(
-  byId(`field-${i}`),
+const sourceFields = sourceFieldOrder.map((field) => makeNumberField(
+  byId(`field-${field.value}`),
   core.numberFieldInput,
   (text) => {
-    const verdict = calculator.enterFieldText(i, text);
+    const verdict = calculator.enterFieldText(field, text);
     if (verdict === 'accept') keepInputs();
     showReportState();
     return verdict;
   },
-  () => calculator.fieldText(i)));
+  () => calculator.fieldText(field)));
 
 // The seven source values and the two choices go into this browser's storage after every
 // change, so that they are there on the next visit whatever way the page is left; the opened
@@ -62,12 +66,14 @@ function showReportState() {
   showReportReady(calculator.reportReady());
 }
 
-// The link to the report file is a link only while the report button may be pressed.
+// The link to the report file is a link only while the report button may be pressed, and the
+// page prints that report.
 function showReportReady(ready) {
   reportButton.disabled = !ready;
   if (ready) reportLink.href = '#';
   else reportLink.removeAttribute('href');
   reportLink.setAttribute('aria-disabled', String(!ready));
+  showPrintNote(ready ? calculator.reportBytes() : null);
 }
 
 // Starts a calculator as the program starts: the saved inputs loaded, the fields filled, the
@@ -79,7 +85,7 @@ function start(bytes) {
   calculator = new core.Calculator();
   inputsBytes = bytes;
   const notices = calculator.loadInputs(bytes);
-  sourceFields.forEach((field, i) => field.show(calculator.fieldText(i)));
+  sourceFields.forEach((field, i) => field.show(calculator.fieldText(sourceFieldOrder[i])));
   const savedUnit = calculator.chosenPowerUnit();
   if (savedUnit >= 0) powerUnit.value = String(savedUnit);
   else calculator.setPowerUnit(Number(powerUnit.value));
@@ -119,21 +125,24 @@ async function calculate() {
 }
 
 // The count selectors: one step down or up from the count shown; the core keeps it within 1 to 4.
+// The report states the counts and their proposals.
 function changeGrilleCount(step) {
   calculator.chooseGrilleCount(Number(byId('grille-count').value) + step);
   showResults();
+  showReportState();
 }
 
 async function changeDeflectorCount(step) {
   const messages = calculator.chooseDeflectorCount(Number(byId('deflector-count').value) + step);
   await showMessages(messages);
   showResults();
+  showReportState();
 }
 
 // The tab strip is one stop of the keyboard's path, as in the window: Tab reaches the selected
 // tab, the arrow keys (and Home, End) choose another, and the next Tab goes on into its page.
 function showPage(index) {
-  for (let i = 0; i < 4; ++i) {
+  for (const { value: i } of resultTabOrder) {
     const tab = byId(`tab-${i}`);
     tab.setAttribute('aria-selected', String(i === index));
     tab.tabIndex = i === index ? 0 : -1;
@@ -142,11 +151,17 @@ function showPage(index) {
 }
 
 function selectedTab() {
-  for (let i = 0; i < 4; ++i) if (byId(`tab-${i}`).getAttribute('aria-selected') === 'true') return i;
-  return 0;
+  const selected = resultTabOrder.find(({ value }) => byId(`tab-${value}`).getAttribute('aria-selected') === 'true');
+  return (selected ?? ResultTab.General).value;
 }
 
-const tabKeys = { ArrowRight: (i) => (i + 1) % 4, ArrowLeft: (i) => (i + 3) % 4, Home: () => 0, End: () => 3 };
+const tabCount = resultTabOrder.length;
+const tabKeys = {
+  ArrowRight: (i) => (i + 1) % tabCount,
+  ArrowLeft: (i) => (i + tabCount - 1) % tabCount,
+  Home: () => 0,
+  End: () => tabCount - 1,
+};
 
 function moveTab(event) {
   const next = tabKeys[event.key];
@@ -157,31 +172,32 @@ function moveTab(event) {
   byId(`tab-${index}`).focus();
 }
 
-// A dialog closed with Escape, its close button or OK gives the focus back to the control that
-// was focused when it opened.
-function returnFocusOnClose(dialog) {
-  let opener = null;
-  dialog.addEventListener('close', () => {
-    if (opener?.isConnected) opener.focus();
-    opener = null;
-  });
+// The room volume window does not block the page; it opens with the focus in its first field.
+// Its four fields publish nothing; a computed volume goes to the room volume field first, then
+// into the window's own result field.
+const roomFields = Array.from({ length: core.roomVolumeFieldCount }, (_, i) => byId(`room-${i}`));
+roomFields.forEach((input) => makeLocalNumberField(input, core.numberFieldInput, core.judgeText));
+const showRoomVolume = makeToolWindow(byId('room-volume'), byId('room-volume-button'), () => roomFields[0]);
+
+// The help windows "Помощь": the description of the program and the licence agreement, the
+// core's built-in texts, put into their text boxes when first opened.
+function makeHelpWindow(name, text) {
+  const box = byId(`help-${name}-text`);
+  const show = makeToolWindow(byId(`help-${name}`), byId(`menu-${name}`), () => box);
   return () => {
-    opener = document.activeElement;
+    if (!box.value) {
+      box.value = text();
+      box.setSelectionRange(0, 0);  // read from its beginning
+    }
+    show();
   };
 }
-
-// The room volume window: its four fields publish nothing; a computed volume goes to the room
-// volume field first, then into the window's own result field.
-const roomVolume = byId('room-volume');
-const rememberRoomVolumeOpener = returnFocusOnClose(roomVolume);
-const roomFields = Array.from({ length: 4 }, (_, i) => byId(`room-${i}`));
-roomFields.forEach((input) => makeLocalNumberField(input, core.numberFieldInput, core.judgeText));
 
 async function computeRoomVolume() {
   const outcome = calculator.computeRoomVolume(...roomFields.map((input) => input.value));
   await showMessages(outcome.messages);
   if (outcome.volume === null) return;
-  sourceFields[3].show(calculator.fieldText(3));
+  sourceFields[SourceField.RoomVolume.value].show(calculator.fieldText(SourceField.RoomVolume));
   keepInputs();
   showReportState();
   byId('room-volume-result').value = outcome.volume;
@@ -215,20 +231,11 @@ byId('grille-fewer').addEventListener('click', () => changeGrilleCount(-1));
 byId('grille-more').addEventListener('click', () => changeGrilleCount(+1));
 byId('deflector-fewer').addEventListener('click', () => changeDeflectorCount(-1));
 byId('deflector-more').addEventListener('click', () => changeDeflectorCount(+1));
-for (let i = 0; i < 4; ++i) byId(`tab-${i}`).addEventListener('click', () => showPage(i));
+for (const { value: i } of resultTabOrder) byId(`tab-${i}`).addEventListener('click', () => showPage(i));
 document.querySelector('[role="tablist"]').addEventListener('keydown', moveTab);
-// The room volume window does not block the page; it opens with the focus in its first field.
-byId('room-volume-button').addEventListener('click', () => {
-  if (!roomVolume.open) {
-    rememberRoomVolumeOpener();
-    roomVolume.show();
-  }
-  roomFields[0].focus();
-});
-roomVolume.addEventListener('keydown', (event) => {
-  if (event.key === 'Escape') roomVolume.close();
-});
-byId('room-volume-close').addEventListener('click', () => roomVolume.close());
+byId('room-volume-button').addEventListener('click', showRoomVolume);
+byId('menu-about').addEventListener('click', makeHelpWindow('about', core.aboutText));
+byId('menu-licence').addEventListener('click', makeHelpWindow('licence', core.licenceText));
 byId('room-volume-calculate').addEventListener('click', computeRoomVolume);
 byId('open-inputs').addEventListener('change', (event) => {
   const [file] = event.target.files;

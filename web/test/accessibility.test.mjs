@@ -1,7 +1,7 @@
 // The page as a screen reader and a keyboard meet it: axe-core finds no WCAG 2.1 A or AA
-// violation on each tab, in the room volume window and in a message; Tab walks the controls in
-// the window's order; Escape closes the dialogs and the focus goes back to the control that
-// opened them.
+// violation on each tab, in the room volume window, in the help windows and in a message; Tab
+// walks the controls in the window's order; Escape closes the dialogs and the focus goes back to
+// the control that opened them.
 //
 // Run by CTest (web_page) with ZEF_SITE (the built site's folder) and ZEF_CHROMIUM set.
 import assert from 'node:assert/strict';
@@ -49,7 +49,7 @@ async function tabFrom(page, start, count) {
   return path;
 }
 
-test('no WCAG 2.1 A or AA violation on any tab, in the room volume window or in a message', async () => {
+test('no WCAG 2.1 A or AA violation on any tab, in the small windows or in a message', async () => {
   await withPage(async (page) => {
     // Results on every page, so that each is checked as a user reads it.
     await calculate(page, { unit: 0, chamber: 1 });
@@ -60,6 +60,12 @@ test('no WCAG 2.1 A or AA violation on any tab, in the room volume window or in 
     await page.click('#room-volume-button');
     assert.deepEqual(await violations(page), [], 'the room volume window');
     await page.click('#room-volume-close');
+    await page.click('#menu-about');
+    await page.click('#menu-licence');
+    assert.deepEqual(await violations(page), [], 'the two help windows');
+    await page.keyboard.press('Escape');
+    await page.click('#menu-about');
+    await page.keyboard.press('Escape');
 
     await typeInto(page, '#field-1', '0');
     await page.click('#calculate');

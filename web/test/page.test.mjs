@@ -4,11 +4,12 @@
 // from a file, with no server.
 //
 // Run by CTest (web_page) with ZEF_SITE (the built site's folder), ZEF_SINGLE_PAGE (zef.html),
-// ZEF_CALC (zef-calc), ZEF_CHROMIUM (the browser) and ZEF_SCREENSHOTS (a folder for the
-// screenshots of the page at three widths) set.
+// ZEF_CALC (zef-calc), ZEF_CHROMIUM (the browser), ZEF_HELP_TEXTS (the native build's folder of
+// built-in texts, STR1.txt and STR2.txt, which the windows show) and ZEF_SCREENSHOTS (a folder for
+// the screenshots of the page at three widths) set.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
-import { mkdir, mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -27,6 +28,24 @@ const defaults = ['102', '92', '8000', '56', '3', '1', '1.2'];
 const withText = (index, text) => defaults.map((t, i) => (i === index ? text : t));
 const asZefCalcLines = (messages) => messages.map((m) => `zef-calc: ${m.caption}: ${m.text}`);
 const rooms = await frontEndRooms();
+
+// A help text as the windows show it: the built-in text's Windows-1251 up to its NUL, CR LF as
+// line breaks.
+async function windowsHelpText(name) {
+  const bytes = await readFile(join(process.env.ZEF_HELP_TEXTS, name));
+  const end = bytes.indexOf(0);
+  return decodeCp1251(end < 0 ? bytes : bytes.subarray(0, end)).replaceAll('\r\n', '\n');
+}
+
+// A new size of the browser's window; the page's resize handlers have run by the next frame.
+async function resize(page, viewport) {
+  await page.setViewport(viewport);
+  await page.evaluate(() => new Promise((done) => { requestAnimationFrame(() => requestAnimationFrame(done)); }));
+}
+
+// The page's small windows, each with the control that opens it.
+const toolWindows = [['#room-volume-button', '#room-volume'], ['#menu-about', '#help-about'],
+  ['#menu-licence', '#help-licence']];
 
 const run = promisify(execFile);
 
@@ -64,6 +83,10 @@ for (const target of targets) {
 function pageTests(target) {
   // A test that needs Chromium's downloads or printing.
   const chromiumTest = target.someTests ? () => {} : test;
+  // The page's layout and print style are the same on the site and in zef.html: tried once in
+  // each browser, on the site in Chromium.
+  const layoutTest = target.key === 'file' ? () => {} : test;
+  const printStyleTest = target.key === 'site' ? test : () => {};
 
   const withPage = async (options, body) => withOpenedPage(await target.browser(), target.url(), options, body);
 
@@ -358,6 +381,100 @@ function pageTests(target) {
     });
   });
 
+  test('the menu\'s two items show the windows\' help texts, side by side and read-only', async () => {
+    const helps = [['#menu-about', '#help-about', 'STR2.txt'], ['#menu-licence', '#help-licence', 'STR1.txt']];
+    await withPage({}, async (page) => {
+      for (const [item, help, builtIn] of helps) {
+        await page.click(item);
+        const shown = await page.$eval(help, (dialog) => ({
+          open: dialog.open,
+          caption: dialog.querySelector('.caption span').textContent,
+          text: dialog.querySelector('textarea').value,
+          atStart: dialog.querySelector('textarea').scrollTop === 0,
+        }));
+        assert.deepEqual(shown, { open: true, caption: 'Помощь', text: await windowsHelpText(builtIn), atStart: true }, help);
+      }
+      assert.ok(await page.$eval('#help-about', (d) => d.open), 'both windows stay open');
+      const text = () => page.$eval('#help-about textarea', (box) => box.value);
+      const before = await text();
+      await page.focus('#help-about textarea');
+      await page.keyboard.type('x');
+      await page.keyboard.press('Backspace');
+      assert.equal(await text(), before, 'typing changes nothing');
+
+      // Chosen again, the open window only comes to the front, above the other.
+      const layer = (id) => page.$eval(id, (dialog) => Number(getComputedStyle(dialog).zIndex));
+      await page.click('#menu-about');
+      assert.ok(await layer('#help-about') > await layer('#help-licence'), 'the about window in front');
+      assert.equal(await page.$$eval('dialog[open]', (dialogs) => dialogs.length), 2, 'still two windows');
+      await page.keyboard.press('Escape');
+      assert.equal(await page.$eval('#help-about', (d) => d.open), false, 'Escape closes it');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'menu-about', 'the focus goes back to its item');
+    });
+  });
+
+  // Each window stands under its control, or above it where the screen has no room below, or, on
+  // a screen too low for either, as low as it is seen whole; overlapping its control sideways,
+  // wholly on the screen, the page not scrolled by opening it. An open window follows its control
+  // when the screen's size changes.
+  layoutTest('the small windows open beside their controls at a phone\'s and a desktop\'s width', async () => {
+    const besideItsControl = async (page, control, dialog) => {
+      const [around, placed, screen] = await page.evaluate((c, d) => [
+        document.querySelector(c).getBoundingClientRect().toJSON(),
+        document.querySelector(d).getBoundingClientRect().toJSON(),
+        { width: document.documentElement.clientWidth, height: document.documentElement.clientHeight },
+      ], control, dialog);
+      const where = `${dialog} at ${JSON.stringify(placed)}, ${control} at ${JSON.stringify(around)}, `
+        + `${screen.width}x${screen.height}`;
+      const gap = Math.min(Math.abs(placed.top - around.bottom), Math.abs(around.top - placed.bottom));
+      const roomBeside = around.bottom + placed.height + 4 <= screen.height || around.top - placed.height - 4 >= 0;
+      if (roomBeside) assert.ok(gap <= 4, `${where}: right under or over its control`);
+      assert.ok(placed.left < around.right && placed.right > around.left, `${where}: overlapping it sideways`);
+      assert.ok(placed.left >= 0 && placed.right <= screen.width, `${where}: inside the screen's width`);
+      assert.ok(placed.top >= 0 && placed.bottom <= screen.height, `${where}: inside the screen's height`);
+    };
+    const phone = { width: 360, height: 740 };
+    const desktop = { width: 1280, height: 800 };
+    const phoneTurned = { width: 740, height: 360 };
+    const scrolled = (page) => page.evaluate(() => window.scrollY);
+    await withPage(phone, async (page) => {
+      for (const [control, dialog] of toolWindows) {
+        for (const [before, after] of [[phoneTurned, phone], [phone, desktop], [desktop, phone]]) {
+          await resize(page, before);
+          await page.click(control);
+          assert.equal(await scrolled(page), 0, `${dialog}: the page stays where it was`);
+          await besideItsControl(page, control, dialog);
+          await resize(page, after);
+          await besideItsControl(page, control, dialog);
+          await page.keyboard.press('Escape');
+        }
+      }
+    });
+  });
+
+  // The calculator's frame has the window's proportions (351 x 550) and stands in the middle of
+  // a wide screen, as large as the screen allows, with every tab's content inside it.
+  layoutTest('a wide screen shows the calculator centred at the window\'s proportions', async () => {
+    await withPage({}, async (page) => {
+      for (const [width, height] of [[1280, 800], [1920, 1080], [600, 1000]]) {
+        await resize(page, { width, height });
+        for (const tab of ['#tab-0', '#tab-1', '#tab-2', '#tab-3']) {
+          await page.click(tab);
+          const frame = await page.$eval('.window', (w) => ({
+            ...w.getBoundingClientRect().toJSON(), overflow: w.scrollHeight - w.clientHeight,
+          }));
+          const where = `${width}x${height} ${tab}: ${JSON.stringify(frame)}`;
+          assert.ok(Math.abs(frame.width / frame.height - 351 / 550) < 0.01, `${where}: the window's proportions`);
+          assert.ok(Math.abs(frame.left - (width - frame.right)) <= 1, `${where}: centred across`);
+          assert.ok(Math.abs(frame.top - (height - frame.bottom)) <= 1, `${where}: centred down`);
+          assert.ok(frame.left >= 0 && frame.right <= width, `${where}: inside the screen`);
+          assert.ok(frame.height >= 0.9 * height || frame.width >= 0.9 * width, `${where}: filling the screen`);
+          assert.ok(frame.overflow <= 0, `${where}: its content inside it`);
+        }
+      }
+    });
+  });
+
   chromiumTest('on a phone\'s width nothing sticks out sideways', async () => {
     await withPage({ width: 360, height: 740 }, async (page) => {
       const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
@@ -394,6 +511,44 @@ function pageTests(target) {
     });
   });
 
+  // Ctrl+P prints the page with its print style: the note alone, as the print button prints it,
+  // or, with no report of these inputs, the notice that says so; never the calculator.
+  printStyleTest('printing the page prints the note of the last calculation, or the notice without one', async () => {
+    const room = rooms.find((r) => r.report);
+    const notice = 'Отчет печатается по последнему расчету, а расчета по этим исходным данным нет: '
+      + 'нажмите «Расчитать» и напечатайте страницу снова.';
+    const words = (text) => text.split(/\s+/).filter(Boolean).join(' ');
+    await withPage({}, async (page) => {
+      // Shown for print: nothing but the note, even with a window open.
+      const printed = async () => {
+        await page.emulateMediaType('print');
+        const shown = await page.evaluate(() => ({
+          others: [...document.body.children].filter((e) => e.id !== 'print-note' && e.getClientRects().length > 0)
+            .map((e) => e.id || e.className),
+          note: document.getElementById('print-note').innerText,
+        }));
+        await page.emulateMediaType(null);
+        assert.deepEqual(shown.others, [], 'nothing of the calculator is printed');
+        return { ...shown, pdf: await pageToText(page) };
+      };
+      await page.click('#room-volume-button');
+      const before = await printed();
+      assert.equal(words(before.note), notice, 'before a calculation');
+      assert.equal(before.pdf.pages, 1);
+      assert.equal(words(before.pdf.text), notice);
+
+      await enterRoom(page, room);
+      const reference = await zefCalc(zefCalcBinary, room.inputs, room, { report: true });
+      const byTheButton = await printToText(page, decodeCp1251(reference.report));
+      const note = await printed();
+      assert.equal(note.pdf.pages, 1, 'one A4 page');
+      assert.equal(words(note.pdf.text), words(byTheButton.text), 'the print button\'s note, word for word');
+
+      await typeInto(page, '#field-1', '50');
+      assert.equal(words((await printed()).note), notice, 'after an input changed');
+    });
+  });
+
   chromiumTest('the four tabs stand on one row at a phone\'s, a tablet\'s and a desktop\'s width', async () => {
     const folder = process.env.ZEF_SCREENSHOTS;
     await mkdir(folder, { recursive: true });
@@ -413,16 +568,24 @@ function pageTests(target) {
 // A document printed to PDF on A4, as Chromium prints it: its number of pages and its text.
 async function printToText(page, html) {
   const printer = await page.browserContext().newPage();
-  const folder = await mkdtemp(join(tmpdir(), 'zef-print-'));
   try {
     await printer.setContent(html);
-    const pdf = join(folder, 'report.pdf');
-    await writeFile(pdf, await printer.pdf({ format: 'A4' }));
+    return await pageToText(printer);
+  } finally {
+    await printer.close();
+  }
+}
+
+// The page printed to PDF on A4, as Ctrl+P prints it: its number of pages and its text.
+async function pageToText(page) {
+  const folder = await mkdtemp(join(tmpdir(), 'zef-print-'));
+  try {
+    const pdf = join(folder, 'printed.pdf');
+    await writeFile(pdf, await page.pdf({ format: 'A4' }));
     const info = (await run('pdfinfo', [pdf])).stdout;
     const text = (await run('pdftotext', ['-layout', pdf, '-'])).stdout;
     return { pages: Number(/^Pages:\s+(\d+)/m.exec(info)[1]), text };
   } finally {
-    await printer.close();
     await rm(folder, { recursive: true, force: true });
   }
 }

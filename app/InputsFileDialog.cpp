@@ -1,0 +1,43 @@
+#include "app/InputsFileDialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QStringList>
+
+#include "calc/widgets/UiText.h"
+
+namespace zef {
+namespace {
+
+QString PathString(const std::filesystem::path& path) { return QString::fromStdU16String(path.generic_u16string()); }
+
+// The menu item's text without its ellipsis names the dialog.
+QString DialogTitle(UserText item)
+{
+    QString title = UiText(item);
+    if (title.endsWith(QChar(0x2026)))
+        title.chop(1);
+    return title;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> AskWithFileDialog(QWidget* parent, InputsFileQuestion question,
+                                                       const std::filesystem::path& current)
+{
+    const bool open = question == InputsFileQuestion::Open;
+    QFileDialog dialog(parent, DialogTitle(open ? UserText::OpenMenuItem : UserText::SaveAsMenuItem),
+                       current.empty() ? QDir::homePath() : PathString(current),
+                       UiText(UserText::InputsFileKind) + QStringLiteral(" (*.ft)"));
+    dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("ft"));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return std::filesystem::path(chosen.front().toStdU16String());
+}
+
+}  // namespace zef
