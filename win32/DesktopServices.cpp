@@ -13,11 +13,9 @@ void MessageBoxService::ShowMessage(std::string_view caption, std::string_view t
     MessageBoxW(owner_, Wide(text).c_str(), Wide(caption).c_str(), MB_OK);
 }
 
-bool ShellOpenService::Open(std::string_view target)
+void ShellOpenService::Open(std::string_view target)
 {
-    // ShellExecute's result is an error code when it is 32 or less, for compatibility a handle.
-    const HINSTANCE result = ShellExecuteW(nullptr, L"open", Wide(target).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-    return reinterpret_cast<INT_PTR>(result) > 32;
+    ShellExecuteW(nullptr, L"open", Wide(target).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 }  // namespace zef::win32

@@ -22,8 +22,7 @@ private:
 // The shell's "open" of a file or address, as Explorer opens it.
 class ShellOpenService : public ShellService {
 public:
-    // False when ShellExecute fails, as it does for a file type no program is associated with.
-    bool Open(std::string_view target) override;
+    void Open(std::string_view target) override;
 };
 
 }  // namespace zef::win32

@@ -14,10 +14,9 @@ QUrl ShellTargetUrl(const QString& target)
     return QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath());
 }
 
-bool QtShellService::Open(std::string_view target)
+void QtShellService::Open(std::string_view target)
 {
-    return QDesktopServices::openUrl(
-        ShellTargetUrl(QString::fromUtf8(target.data(), static_cast<qsizetype>(target.size()))));
+    QDesktopServices::openUrl(ShellTargetUrl(QString::fromUtf8(target.data(), static_cast<qsizetype>(target.size()))));
 }
 
 }  // namespace zef

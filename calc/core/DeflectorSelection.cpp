@@ -33,10 +33,9 @@ void DeflectorSelection::Propose()
     formula_.Evaluate();
     if (formula_.LastError())
         return;
-    state_.perDeflector = formula_.LastResult();
     // A room too large for every standard deflector says so: never the diameter of an earlier room.
     state_.diameter =
-        ChooseDeflectorDiameter(*state_.perDeflector).value_or(std::string(Text(UserText::NoStandardSize)));
+        ChooseDeflectorDiameter(formula_.LastResult()).value_or(std::string(Text(UserText::NoStandardSize)));
 }
 
 }  // namespace zef

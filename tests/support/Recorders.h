@@ -28,20 +28,17 @@ public:
     std::vector<RecordedMessage> shown;
 };
 
-// Records what the desktop shell is asked to open; `onOpen`, when set, runs at each call. The
-// shell answers `opens`: false as a desktop with no program for the target answers.
+// Records what the desktop shell is asked to open; `onOpen`, when set, runs at each call.
 class RecordingShell : public ShellService {
 public:
-    bool Open(std::string_view target) override
+    void Open(std::string_view target) override
     {
         opened.emplace_back(target);
         if (onOpen)
             onOpen(target);
-        return opens;
     }
     std::vector<std::string> opened;
     std::function<void(std::string_view)> onOpen;
-    bool opens = true;
 };
 
 }  // namespace zef::test
