@@ -29,8 +29,6 @@
 #include "calc/widgets/SourceDataPanel.h"
 #include "calc/widgets/UiText.h"
 #include "files/Utf8Path.h"
-#include "params/ParameterNames.h"
-#include "report/core/ReportDataItems.h"
 #include "report/qt/ReportRunner.h"
 #include "texts/UserTexts.h"
 
@@ -151,9 +149,7 @@ void MainWindow::BuildParts(QWidget* client, MessageService& messages, ShellServ
     sourceData_ = new SourceDataPanel(calculation_, client);
     roomVolumeWindow_ = new RoomVolumeWindow(messages, this);
     // The report prints the last complete calculation as it was, never the named values edited since.
-    NamedValueStore& calculated = calculation_.LastCalculation();
-    report_ =
-        new ReportRunner(BindReportDataItems(calculated), calculated.Bind(names::kChamberType), shell, messages, this);
+    report_ = new ReportRunner([this] { return calculator_.ReportContent(); }, shell, messages, this);
     pages_[DeflectorTab] = new DeflectorPage(calculation_, client);
     pages_[GrilleTab] = new GrillePage(calculation_, client);
     pages_[GeneralTab] = new GeneralResultsPage(calculation_, client);

@@ -8,7 +8,6 @@
 #include "params/SavedInputsFile.h"
 #include "params/UnreadableEncoding.h"
 #include "report/core/RenderReport.h"
-#include "report/core/ReportDataItems.h"
 #include "report/core/ReportTemplates.h"
 
 namespace zef {
@@ -85,11 +84,20 @@ std::optional<std::string> Calculator::ComputeRoomVolume(const std::array<std::s
     return RealToText(*volume);
 }
 
+ReportData Calculator::ReportContent()
+{
+    const GrilleSelection& grilles = room_.Grilles();
+    const DeflectorSelection& deflectors = room_.Deflectors();
+    return TakeReportData(room_.LastCalculation(),
+                          {grilles.Count(), grilles.AreaPerGrille(), grilles.Size(), deflectors.Count(),
+                           deflectors.DiameterPerDeflector(), deflectors.Diameter()});
+}
+
 std::string Calculator::ReportBytes()
 {
     if (!room_.CalculationStands())
         return {};
-    return RenderReport(ReportTemplates(), TakeReportData(room_.LastCalculation()));
+    return RenderReport(ReportTemplates(), ReportContent());
 }
 
 }  // namespace zef

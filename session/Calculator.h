@@ -10,6 +10,7 @@
 #include "numbers/NumberText.h"
 #include "params/NamedValueStore.h"
 #include "platform/MessageService.h"
+#include "report/core/ReportDataItems.h"
 #include "session/CollectedMessages.h"
 
 namespace zef {
@@ -71,6 +72,9 @@ public:
 
     // Whether the last calculation still belongs to the inputs, which a report needs.
     bool ReportReady() const { return room_.CalculationStands(); }
+    // What a report of the last calculation prints: its values as it made them, with the grille
+    // and deflector proposals as the pages show them now.
+    ReportData ReportContent();
     // The bytes of "Отчетzef.doc" for the last calculation; empty when it no longer stands.
     std::string ReportBytes();
 

@@ -45,6 +45,9 @@ constexpr auto kTexts = std::to_array<KeyedText<UserText>>({
     {UserText::FormulaEvaluationErrorLine, "Ошибка вычисления в элементе MathParser"},
     {UserText::FormulaErrorPositionPrefix, "Обнаружена в позиции "},
     {UserText::ReportWriteFailedPrefix, "Не удалось записать отчет в файл "},
+    {UserText::ReportNotOpenedCaption, "Внимание"},
+    {UserText::ReportNotOpenedPrefix, "Отчет записан в файл "},
+    {UserText::ReportNotOpenedSuffix, ", но на компьютере нет программы, которая его открывает."},
     {UserText::SavedInputsWriteFailedPrefix, "Не удалось сохранить исходные данные в файл "},
 
     // Why a file (the report, the saved inputs) could not be written.

@@ -45,6 +45,10 @@ enum class UserText {
     FormulaEvaluationErrorLine,
     FormulaErrorPositionPrefix,
     ReportWriteFailedPrefix,
+    // The report was written, but the desktop has no program that opens it.
+    ReportNotOpenedCaption,
+    ReportNotOpenedPrefix,
+    ReportNotOpenedSuffix,
     SavedInputsWriteFailedPrefix,
     // Why a file (the report, the saved inputs) could not be written.
     NoWritePermission,

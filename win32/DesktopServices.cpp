@@ -13,9 +13,11 @@ void MessageBoxService::ShowMessage(std::string_view caption, std::string_view t
     MessageBoxW(owner_, Wide(text).c_str(), Wide(caption).c_str(), MB_OK);
 }
 
-void ShellOpenService::Open(std::string_view target)
+bool ShellOpenService::Open(std::string_view target)
 {
-    ShellExecuteW(nullptr, L"open", Wide(target).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    // ShellExecute's result is an error code when it is 32 or less, for compatibility a handle.
+    const HINSTANCE result = ShellExecuteW(nullptr, L"open", Wide(target).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    return reinterpret_cast<INT_PTR>(result) > 32;
 }
 
 }  // namespace zef::win32

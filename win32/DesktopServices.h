@@ -22,7 +22,8 @@ private:
 // The shell's "open" of a file or address, as Explorer opens it.
 class ShellOpenService : public ShellService {
 public:
-    void Open(std::string_view target) override;
+    // False when ShellExecute fails, as it does for a file type no program is associated with.
+    bool Open(std::string_view target) override;
 };
 
 }  // namespace zef::win32

@@ -10,8 +10,6 @@
 #include "calc/core/PowerUnits.h"
 #include "calc/core/ResultTabs.h"
 #include "calc/core/SourceFields.h"
-#include "params/ParameterNames.h"
-#include "report/core/ReportDataItems.h"
 #include "texts/UserTexts.h"
 #include "win32/ControlIds.h"
 #include "win32/InputsFileMenu.h"
@@ -76,9 +74,7 @@ MainWindow::MainWindow(NamedValueStore& store, MessageService& messages, ShellSe
       roomVolume_(calculator_, [this] { ShowRoomVolume(); })
 {
     // The report prints the last complete calculation as it was, never the named values edited since.
-    NamedValueStore& calculated = calculator_.Room().LastCalculation();
-    report_ = std::make_unique<ReportRun>(BindReportDataItems(calculated), calculated.Bind(names::kChamberType), shell,
-                                          messages);
+    report_ = std::make_unique<ReportRun>([this] { return calculator_.ReportContent(); }, shell, messages);
     report_->SetProgressHandler([this](int step) {
         const int position = ReportRun::ProgressPosition(step);
         if (position != reportPosition_) {

@@ -14,9 +14,10 @@ QUrl ShellTargetUrl(const QString& target)
     return QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath());
 }
 
-void QtShellService::Open(std::string_view target)
+bool QtShellService::Open(std::string_view target)
 {
-    QDesktopServices::openUrl(ShellTargetUrl(QString::fromUtf8(target.data(), static_cast<qsizetype>(target.size()))));
+    return QDesktopServices::openUrl(
+        ShellTargetUrl(QString::fromUtf8(target.data(), static_cast<qsizetype>(target.size()))));
 }
 
 }  // namespace zef

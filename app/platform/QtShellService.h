@@ -14,7 +14,8 @@ QUrl ShellTargetUrl(const QString& target);
 // itself: the shell picks the associated program for the file or address.
 class QtShellService : public ShellService {
 public:
-    void Open(std::string_view target) override;
+    // Qt's answer: whether the platform found a way to hand the target on.
+    bool Open(std::string_view target) override;
 };
 
 }  // namespace zef

@@ -22,7 +22,7 @@ void BM_ReportRunSteppedInALoop(benchmark::State& state)
     test::RecordingShell shell;
     test::RecordingMessages messages;
     test::TempFolder directory;
-    ReportRun run(sources.bindings, sources.chamberType, shell, messages);
+    ReportRun run(sources.Data(), shell, messages);
     for (auto _ : state) {
         run.Start(directory.path());
         while (run.Step()) {

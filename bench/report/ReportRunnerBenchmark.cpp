@@ -18,7 +18,7 @@ void BM_ReportRunnerThroughTheEventLoop(benchmark::State& state)
     test::RecordingShell shell;
     test::RecordingMessages messages;
     test::TempFolder directory;
-    ReportRunner runner(sources.bindings, sources.chamberType, shell, messages);
+    ReportRunner runner(sources.Data(), shell, messages);
     runner.SetOutputDirectory(directory.path());
     QEventLoop loop;
     QObject::connect(&runner, &ReportRunner::Finished, &loop, &QEventLoop::quit);

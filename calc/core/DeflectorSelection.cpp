@@ -33,9 +33,10 @@ void DeflectorSelection::Propose()
     formula_.Evaluate();
     if (formula_.LastError())
         return;
+    state_.perDeflector = formula_.LastResult();
     // A room too large for every standard deflector says so: never the diameter of an earlier room.
     state_.diameter =
-        ChooseDeflectorDiameter(formula_.LastResult()).value_or(std::string(Text(UserText::NoStandardSize)));
+        ChooseDeflectorDiameter(*state_.perDeflector).value_or(std::string(Text(UserText::NoStandardSize)));
 }
 
 }  // namespace zef

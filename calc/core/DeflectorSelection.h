@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "calc/core/ValueArguments.h"
@@ -30,12 +31,16 @@ public:
     // (NoStandardSize) when the diameter lies above the largest standard one. When the evaluation
     // fails the previous proposal stands.
     const std::string& Diameter() const { return state_.diameter; }
+    // The diameter of one deflector, mm, for which that diameter was proposed; nothing before the
+    // first evaluation that succeeded.
+    std::optional<double> DiameterPerDeflector() const { return state_.perDeflector; }
 
     // What the choice holds; a fresh one is as before the first refresh.
     struct State {
         bool refreshed = false;
         int count = 1;
         std::string diameter{'0'};
+        std::optional<double> perDeflector;
     };
     const State& Held() const { return state_; }
     void Restore(const State& state) { state_ = state; }

@@ -23,9 +23,16 @@ void GrilleSelection::SetCount(int count)
         Propose();
 }
 
+std::optional<double> GrilleSelection::AreaPerGrille() const
+{
+    if (!state_.refreshed)
+        return std::nullopt;
+    return zef::AreaPerGrille(state_.areaText, state_.count);
+}
+
 void GrilleSelection::Propose()
 {
-    const std::optional<double> perGrille = AreaPerGrille(state_.areaText, state_.count);
+    const std::optional<double> perGrille = AreaPerGrille();
     if (!perGrille)
         return;
     // A room too large for every standard grille says so: never the size of an earlier room.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "params/NamedValueStore.h"
@@ -23,6 +24,9 @@ public:
     // The proposed size text; "0" until a size has been proposed, "не найден" (NoStandardSize)
     // when no size fits (4 m2 or more per grille).
     const std::string& Size() const { return state_.size; }
+    // The area each grille must have, for which the size was proposed; nothing before the first
+    // refresh, or when the area read is no number.
+    std::optional<double> AreaPerGrille() const;
 
     // What the choice holds; a fresh one is as before the first refresh.
     struct State {

@@ -1,9 +1,24 @@
 #include "report/core/ReportDataItems.h"
 
 #include "numbers/DataValue.h"
+#include "numbers/NumberText.h"
 #include "params/ParameterNames.h"
 
 namespace zef {
+namespace {
+
+constexpr double kProposalRoundingStep = 0.0001;
+
+std::string RoundedText(std::optional<double> value)
+{
+    if (!value)
+        return {};
+    double rounded = *value;  // kept as it is where the rounding cannot take it
+    RoundToStep(*value, kProposalRoundingStep, rounded);
+    return RealToText(rounded);
+}
+
+}  // namespace
 
 const std::array<const char*, kReportDataItemCount>& ReportDataItems()
 {
@@ -20,6 +35,10 @@ const std::array<const char*, kReportDataItemCount>& ReportDataItems()
         names::kAirExchange,        // [10]
         names::kAirVelocity,        // [11]
         names::kExcessAir,          // [12]
+        names::kGrilleArea,         // [13]
+        names::kDeflectorDiameter,  // [14]
+        names::kGlazingSmall,       // [15]
+        names::kGlazingBuiltIn,     // [16]
     };
     return items;
 }
@@ -46,6 +65,16 @@ ReportData TakeReportData(const std::vector<NamedValueStore::Binding>& dataItems
 ReportData TakeReportData(NamedValueStore& calculation)
 {
     return TakeReportData(BindReportDataItems(calculation), calculation.Bind(names::kChamberType));
+}
+
+ReportData TakeReportData(NamedValueStore& calculation, const ReportProposals& proposals)
+{
+    ReportData data = TakeReportData(calculation);
+    data.valueTexts.insert(data.valueTexts.end(),
+                           {IntegerToText(proposals.grilleCount), RoundedText(proposals.areaPerGrille),
+                            proposals.grilleSize, IntegerToText(proposals.deflectorCount),
+                            RoundedText(proposals.diameterPerDeflector), proposals.deflectorDiameter});
+    return data;
 }
 
 }  // namespace zef

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +12,7 @@
 namespace zef {
 
 // The named value that fills each placeholder of the report: item i fills "[i+1]".
-inline constexpr std::size_t kReportDataItemCount = 12;
+inline constexpr std::size_t kReportDataItemCount = 16;
 const std::array<const char*, kReportDataItemCount>& ReportDataItems();
 
 // The report's data items bound in `store`, in placeholder order.
@@ -28,5 +30,22 @@ ReportData TakeReportData(const std::vector<NamedValueStore::Binding>& dataItems
                           const NamedValueStore::Binding& chamberType);
 // The report's data items and "камеры сгорания" as `calculation` holds them now.
 ReportData TakeReportData(NamedValueStore& calculation);
+
+// What the grille and deflector pages propose for the counts chosen on them, which are no named
+// values: they fill the placeholders after the data items, [17] to [22], in the order of the
+// members. The area per grille and the diameter per deflector print rounded to 0.0001, as the
+// calculation rounds its areas and diameters (nothing when there is none); a size that fits no
+// standard one is the text the page shows, "не найден".
+struct ReportProposals {
+    int grilleCount = 1;
+    std::optional<double> areaPerGrille;
+    std::string grilleSize;
+    int deflectorCount = 1;
+    std::optional<double> diameterPerDeflector;
+    std::string deflectorDiameter;
+};
+
+// The report of `calculation` with the pages' `proposals`.
+ReportData TakeReportData(NamedValueStore& calculation, const ReportProposals& proposals);
 
 }  // namespace zef

@@ -5,6 +5,7 @@
 
 #include "files/Utf8Path.h"
 #include "report/core/ReportFile.h"
+#include "texts/UserTexts.h"
 
 namespace zef {
 namespace {
@@ -18,9 +19,8 @@ std::filesystem::path AbsoluteDirectory(const std::filesystem::path& directory)
 
 }  // namespace
 
-ReportRun::ReportRun(std::vector<NamedValueStore::Binding> dataItems, NamedValueStore::Binding chamberType,
-                     ShellService& shell, MessageService& messages)
-    : dataItems_(std::move(dataItems)), chamberType_(chamberType), shell_(shell), messages_(messages)
+ReportRun::ReportRun(std::function<ReportData()> takeData, ShellService& shell, MessageService& messages)
+    : takeData_(std::move(takeData)), shell_(shell), messages_(messages)
 {
 }
 
@@ -34,7 +34,7 @@ void ReportRun::Start(const std::filesystem::path& outputDirectory)
 void ReportRun::StartWritingTo(const std::filesystem::path& reportFile)
 {
     ++runNumber_;
-    data_ = TakeReportData(dataItems_, chamberType_);
+    data_ = takeData_();
     reportFile_ = reportFile;
     written_ = false;
     step_ = 0;
@@ -65,7 +65,12 @@ void ReportRun::Fill(int step)
     if (!WriteReportFile(reportFile_, RenderReport(templates_, data_), messages_))
         return;
     written_ = true;
-    shell_.Open(PathText(reportFile_));
+    // A desktop without a program for the note must not leave the user with nothing to see.
+    if (!shell_.Open(PathText(reportFile_))) {
+        messages_.ShowMessage(Text(UserText::ReportNotOpenedCaption),
+                              std::string(Text(UserText::ReportNotOpenedPrefix)) + PathText(reportFile_) +
+                                  std::string(Text(UserText::ReportNotOpenedSuffix)));
+    }
 }
 
 }  // namespace zef

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <vector>
 
-#include "params/NamedValueStore.h"
 #include "platform/MessageService.h"
 #include "platform/ShellService.h"
 #include "report/core/RenderReport.h"
@@ -22,7 +20,8 @@ namespace zef {
 //   fill              step i reports progress i, and after the last one the report is made
 //                     in one piece (RenderReport), written to "Отчетzef.doc" and the desktop shell
 //                     asked to open it (or, if the file cannot be written, a message box says so
-//                     and nothing is opened);
+//                     and nothing is opened; if the shell has no program for it, a message box
+//                     names the file that was written);
 //   settle            pacing only; the run ends after its last step.
 class ReportRun {
 public:
@@ -40,11 +39,9 @@ public:
         return position == kProgressRange ? 0 : position;
     }
 
-    // Data item i fills placeholder [i+1]; a missing or unbound entry (a value that is not
-    // connected) gives the empty text. `chamberType` is "камеры сгорания". The templates are
-    // read here, once.
-    ReportRun(std::vector<NamedValueStore::Binding> dataItems, NamedValueStore::Binding chamberType,
-              ShellService& shell, MessageService& messages);
+    // `takeData` gives what a report prints at the moment it starts (TakeReportData). The
+    // templates are read here, once.
+    ReportRun(std::function<ReportData()> takeData, ShellService& shell, MessageService& messages);
 
     // Called with the fill step's index, 0 to 39, at each step of the fill phase.
     void SetProgressHandler(std::function<void(int step)> handler);
@@ -67,8 +64,7 @@ private:
 
     void Fill(int step);
 
-    const std::vector<NamedValueStore::Binding> dataItems_;
-    const NamedValueStore::Binding chamberType_;
+    const std::function<ReportData()> takeData_;
     ShellService& shell_;
     MessageService& messages_;
     const ReportTemplates templates_;

@@ -4,9 +4,9 @@
 
 namespace zef {
 
-ReportRunner::ReportRunner(std::vector<NamedValueStore::Binding> sourceValues, NamedValueStore::Binding chamberType,
-                           ShellService& shell, MessageService& messages, QObject* parent)
-    : QObject(parent), run_(std::move(sourceValues), chamberType, shell, messages)
+ReportRunner::ReportRunner(std::function<ReportData()> takeData, ShellService& shell, MessageService& messages,
+                           QObject* parent)
+    : QObject(parent), run_(std::move(takeData), shell, messages)
 {
     run_.SetProgressHandler([this](int step) { emit Progress(step); });
     timer_.setInterval(0);

@@ -4,10 +4,9 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
-#include <vector>
 
-#include "params/NamedValueStore.h"
 #include "platform/MessageService.h"
 #include "platform/ShellService.h"
 #include "report/core/ReportRun.h"
@@ -20,8 +19,9 @@ class ReportRunner : public QObject {
     Q_OBJECT
 
 public:
-    ReportRunner(std::vector<NamedValueStore::Binding> sourceValues, NamedValueStore::Binding chamberType,
-                 ShellService& shell, MessageService& messages, QObject* parent = nullptr);
+    // `takeData` gives what a report prints at the moment it starts.
+    ReportRunner(std::function<ReportData()> takeData, ShellService& shell, MessageService& messages,
+                 QObject* parent = nullptr);
 
     // Where "Отчетzef.doc" goes; by default the current directory as it is when a run starts.
     void SetOutputDirectory(const std::filesystem::path& dir);

@@ -208,6 +208,10 @@ TEST_F(CalculationGuardsTest, ReportEquationsHoldForEveryUnitAndChamber)
             int equations = 0;
             for (const std::string& paragraph : paragraphs) {
                 const std::string text = Trimmed(paragraph);
+                // The section on the grilles, deflectors and glazing that follows has its own
+                // check (tests/report/core/ReportMeaningTest.cpp).
+                if (text.starts_with("Площадь решетки с учетом"))
+                    break;
                 if (text.rfind("- ", 0) == 0 && text.find("кВт, мощность котельной") != std::string::npos) {
                     EXPECT_EQ(text.substr(2, text.find(' ', 2) - 2), kilowatts) << text;
                     ++powerLines;

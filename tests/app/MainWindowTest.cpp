@@ -302,6 +302,28 @@ TEST_F(MainWindowTest, ReportButtonWritesTheReportAndMovesTheProgressBar)
     EXPECT_TRUE(QFile::exists(QDir(folder.path()).filePath(QStringLiteral("Отчетzef.doc"))));
 }
 
+// On a desktop with no program for ".doc" the shell refuses the note: the window says where it is.
+TEST_F(MainWindowTest, ReportThatNoProgramOpensIsNamedInOneMessage)
+{
+    const test::ScopedCurrentFolder inFolder(folder.path());
+    ASSERT_TRUE(inFolder.Entered());
+    shell.opens = false;
+    const std::unique_ptr<MainWindow> window = Start();
+    static_cast<QComboBox*>(Part(*window, "powerUnit"))->setCurrentIndex(0);
+    Click(*window, "calculateButton");
+    ASSERT_TRUE(messages.shown.empty());
+    Click(*window, "reportButton");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.shown.empty(); }, 10000));
+    QTest::qWait(20);
+
+    const std::string note = QDir(folder.path()).absoluteFilePath(QStringLiteral("Отчетzef.doc")).toStdString();
+    EXPECT_TRUE(std::filesystem::exists(note));
+    EXPECT_EQ(shell.opened, std::vector<std::string>{note});
+    const test::RecordedMessage told{
+        "Внимание", "Отчет записан в файл " + note + ", но на компьютере нет программы, которая его открывает."};
+    EXPECT_EQ(messages.shown, std::vector<test::RecordedMessage>{told});
+}
+
 TEST_F(MainWindowTest, HintsShowAfterTheirDelayForTheirTime)
 {
     const std::unique_ptr<MainWindow> window = Start();

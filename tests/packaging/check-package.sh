@@ -59,6 +59,10 @@ echo "-- $deb"
 dpkg-deb --field "$deb"
 dpkg-deb --contents "$deb"
 
+echo "-- the report opens in a word processor that the package suggests"
+suggests=$(dpkg-deb --field "$deb" Suggests)
+[ "$suggests" = "libreoffice-writer | abiword" ] || fail "Suggests: '$suggests', not a word processor for the report"
+
 echo "-- lintian"
 lintian --fail-on error,warning --display-info "$deb" 2>&1 | { grep -v "running with root privileges" || true; }
 

@@ -28,17 +28,20 @@ public:
     std::vector<RecordedMessage> shown;
 };
 
-// Records what the desktop shell is asked to open; `onOpen`, when set, runs at each call.
+// Records what the desktop shell is asked to open; `onOpen`, when set, runs at each call. The
+// shell answers `opens`: false as a desktop with no program for the target answers.
 class RecordingShell : public ShellService {
 public:
-    void Open(std::string_view target) override
+    bool Open(std::string_view target) override
     {
         opened.emplace_back(target);
         if (onOpen)
             onOpen(target);
+        return opens;
     }
     std::vector<std::string> opened;
     std::function<void(std::string_view)> onOpen;
+    bool opens = true;
 };
 
 }  // namespace zef::test

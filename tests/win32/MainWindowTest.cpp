@@ -33,6 +33,7 @@
 #include "texts/Trimmed.h"
 #include "texts/UserTexts.h"
 #include "win32/ControlIds.h"
+#include "win32/DesktopServices.h"
 
 namespace zef {
 namespace {
@@ -44,7 +45,8 @@ protected:
     // The window on the saved inputs in `savedInputs`, shown; its site button opens `makerSite`.
     MainWindow& Start(const std::filesystem::path& savedInputs, std::string_view makerSite = "")
     {
-        window = std::make_unique<MainWindow>(store, messages, shell, SavedInputsLocation(savedInputs), makerSite);
+        window =
+            std::make_unique<MainWindow>(store, messages, *desktopShell, SavedInputsLocation(savedInputs), makerSite);
         EXPECT_TRUE(window->Create(GetModuleHandleW(nullptr)));
         window->LoadInputs();
         ShowWindow(window->Handle(), SW_SHOWNORMAL);
@@ -81,6 +83,7 @@ protected:
     NamedValueStore store;
     test::RecordingMessages messages;
     test::RecordingShell shell;
+    ShellService* desktopShell = &shell;  // the shell the window hands the report and the site to
     std::unique_ptr<MainWindow> window;
 };
 
@@ -246,6 +249,31 @@ TEST_F(WindowOnDefaults, CalculatesShowsEveryPageAndTakesTheReportAwayAfterAnEdi
 
     test::TypeInto(Control(kSourceField + 0), "250");
     EXPECT_FALSE(IsWindowEnabled(Control(kReportButton)));
+}
+
+// Under Wine, as on a Windows without a word processor, no program is associated with ".doc":
+// the shell's own open fails, and the window names the report it wrote in one message.
+TEST_F(WindowOnDefaults, AReportNoProgramOpensIsNamedInOneMessage)
+{
+    ShellOpenService desktop;
+    desktopShell = &desktop;
+    Start();
+    Calculate(0, 0);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    test::Click(Control(kReportButton));
+    for (const ULONGLONG deadline = GetTickCount64() + 10000; window->ReportRunning() && GetTickCount64() < deadline;) {
+        test::Pump();
+        Sleep(1);
+    }
+    std::filesystem::current_path(before);
+    ASSERT_FALSE(window->ReportRunning());
+
+    const std::filesystem::path note = std::filesystem::absolute(folder.path()) / PathFromUtf8("Отчетzef.doc");
+    EXPECT_TRUE(std::filesystem::exists(note));
+    const test::RecordedMessage told{"Внимание", "Отчет записан в файл " + PathText(note) +
+                                                     ", но на компьютере нет программы, которая его открывает."};
+    EXPECT_EQ(messages.shown, std::vector<test::RecordedMessage>{told});
 }
 
 TEST_F(WindowOnDefaults, NumberFieldsRefuseWhatIsNoNumberAndKeepTheirBeginnings)

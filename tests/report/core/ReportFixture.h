@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,11 +57,23 @@ struct ReportSources {
         Set(names::kAirExchange, DataValue::Real(3));
         Set(names::kAirVelocity, DataValue::Real(1));
         Set(names::kExcessAir, DataValue::Real(1.2));
+        Set(names::kGrilleArea, DataValue::Real(0.1206));
+        Set(names::kDeflectorDiameter, DataValue::Real(243.7578));
+        Set(names::kGlazingSmall, DataValue::Real(1.68));
+        Set(names::kGlazingBuiltIn, DataValue::Real(2.8));
+    }
+
+    // What a report run takes at its start: the data items and "камеры сгорания" as the store
+    // holds them then, with the pages' proposals for one grille and one deflector.
+    std::function<ReportData()> Data()
+    {
+        return [this] { return TakeReportData(store, proposals); };
     }
 
     NamedValueStore store;
     std::vector<NamedValueStore::Binding> bindings;
     NamedValueStore::Binding chamberType;
+    ReportProposals proposals{1, 0.1206, "600х200", 1, 243.7578, "250"};
 };
 
 }  // namespace zef::test

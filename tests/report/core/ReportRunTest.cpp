@@ -29,8 +29,11 @@ using testing::HasSubstr;
 
 // The value texts of the defaults' results, as the report must print them.
 const std::vector<std::pair<std::string, std::string>> kDefaultTexts = {
-    {"[1]", "102"},   {"[2]", "92"},  {"[3]", "8000"},   {"[4]", "56"}, {"[5]", "11.9"}, {"[6]", "135.7"},
-    {"[7]", "303.7"}, {"[8]", "102"}, {"[9]", "0.0844"}, {"[10]", "3"}, {"[11]", "1"},   {"[12]", "1.2"},
+    {"[1]", "102"},       {"[2]", "92"},    {"[3]", "8000"},    {"[4]", "56"},        {"[5]", "11.9"},
+    {"[6]", "135.7"},     {"[7]", "303.7"}, {"[8]", "102"},     {"[9]", "0.0844"},    {"[10]", "3"},
+    {"[11]", "1"},        {"[12]", "1.2"},  {"[13]", "0.1206"}, {"[14]", "243.7578"}, {"[15]", "1.68"},
+    {"[16]", "2.8"},      {"[17]", "1"},    {"[18]", "0.1206"}, {"[19]", "600х200"},  {"[20]", "1"},
+    {"[21]", "243.7578"}, {"[22]", "250"},
 };
 
 std::string WithValues(std::string text)
@@ -47,7 +50,7 @@ class ReportRunTest : public testing::Test {
 protected:
     ReportRunTest() { sources.WriteDefaultsAndResults(); }
 
-    ReportRun MakeRun() { return ReportRun(sources.bindings, sources.chamberType, shell, messages); }
+    ReportRun MakeRun() { return ReportRun(sources.Data(), shell, messages); }
 
     // Runs a report to its end and returns the number of steps it took.
     static int RunToEnd(ReportRun& run, const std::filesystem::path& directory)
@@ -122,8 +125,8 @@ TEST_F(ReportRunTest, FormulaLinesCarryTheNumbers)
         ReportRun run = MakeRun();
         RunToEnd(run, directory.path());
         const std::vector<VisibleParagraph> paragraphs = VisibleParagraphs(Report());
-        EXPECT_EQ(paragraphs.size(), 22u);
-        if (paragraphs.size() != 22u)
+        EXPECT_EQ(paragraphs.size(), OpenChamberParagraphs().size());
+        if (paragraphs.size() != OpenChamberParagraphs().size())
             continue;
         EXPECT_EQ(paragraphs[15].text, "Q_{max} = 102 * 859.8 / (92/100 * 8000) = 11.9 нм3/час");
         EXPECT_EQ(paragraphs[17].text, "V_{газа }= 11.9 * 9.5 * 1.2 = 135.7 м^{3}/ч");
@@ -203,7 +206,7 @@ TEST_F(ReportRunTest, ValuesNotConnectedPrintNothing)
 {
     std::vector<NamedValueStore::Binding> firstTwo(sources.bindings.begin(), sources.bindings.begin() + 2);
     firstTwo[0] = NamedValueStore::Binding();
-    ReportRun run(firstTwo, sources.chamberType, shell, messages);
+    ReportRun run([&] { return TakeReportData(firstTwo, sources.chamberType); }, shell, messages);
     RunToEnd(run, directory.path());
     const std::string report = Report();
     EXPECT_FALSE(HasBracketBeforeDigit(report));
@@ -330,6 +333,31 @@ TEST(WriteFailureReason, NamesTheCommonReasonsInRussian)
 std::string FailureMessage(const std::filesystem::path& directory, const std::string& reason)
 {
     return "Не удалось записать отчет в файл " + PathText(ReportFilePath(directory)) + ":\n" + reason;
+}
+
+// The note is written either way; only a shell that has no program for it gets a message, one,
+// naming the written file by its full path, after the shell was asked.
+TEST_F(ReportRunTest, AShellWithoutAProgramForTheNoteGetsOneMessageNamingTheWrittenFile)
+{
+    const std::filesystem::path file = ReportFilePath(std::filesystem::absolute(directory.path()));
+    const RecordedMessage notOpened{"Внимание", "Отчет записан в файл " + PathText(file) +
+                                                    ", но на компьютере нет программы, которая его открывает."};
+    for (const bool opens : {true, false}) {
+        SCOPED_TRACE(opens ? "opens" : "no program");
+        shell.opens = opens;
+        shell.opened.clear();
+        messages.shown.clear();
+        std::filesystem::remove(file);
+        shell.onOpen = [&](std::string_view) {
+            EXPECT_TRUE(messages.shown.empty()) << "told before the shell answered";
+        };
+        ReportRun run = MakeRun();
+        RunToEnd(run, directory.path());
+        EXPECT_TRUE(run.Written());
+        EXPECT_TRUE(std::filesystem::exists(file));
+        EXPECT_EQ(shell.opened, std::vector<std::string>{PathText(file)});
+        EXPECT_EQ(messages.shown, opens ? std::vector<RecordedMessage>() : std::vector<RecordedMessage>{notOpened});
+    }
 }
 
 TEST_F(ReportRunTest, FifoInTheReportsPlaceGetsTheFailureMessage)

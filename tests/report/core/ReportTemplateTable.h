@@ -1,8 +1,8 @@
 #pragma once
 
-// What the reader sees in the report templates: the 22 paragraphs of the calculation note with
-// their alignment and font. Non-collapsing blanks are written as U+00A0, the tab as "\t", a
-// subscript as "_{...}" and a superscript as "^{...}".
+// What the reader sees in the report templates: the 30 paragraphs of the calculation note with
+// their alignment and font, the last 8 of them the grille, deflector and glazing results. Non-collapsing blanks are
+// written as U+00A0, the tab as "\t", a subscript as "_{...}" and a superscript as "^{...}".
 
 #include <string>
 #include <vector>
@@ -58,6 +58,19 @@ inline std::vector<ExpectedParagraph> OpenChamberParagraphs()
         {Nbsp(3) + "V = [4] * [10] + [6] = [7] м^{3}/ч ", "justify", kTimes, "margin-left:1.0cm;text-indent:35.4pt'"},
         {"Площадь сечения жалюзийной (вентиляционной) решетки будет равен:", "justify", kTimes, "text-indent:0cm'"},
         {Nbsp(12) + "F = [7] / (3600 * [11]) = [9] м^{2}", "justify", kTimes, kFirstLine},
+        // What the grille, deflector and glazing pages show, with their formulas.
+        {"Площадь решетки с учетом ее живого сечения и площадь одной из [17] шт. решеток:", "justify", kTimes,
+         kFirstLine},
+        {"F_{р} = [9] / 0.7 = [13] м^{2}," + Nbsp(3) + " F_{1} = [13] / [17] = [18] м^{2}", "center", kTimes,
+         kFirstLine},
+        {"Размер одной решетки, мм: [19]", "justify", kTimes, kFirstLine},
+        {"Расчетный диаметр дефлектора и диаметр одного из [20] шт. дефлекторов:", "justify", kTimes, kFirstLine},
+        {"D = (4 * [4] * [10] / (3600 * [11]) / π)^{0.5} * 1000 = [14] мм", "center", kTimes, kFirstLine},
+        {"d = [14] / [20]^{0.5} = [21] мм", "center", kTimes, kFirstLine},
+        {"Необходимый диаметр дефлектора, мм: [22]", "justify", kTimes, kFirstLine},
+        {"Площадь остекления для теплогенераторных до 200кВт и отдельностоящих котельных: F_{ост} = [4] * 0.03 = "
+         "[15] м^{2}; для котельных встроенных, пристроенных и крышных: F_{ост} = [4] * 0.05 = [16] м^{2}.",
+         "justify", kTimes, kFirstLine},
     };
 }
 

@@ -23,6 +23,8 @@ std::string Entity(std::string_view name)
         return ">";
     if (name == "quot")
         return "\"";
+    if (name == "pi")
+        return "π";
     throw std::runtime_error("unknown entity &" + std::string(name) + ";");
 }
 

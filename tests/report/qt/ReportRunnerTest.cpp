@@ -54,7 +54,7 @@ protected:
 
     std::unique_ptr<ReportRunner> MakeRunner()
     {
-        auto runner = std::make_unique<ReportRunner>(sources.bindings, sources.chamberType, shell, messages);
+        auto runner = std::make_unique<ReportRunner>(sources.Data(), shell, messages);
         runner->SetOutputDirectory(directory.path());
         return runner;
     }
@@ -68,7 +68,7 @@ protected:
 TEST_F(ReportRunnerTest, ProgressGoesFrom0To39ThroughTheEventLoopIntoTheCurrentDirectory)
 {
     CurrentDirectoryGuard inDirectory(directory.path());
-    ReportRunner runner(sources.bindings, sources.chamberType, shell, messages);
+    ReportRunner runner(sources.Data(), shell, messages);
     QSignalSpy progress(&runner, &ReportRunner::Progress);
     QSignalSpy finished(&runner, &ReportRunner::Finished);
 
