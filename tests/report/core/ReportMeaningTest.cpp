@@ -239,11 +239,6 @@ TEST_P(ReportProposalsTest, SectionHoldsThePagesTextsAndItsEquationsHold)
     EXPECT_TRUE(RoundsTo(TextToReal(area[0]) / 0.7, area[1]));
     EXPECT_TRUE(RoundsTo(TextToReal(area[2]) / TextToReal(area[3]), area[4]));
 
-    const std::vector<std::string> size = CapturesOfOne(paragraphs, "Размер одной решетки, мм: (.+)");
-    ASSERT_EQ(size.size(), 1u);
-    EXPECT_EQ(size[0], grille[3]);
-    EXPECT_EQ(size[0], ChooseGrilleSize(TextToReal(area[4])).value_or(none)) << "the size of the area printed";
-
     const std::vector<std::string> deflectors =
         CapturesOfOne(paragraphs, "Расчетный диаметр дефлектора .* из " + number + " шт. дефлекторов:");
     ASSERT_EQ(deflectors.size(), 1u);
@@ -268,10 +263,13 @@ TEST_P(ReportProposalsTest, SectionHoldsThePagesTextsAndItsEquationsHold)
     EXPECT_EQ(each[1], deflector[1]);
     EXPECT_TRUE(RoundsTo(TextToReal(each[0]) / std::sqrt(TextToReal(each[1])), each[2]));
 
-    const std::vector<std::string> standard = CapturesOfOne(paragraphs, "Необходимый диаметр дефлектора, мм: (.+)");
-    ASSERT_EQ(standard.size(), 1u);
-    EXPECT_EQ(standard[0], deflector[2]);
-    EXPECT_EQ(standard[0], ChooseDeflectorDiameter(TextToReal(each[2])).value_or(none))
+    const std::vector<std::string> proposals =
+        CapturesOfOne(paragraphs, "Размер одной решетки, мм: (.+); диаметр дефлектора, мм: (.+)");
+    ASSERT_EQ(proposals.size(), 2u);
+    EXPECT_EQ(proposals[0], grille[3]);
+    EXPECT_EQ(proposals[0], ChooseGrilleSize(TextToReal(area[4])).value_or(none)) << "the size of the area printed";
+    EXPECT_EQ(proposals[1], deflector[2]);
+    EXPECT_EQ(proposals[1], ChooseDeflectorDiameter(TextToReal(each[2])).value_or(none))
         << "the diameter of the one printed";
 
     const std::vector<std::string> windows = CapturesOfOne(

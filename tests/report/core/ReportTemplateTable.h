@@ -1,7 +1,7 @@
 #pragma once
 
-// What the reader sees in the report templates: the 30 paragraphs of the calculation note with
-// their alignment and font, the last 8 of them the grille, deflector and glazing results. Non-collapsing blanks are
+// What the reader sees in the report templates: the 29 paragraphs of the calculation note with
+// their alignment and font, the last 7 of them the grille, deflector and glazing results. Non-collapsing blanks are
 // written as U+00A0, the tab as "\t", a subscript as "_{...}" and a superscript as "^{...}".
 
 #include <string>
@@ -19,6 +19,8 @@ struct ExpectedParagraph {
 inline constexpr const char* kTimes = "font-size:13.0pt;font-family:\"Times New Roman\"";
 inline constexpr const char* kArial = "font-size:13.0pt;font-family:Arial";
 inline constexpr const char* kFirstLine = "text-indent:1.0cm'";
+// An equation set close under the line that introduces it, so that the note stays one page.
+inline constexpr const char* kCloseUnder = "text-indent:1.0cm;margin-top:0cm;margin-bottom:0cm'";
 
 inline std::string Nbsp(int count)
 {
@@ -59,15 +61,13 @@ inline std::vector<ExpectedParagraph> OpenChamberParagraphs()
         {"Площадь сечения жалюзийной (вентиляционной) решетки будет равен:", "justify", kTimes, "text-indent:0cm'"},
         {Nbsp(12) + "F = [7] / (3600 * [11]) = [9] м^{2}", "justify", kTimes, kFirstLine},
         // What the grille, deflector and glazing pages show, with their formulas.
-        {"Площадь решетки с учетом ее живого сечения и площадь одной из [17] шт. решеток:", "justify", kTimes,
-         kFirstLine},
+        {"Площадь решетки с учетом живого сечения и одной из [17] шт. решеток:", "justify", kTimes, kFirstLine},
         {"F_{р} = [9] / 0.7 = [13] м^{2}," + Nbsp(3) + " F_{1} = [13] / [17] = [18] м^{2}", "center", kTimes,
-         kFirstLine},
-        {"Размер одной решетки, мм: [19]", "justify", kTimes, kFirstLine},
+         kCloseUnder},
         {"Расчетный диаметр дефлектора и диаметр одного из [20] шт. дефлекторов:", "justify", kTimes, kFirstLine},
-        {"D = (4 * [4] * [10] / (3600 * [11]) / π)^{0.5} * 1000 = [14] мм", "center", kTimes, kFirstLine},
-        {"d = [14] / [20]^{0.5} = [21] мм", "center", kTimes, kFirstLine},
-        {"Необходимый диаметр дефлектора, мм: [22]", "justify", kTimes, kFirstLine},
+        {"D = (4 * [4] * [10] / (3600 * [11]) / π)^{0.5} * 1000 = [14] мм", "center", kTimes, kCloseUnder},
+        {"d = [14] / [20]^{0.5} = [21] мм", "center", kTimes, kCloseUnder},
+        {"Размер одной решетки, мм: [19]; диаметр дефлектора, мм: [22]", "justify", kTimes, kFirstLine},
         {"Площадь остекления для теплогенераторных до 200кВт и отдельностоящих котельных: F_{ост} = [4] * 0.03 = "
          "[15] м^{2}; для котельных встроенных, пристроенных и крышных: F_{ост} = [4] * 0.05 = [16] м^{2}.",
          "justify", kTimes, kFirstLine},
