@@ -9,6 +9,7 @@
 #include "encoding/Cp1251.h"
 #include "resources/BuiltInTexts.h"
 #include "texts/UserTexts.h"
+#include "win32/HideOwnedWindow.h"
 #include "win32/Wide.h"
 
 namespace zef::win32 {
@@ -91,9 +92,7 @@ LRESULT CALLBACK HelpWindow::Procedure(HWND window, UINT message, WPARAM wParam,
             MoveWindow(self->text_, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
             return 0;
         case WM_CLOSE:
-            ShowWindow(window, SW_HIDE);
-            if (HWND owner = GetWindow(window, GW_OWNER))
-                SetForegroundWindow(owner);
+            HideOwnedWindow(window);
             return 0;
         default:
             break;

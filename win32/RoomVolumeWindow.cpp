@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "texts/UserTexts.h"
+#include "win32/HideOwnedWindow.h"
 #include "win32/NumberInput.h"
 #include "win32/OwnerDrawnButtons.h"
 #include "win32/Wide.h"
@@ -143,9 +144,7 @@ LRESULT CALLBACK RoomVolumeWindow::Procedure(HWND window, UINT message, WPARAM w
         return TRUE;
     }
     case WM_CLOSE:
-        ShowWindow(window, SW_HIDE);
-        if (HWND owner = GetWindow(window, GW_OWNER))
-            SetForegroundWindow(owner);
+        HideOwnedWindow(window);
         return 0;
     default:
         return DefWindowProcW(window, message, wParam, lParam);
