@@ -6,15 +6,14 @@ namespace zef {
 
 SiteButtonSlide::SiteButtonSlide(QWidget* widget, QObject* parent) : QObject(parent), widget_(widget), timer_(this)
 {
-    timer_.setInterval(kTickIntervalMs);
+    timer_.setInterval(SiteButtonSlideSteps::kTickIntervalMs);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &SiteButtonSlide::Tick);
 }
 
 void SiteButtonSlide::Restart()
 {
-    position_ = kStartPosition;
-    ticksLeft_ = kTicksPerSlide;
+    steps_.Restart();
     timer_.start();
 }
 
@@ -22,9 +21,8 @@ void SiteButtonSlide::Stop() { timer_.stop(); }
 
 void SiteButtonSlide::Tick()
 {
-    position_ += kStepPerTick;
-    widget_->move(position_, widget_->y());
-    if (--ticksLeft_ <= 0)
+    widget_->move(steps_.Tick(), widget_->y());
+    if (!steps_.Running())
         timer_.stop();
 }
 

@@ -3,20 +3,18 @@
 #include <QObject>
 #include <QTimer>
 
+#include "calc/core/SiteButtonSlideSteps.h"
+
 namespace zef {
 
-// Slides a widget in from the left: a restart puts the slide back at -215 without moving the
-// widget; then every 10 ms the position grows by 2 and becomes the widget's left edge, and after
-// 163 ticks the widget rests at 111.
+// Slides a widget in from the left on a timer: each tick of the site button's slide steps
+// becomes the widget's left edge, and the timer stops when the widget has come to rest.
 class SiteButtonSlide : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int kStartPosition = -215;
-    static constexpr int kStepPerTick = 2;
-    static constexpr int kTickIntervalMs = 10;
-    static constexpr int kTicksPerSlide = 163;
-    static constexpr int kEndPosition = kStartPosition + kTicksPerSlide * kStepPerTick;
+    // Where the widget waits before its first slide.
+    static constexpr int kStartPosition = SiteButtonSlideSteps::kStartPosition;
 
     SiteButtonSlide(QWidget* widget, QObject* parent);
 
@@ -31,8 +29,7 @@ private:
 
     QWidget* widget_;
     QTimer timer_;  // a child, so that its interval can be read back
-    int position_ = kStartPosition;
-    int ticksLeft_ = 0;
+    SiteButtonSlideSteps steps_;
 };
 
 }  // namespace zef

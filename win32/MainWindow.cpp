@@ -657,7 +657,7 @@ void MainWindow::RunCalculation()
     }
     // The site button slides in again from the left edge, and can be reached with Tab from now on.
     slide_.Restart();
-    SetTimer(window_, kSlideTimer, SiteButtonSlide::kTickIntervalMs, nullptr);
+    SetTimer(window_, kSlideTimer, SiteButtonSlideSteps::kTickIntervalMs, nullptr);
     HWND site = Control(kSiteButton);
     SetWindowLongPtrW(site, GWL_STYLE, GetWindowLongPtrW(site, GWL_STYLE) | WS_TABSTOP);
     // Only a calculation without failure can be reported, and only until a source input changes.

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/core/SiteButtonSlideSteps.h"
 #include "params/NamedValueStore.h"
 #include "params/SavedInputsFile.h"
 #include "platform/MessageService.h"
@@ -23,7 +24,6 @@
 #include "win32/MakerSite.h"
 #include "win32/MenuBarLook.h"
 #include "win32/RoomVolumeWindow.h"
-#include "win32/SiteButtonSlide.h"
 #include "win32/WindowFonts.h"
 
 namespace zef::win32 {
@@ -122,7 +122,7 @@ private:
     HelpWindow about_{"Str2", 428, 309, false};
     RoomVolumeWindow roomVolume_;
     MenuBarLook menuBar_;
-    SiteButtonSlide slide_;
+    SiteButtonSlideSteps slide_;
     HWND window_ = nullptr;
     HINSTANCE instance_ = nullptr;
     int dpi_ = 96;

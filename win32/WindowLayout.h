@@ -7,6 +7,8 @@
 #include <array>
 #include <span>
 
+#include "calc/core/SiteButtonSlideSteps.h"
+
 namespace zef::win32::layout {
 
 struct Box {
@@ -40,7 +42,7 @@ inline constexpr std::array<Row, 7> kSourceRows{{
 inline constexpr Box kCalculateButton{16, 268, 85, 25};
 inline constexpr Box kReportButton{115, 268, 210, 25};
 // Where the site button starts, outside the client area; it slides in along its row.
-inline constexpr Box kSiteButton{-215, 268, 215, 25};
+inline constexpr Box kSiteButton{SiteButtonSlideSteps::kStartPosition, 268, 215, 25};
 inline constexpr Box kProgressBar{331, 10, 10, 475};
 inline constexpr Box kTabs{14, 300, 315, 185};
 inline constexpr Box kResultPage{20, 327, 303, 150};
