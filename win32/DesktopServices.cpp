@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "win32/SystemLibrary.h"
 #include "win32/Wide.h"
 
 namespace zef::win32 {
@@ -15,8 +16,11 @@ void MessageBoxService::ShowMessage(std::string_view caption, std::string_view t
 
 bool ShellOpenService::Open(std::string_view target)
 {
+    static const auto shellExecute = SystemFunction<decltype(ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
+    if (shellExecute == nullptr)
+        return false;
     // ShellExecute's result is an error code when it is 32 or less, for compatibility a handle.
-    const HINSTANCE result = ShellExecuteW(nullptr, L"open", Wide(target).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    const HINSTANCE result = shellExecute(nullptr, L"open", Wide(target).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     return reinterpret_cast<INT_PTR>(result) > 32;
 }
 

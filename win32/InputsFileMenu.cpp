@@ -9,6 +9,7 @@
 #include "texts/UserTexts.h"
 #include "win32/ControlIds.h"
 #include "win32/MainWindow.h"
+#include "win32/SystemLibrary.h"
 #include "win32/Wide.h"
 
 namespace zef::win32 {
@@ -32,8 +33,9 @@ ProgramRequest ReadCommandLine(const wchar_t* commandLine)
         return request;
     // CommandLineToArgvW reads a program name first, by rules of its own: a stand-in takes its place.
     const std::wstring whole = std::wstring(L"zef.exe ") + commandLine;
+    static const auto split = SystemFunction<decltype(CommandLineToArgvW)>(L"shell32.dll", "CommandLineToArgvW");
     int count = 0;
-    wchar_t** arguments = CommandLineToArgvW(whole.c_str(), &count);
+    wchar_t** arguments = split != nullptr ? split(whole.c_str(), &count) : nullptr;
     if (arguments == nullptr)
         return request;
     if (count > 1) {
@@ -107,7 +109,10 @@ std::optional<std::filesystem::path> AskWithFileDialog(HWND owner, InputsFileQue
     dialog.lpstrDefExt = L"ft";
     dialog.Flags =
         OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST | (open ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT);
-    if (!(open ? GetOpenFileNameW(&dialog) : GetSaveFileNameW(&dialog)))
+    static const auto openDialog = SystemFunction<decltype(GetOpenFileNameW)>(L"comdlg32.dll", "GetOpenFileNameW");
+    static const auto saveDialog = SystemFunction<decltype(GetSaveFileNameW)>(L"comdlg32.dll", "GetSaveFileNameW");
+    const auto ask = open ? openDialog : saveDialog;
+    if (ask == nullptr || !ask(&dialog))
         return std::nullopt;
     return std::filesystem::path(std::wstring(file.data()));
 }

@@ -580,7 +580,7 @@ void MainWindow::PaintProgress(HWND bar)
             {area.right, area.bottom, static_cast<COLOR16>(GetRValue(kLightGreen) << 8),
              static_cast<COLOR16>(GetGValue(kLightGreen) << 8), static_cast<COLOR16>(GetBValue(kLightGreen) << 8), 0}};
         GRADIENT_RECT rect{0, 1};
-        GradientFill(dc, ends, 2, &rect, 1, GRADIENT_FILL_RECT_H);
+        GdiGradientFill(dc, ends, 2, &rect, 1, GRADIENT_FILL_RECT_H);
     }
     EndPaint(bar, &paint);
 }

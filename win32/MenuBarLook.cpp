@@ -86,7 +86,7 @@ bool MenuBarLook::Draw(const DRAWITEMSTRUCT& item) const
         const COLORREF bottom = pressed ? kLightBlue : GetSysColor(COLOR_INACTIVECAPTIONTEXT);
         TRIVERTEX ends[2] = {Corner(area.left, area.top, top), Corner(area.right, area.bottom, bottom)};
         GRADIENT_RECT rect{0, 1};
-        GradientFill(dc, ends, 2, &rect, 1, GRADIENT_FILL_RECT_V);
+        GdiGradientFill(dc, ends, 2, &rect, 1, GRADIENT_FILL_RECT_V);
         HBRUSH frame = CreateSolidBrush(kDarkBlue);
         FrameRect(dc, &area, frame);
         DeleteObject(frame);
