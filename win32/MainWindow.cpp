@@ -133,7 +133,6 @@ bool MainWindow::Create(HINSTANCE instance)
     menuBar_.Take(GetMenu(window_), fonts_->Bold());
     KeepClientAreaUnderMenu(window_, Scaled(layout::kOuterHeight));
     BuildControls();
-    AttachHints();
     // A source input changed after a calculation: its report would no longer match the inputs.
     calculator_.Room().SetCalculationOutdatedHandler([this] { EnableWindow(Control(kReportButton), FALSE); });
     return true;
@@ -286,42 +285,64 @@ void MainWindow::BuildPages()
     DeleteObject(page);
     SetWindowRgn(tabs, outside, FALSE);  // the tab control owns the region from here on
 
-    const auto texts = calculator_.ResultTexts();
     for (int index = 0; index < static_cast<int>(kResultTabs.size()); ++index) {
-        const ResultTabText& tab = ResultTabTexts(kResultTabs[static_cast<std::size_t>(index)]);
-        std::wstring caption = Wide(Text(tab.tab));
+        std::wstring caption = Wide(Text(ResultTabTexts(kResultTabs[static_cast<std::size_t>(index)]).tab));
         TCITEMW item{};
         item.mask = TCIF_TEXT;
         item.pszText = caption.data();
         SendMessageW(tabs, TCM_INSERTITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
-
-        HWND panel = Add(window_, kPanelClass, Text(UserText::ResultPageCaption), 0, kPage + index, place.left,
-                         place.top, place.width, place.height, WS_EX_CONTROLPARENT);
-        const auto rows = layout::kPageRows[static_cast<std::size_t>(index)];
-        const int countRow = layout::kCountRow[static_cast<std::size_t>(index)];
-        for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-            const layout::Row& at = rows[static_cast<std::size_t>(row)];
-            Add(panel, WC_STATICW, Text(tab.rows[static_cast<std::size_t>(row)].caption), SS_LEFT, 0, at.label.left,
-                at.label.top, at.label.width, at.label.height);
-            // Until the first calculation a count shows its number, every other field 0.
-            HWND field = Add(panel, WC_EDITW,
-                             row == countRow ? texts[static_cast<std::size_t>(index)][static_cast<std::size_t>(row)]
-                                             : std::string("0"),
-                             WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL | ES_READONLY, PageFieldId(index, row),
-                             at.field.left, at.field.top, at.field.width, at.field.height);
-            if (row != countRow)
-                continue;
-            SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->Bold()), FALSE);
-            // The count's field takes the arrow keys in the selector's place.
-            SetWindowSubclass(field, CountFieldProcedure, 0, static_cast<DWORD_PTR>(index));
-            HWND selector = Add(panel, UPDOWN_CLASSW, "", UDS_HORZ, kCountSelector + index,
-                                at.field.left - layout::kCountSelectorWidth, at.field.top, layout::kCountSelectorWidth,
-                                at.field.height);
-            SendMessageW(selector, UDM_SETRANGE32, kMinimumCount, kMaximumCount);
-            EnableWindow(selector, FALSE);
-        }
-        ShowWindow(panel, index == 0 ? SW_SHOW : SW_HIDE);
     }
+    // The first page shows; the others wait until the window has painted.
+    BuildPage(0);
+}
+
+// A result page over the tab control at its place in the window, hidden but for the first: its
+// rows, each field named by the label made just before it, and the count selector where it has one.
+// Made in their order after the tab strip, the pages keep their place in the keyboard's order.
+void MainWindow::BuildPage(int index)
+{
+    const layout::Box& place = layout::kResultPage;
+    const ResultTabText& tab = ResultTabTexts(kResultTabs[static_cast<std::size_t>(index)]);
+    HWND panel = CreateWindowExW(WS_EX_CONTROLPARENT, kPanelClass, Wide(Text(UserText::ResultPageCaption)).c_str(),
+                                 WS_CHILD | (index == 0 ? WS_VISIBLE : 0), Scaled(place.left), Scaled(place.top),
+                                 Scaled(place.width), Scaled(place.height), window_,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(kPage + index)), instance_, nullptr);
+    SendMessageW(panel, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->Normal()), FALSE);
+    controls_[kPage + index] = panel;
+    const auto texts = calculator_.ResultTexts();
+    const auto rows = layout::kPageRows[static_cast<std::size_t>(index)];
+    const int countRow = layout::kCountRow[static_cast<std::size_t>(index)];
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        const layout::Row& at = rows[static_cast<std::size_t>(row)];
+        Add(panel, WC_STATICW, Text(tab.rows[static_cast<std::size_t>(row)].caption), SS_LEFT, 0, at.label.left,
+            at.label.top, at.label.width, at.label.height);
+        // Until the first calculation a count shows its number, every other field 0.
+        HWND field = Add(
+            panel, WC_EDITW,
+            row == countRow ? texts[static_cast<std::size_t>(index)][static_cast<std::size_t>(row)] : std::string("0"),
+            WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL | ES_READONLY, PageFieldId(index, row), at.field.left, at.field.top,
+            at.field.width, at.field.height);
+        if (row != countRow)
+            continue;
+        SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->Bold()), FALSE);
+        // The count's field takes the arrow keys in the selector's place.
+        SetWindowSubclass(field, CountFieldProcedure, 0, static_cast<DWORD_PTR>(index));
+        HWND selector =
+            Add(panel, UPDOWN_CLASSW, "", UDS_HORZ, kCountSelector + index, at.field.left - layout::kCountSelectorWidth,
+                at.field.top, layout::kCountSelectorWidth, at.field.height);
+        SendMessageW(selector, UDM_SETRANGE32, kMinimumCount, kMaximumCount);
+        EnableWindow(selector, FALSE);
+    }
+}
+
+void MainWindow::FinishBuilding()
+{
+    if (finished_ || window_ == nullptr)
+        return;
+    finished_ = true;
+    for (int index = 1; index < static_cast<int>(kResultTabs.size()); ++index)
+        BuildPage(index);
+    AttachHints();
 }
 
 void MainWindow::LoadInputs(const std::filesystem::path& named)
@@ -647,6 +668,7 @@ void MainWindow::OnSourceFieldChanged(int field)
 
 void MainWindow::RunCalculation()
 {
+    FinishBuilding();
     const CalculationOutcome outcome = calculator_.Calculate();
     // Without a power unit, or with an impossible source value, nothing was calculated, and the
     // pages keep what they show.
@@ -719,6 +741,7 @@ void MainWindow::OnCountStep(int page, int delta)
 
 void MainWindow::ShowTab(int index)
 {
+    FinishBuilding();
     for (int page = 0; page < static_cast<int>(kResultTabs.size()); ++page)
         ShowWindow(Control(kPage + page), page == index ? SW_SHOW : SW_HIDE);
 }

@@ -37,8 +37,13 @@ public:
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
-    // Creates the window with all its controls, hidden; false when Windows refused it.
+    // Creates the window with the controls its first paint shows, hidden; false when Windows
+    // refused it.
     bool Create(HINSTANCE instance);
+    // Builds what the first paint does not show: the three result pages behind the first tab and
+    // the hints. The message loop calls it once the shown window has nothing else to do; whatever
+    // needs them before (a calculation, a tab change) builds them first. Done once.
+    void FinishBuilding();
     // The creation step: the saved inputs (those of `named`, a file named on the command line,
     // else the user's own) loaded into the named values and shown in the fields; the caption
     // names a named file.
@@ -81,6 +86,7 @@ private:
     void BuildControls();
     void BuildSourcePanel();
     void BuildPages();
+    void BuildPage(int index);
     void BuildMenu();
     void AttachHints();
     void AttachHint(HWND tips, HWND control, UserText hint);
@@ -130,6 +136,7 @@ private:
     std::array<int, 7> lastCaret_{};  // where a refusal puts each source field's caret back
     bool showing_ = false;            // the window itself is setting a field's text
     bool shutDown_ = false;
+    bool finished_ = false;  // the hidden pages and the hints are built
     HWND balloonHints_ = nullptr;
     HWND plainHints_ = nullptr;
     HBRUSH white_ = nullptr;

@@ -29,12 +29,24 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int show)
     messages.SetOwner(window.Handle());
     window.LoadInputs(request.inputsFile);
     ShowWindow(window.Handle(), show);
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    const auto dispatch = [&window](MSG& message) {
         if (window.TakeShortcut(message) || window.TakeDialogKeys(message))
-            continue;
+            return;
         TranslateMessage(&message);
         DispatchMessageW(&message);
-    }
+    };
+    MSG message;
+    // The window paints first. Once it has nothing else to do (no message waiting; the empty wait
+    // also tells Windows that it now waits for input), it builds what it does not show yet.
+    do {
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT)
+                return 0;
+            dispatch(message);
+        }
+    } while (MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, MWMO_INPUTAVAILABLE) != WAIT_TIMEOUT);
+    window.FinishBuilding();
+    while (GetMessageW(&message, nullptr, 0, 0) > 0)
+        dispatch(message);
     return 0;
 }

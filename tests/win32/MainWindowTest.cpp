@@ -52,6 +52,9 @@ protected:
         ShowWindow(window->Handle(), SW_SHOWNORMAL);
         UpdateWindow(window->Handle());
         test::Pump();
+        // What the program's message loop does once the shown window is idle.
+        if (finishBuilding)
+            window->FinishBuilding();
         return *window;
     }
 
@@ -84,6 +87,7 @@ protected:
     test::RecordingMessages messages;
     test::RecordingShell shell;
     ShellService* desktopShell = &shell;  // the shell the window hands the report and the site to
+    bool finishBuilding = true;           // the pages not shown at first are built after the first paint
     std::unique_ptr<MainWindow> window;
 };
 
@@ -415,6 +419,29 @@ TEST_F(WindowOnDefaults, EveryFieldHasItsHint)
     // the site button.
     EXPECT_EQ(SendMessageW(window->BalloonHints(), TTM_GETTOOLCOUNT, 0, 0), 9);
     EXPECT_EQ(SendMessageW(window->PlainHints(), TTM_GETTOOLCOUNT, 0, 0), 16);
+}
+
+// The pages behind the first tab and the hints come once the shown window is idle; a tab change or
+// a calculation before that finds them all the same, in the keyboard's order after the tab strip.
+TEST_F(WindowOnDefaults, ATabOrACalculationBeforeTheWindowIsIdleFindsEveryPage)
+{
+    for (const bool calculation : {false, true}) {
+        SCOPED_TRACE(calculation ? "a calculation first" : "a tab first");
+        finishBuilding = false;
+        Start();
+        if (calculation)
+            Calculate(0, 0);
+        else
+            test::ClickTab(Control(kTabs), 3);
+        HWND next = Control(kTabs);
+        for (int page = 0; page < 4; ++page) {
+            next = GetWindow(next, GW_HWNDNEXT);
+            EXPECT_EQ(next, Control(kPage + page)) << page;
+        }
+        EXPECT_EQ(IsWindowVisible(Control(kPage + 3)) != FALSE, !calculation);
+        EXPECT_EQ(HintOf(window->PlainHints(), Control(PageFieldId(3, 1))), Text(UserText::BuiltInRoomsGlazingHint));
+        EXPECT_EQ(test::TextOf(Control(PageFieldId(3, 0))) != "0", calculation);
+    }
 }
 
 TEST_F(WindowOnDefaults, AltAndAMenuItemsFirstLetterShowItsHelpWindowAndEscapeClosesIt)
