@@ -36,8 +36,6 @@ namespace zef {
 
 namespace {
 
-enum Tab { GeneralTab, GrilleTab, DeflectorTab, GlazingTab };
-
 // Alt and an item's first letter press the menu item, as an underlined letter does in other
 // programs' menus; the menu's texts stay as they are.
 QKeySequence AltAndFirstLetter(const QString& text)
@@ -143,20 +141,20 @@ void MainWindow::PutSiteButtonUnderTheButtons()
 void MainWindow::BuildParts(QWidget* client, MessageService& messages, ShellService& shell)
 {
     // Pages built later lie above those built earlier: the general page ends on top.
-    pages_[GlazingTab] = new GlazingPage(calculation_, client);
+    pages_[EnumeratorIndex(ResultTab::Glazing)] = new GlazingPage(calculation_, client);
     licenceWindow_ = new HelpWindow("Str1", {{494, 348}, true}, this);
     aboutWindow_ = new HelpWindow("Str2", {{428, 309}, false}, this);
     sourceData_ = new SourceDataPanel(calculation_, client);
     roomVolumeWindow_ = new RoomVolumeWindow(messages, this);
     // The report prints the last complete calculation as it was, never the named values edited since.
     report_ = new ReportRunner([this] { return calculator_.ReportContent(); }, shell, messages, this);
-    pages_[DeflectorTab] = new DeflectorPage(calculation_, client);
-    pages_[GrilleTab] = new GrillePage(calculation_, client);
-    pages_[GeneralTab] = new GeneralResultsPage(calculation_, client);
-    pages_[GlazingTab]->setObjectName(QStringLiteral("glazingPage"));
-    pages_[DeflectorTab]->setObjectName(QStringLiteral("deflectorPage"));
-    pages_[GrilleTab]->setObjectName(QStringLiteral("grillePage"));
-    pages_[GeneralTab]->setObjectName(QStringLiteral("generalPage"));
+    pages_[EnumeratorIndex(ResultTab::Deflector)] = new DeflectorPage(calculation_, client);
+    pages_[EnumeratorIndex(ResultTab::Grille)] = new GrillePage(calculation_, client);
+    pages_[EnumeratorIndex(ResultTab::General)] = new GeneralResultsPage(calculation_, client);
+    pages_[EnumeratorIndex(ResultTab::Glazing)]->setObjectName(QStringLiteral("glazingPage"));
+    pages_[EnumeratorIndex(ResultTab::Deflector)]->setObjectName(QStringLiteral("deflectorPage"));
+    pages_[EnumeratorIndex(ResultTab::Grille)]->setObjectName(QStringLiteral("grillePage"));
+    pages_[EnumeratorIndex(ResultTab::General)]->setObjectName(QStringLiteral("generalPage"));
     licenceWindow_->setObjectName(QStringLiteral("licenceWindow"));
     aboutWindow_->setObjectName(QStringLiteral("aboutWindow"));
 }
@@ -237,8 +235,8 @@ void MainWindow::RunCalculation()
     // Without a power unit, or with an impossible source value, nothing was calculated, and the
     // pages keep what they show.
     if (outcome.Ran()) {
-        for (Tab tab : {GeneralTab, GrilleTab, DeflectorTab, GlazingTab})
-            pages_[tab]->Refresh();
+        for (ResultPage* page : pages_)
+            page->Refresh();
     }
     slide_->Restart();
     siteButton_->setFocusPolicy(Qt::TabFocus);

@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "calc/core/BoilerRoomCalculation.h"
+#include "calc/core/ResultTabs.h"
 #include "params/NamedValueStore.h"
 #include "params/SavedInputsFile.h"
 #include "platform/MessageService.h"
@@ -98,7 +99,7 @@ private:
     SiteButtonSlide* slide_ = nullptr;
     ReportProgressBar* progressBar_ = nullptr;
     QTabWidget* tabs_ = nullptr;
-    std::array<ResultPage*, 4> pages_{};  // in tab order: general, grille, deflector, glazing
+    std::array<ResultPage*, kEnumeratorCount<ResultTab>> pages_{};  // in tab order, one for each ResultTab
     HelpWindow* licenceWindow_ = nullptr;
     HelpWindow* aboutWindow_ = nullptr;
     SourceDataPanel* sourceData_ = nullptr;
