@@ -26,6 +26,9 @@ QMenuBar* MenuBarRows::NewRow()
     bold.setBold(true);
     row->setFont(bold);
     layout_->addWidget(row);
+    // A row added to the shown bar shows at once, not with the next pass of the event loop.
+    if (isVisible())
+        row->show();
     rows_.push_back(row);
     return row;
 }
@@ -35,9 +38,9 @@ QAction* MenuBarRows::AddItem(const QString& text)
     auto* item = new QAction(text, this);
     items_.append(item);
     rows_.back()->addAction(item);
+    // Wrapped at the width the bar has now, and again whenever it gets another.
     wrappedWidth_ = -1;
-    if (width() > 0)
-        Wrap(width());
+    Wrap(width());
     return item;
 }
 
