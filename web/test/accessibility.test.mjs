@@ -3,7 +3,7 @@
 // walks the controls in the window's order; Escape closes the dialogs and the focus goes back to
 // the control that opened them.
 //
-// Run by CTest (web_page) with ZEF_SITE (the built site's folder) and ZEF_CHROMIUM set.
+// Run by CTest (web_page_app) with ZEF_SITE (the built site's folder) and ZEF_CHROMIUM set.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';

@@ -2,7 +2,7 @@
 // from being installed; after one visit it opens and calculates with its host gone; a new build
 // on the host reaches the next load. The site is served from a sub-path, as on a shared host.
 //
-// Run by CTest (web_page) with ZEF_SITE, ZEF_CALC and ZEF_CHROMIUM set (see page.test.mjs).
+// Run by CTest (web_page_app) with ZEF_SITE, ZEF_CALC and ZEF_CHROMIUM set (see page.test.mjs).
 import assert from 'node:assert/strict';
 import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';

@@ -3,10 +3,11 @@
 // passes between the two. Every test runs twice: on the served site, and on zef.html opened
 // from a file, with no server.
 //
-// Run by CTest (web_page) with ZEF_SITE (the built site's folder), ZEF_SINGLE_PAGE (zef.html),
-// ZEF_CALC (zef-calc), ZEF_CHROMIUM (the browser), ZEF_HELP_TEXTS (the native build's folder of
-// built-in texts, STR1.txt and STR2.txt, which the windows show) and ZEF_SCREENSHOTS (a folder for
-// the screenshots of the page at three widths) set.
+// Run by CTest (web_page_site, web_page_file, web_page_firefox: one target each, named by
+// ZEF_PAGE_TARGET; without it, every target) with ZEF_SITE (the built site's folder),
+// ZEF_SINGLE_PAGE (zef.html), ZEF_CALC (zef-calc), ZEF_CHROMIUM (the browser), ZEF_HELP_TEXTS (the
+// native build's folder of built-in texts, STR1.txt and STR2.txt, which the windows show) and
+// ZEF_SCREENSHOTS (a folder for the screenshots of the page at three widths) set.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
@@ -52,28 +53,32 @@ const run = promisify(execFile);
 let chromium;
 let firefox;
 let server;
-before(async () => {
-  chromium = await startBrowser({ chromium: process.env.ZEF_CHROMIUM });
-  server = await serve(process.env.ZEF_SITE);
-});
 after(async () => {
   await chromium?.close();
   await firefox?.close();
   await server?.stop();
 });
 
+// Each browser and the server start with the first test that needs them.
+const startChromium = async () => (chromium ??= await startBrowser({ chromium: process.env.ZEF_CHROMIUM }));
 const singlePageUrl = () => pathToFileURL(process.env.ZEF_SINGLE_PAGE).href;
-const targets = [
-  { name: 'the served site', key: 'site', browser: () => chromium, url: () => server.url },
-  { name: 'zef.html opened from a file', key: 'file', browser: () => chromium, url: singlePageUrl },
+const allTargets = [
+  { name: 'the served site', key: 'site', browser: startChromium, url: () => server.url },
+  { name: 'zef.html opened from a file', key: 'file', browser: startChromium, url: singlePageUrl },
 ];
 // Firefox where it is installed, driven through WebDriver BiDi, which has no downloads and no
 // printing to PDF: the tests that need neither.
 if (process.env.ZEF_FIREFOX) {
-  targets.push({
+  allTargets.push({
     name: 'zef.html opened from a file, in Firefox', key: 'firefox', url: singlePageUrl, someTests: true,
     browser: async () => (firefox ??= await startFirefox(process.env.ZEF_FIREFOX)),
   });
+}
+const only = process.env.ZEF_PAGE_TARGET;
+const targets = only ? allTargets.filter((target) => target.key === only) : allTargets;
+assert.ok(targets.length > 0, `ZEF_PAGE_TARGET=${only} names no target`);
+if (targets.some((target) => target.key === 'site')) {
+  before(async () => { server = await serve(process.env.ZEF_SITE); });
 }
 
 for (const target of targets) {
