@@ -5,7 +5,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include <memory>
 #include <utility>
 
 namespace zef {
