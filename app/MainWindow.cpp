@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -12,6 +11,7 @@
 
 #include "app/HelpWindow.h"
 #include "app/InputsFileDialog.h"
+#include "app/MenuBarRows.h"
 #include "app/ReportProgressBar.h"
 #include "app/SiteButton.h"
 #include "app/SiteButtonSlide.h"
@@ -95,19 +95,20 @@ void MainWindow::BuildOwnControls(QWidget* client)
     calculateButton_->setObjectName(QStringLiteral("calculateButton"));
     calculateButton_->setGeometry(16, 268, 85, 25);
 
-    QMenuBar* bar = menuBar();
-    QFont barFont = bar->font();
-    barFont.setBold(true);
-    bar->setFont(barFont);
-    aboutItem_ = bar->addAction(UiText(UserText::AboutMenuItem));
-    licenceItem_ = bar->addAction(UiText(UserText::LicenceMenuItem));
+    // The four items do not fit the window's width on one row: the bar wraps, and the window
+    // grows by the rows beyond the first (FitOuterSize).
+    menu_ = new MenuBarRows(this);
+    menu_->setObjectName(QStringLiteral("menu"));
+    setMenuWidget(menu_);
+    aboutItem_ = menu_->AddItem(UiText(UserText::AboutMenuItem));
+    licenceItem_ = menu_->AddItem(UiText(UserText::LicenceMenuItem));
     for (QAction* item : {aboutItem_, licenceItem_})
         item->setShortcut(AltAndFirstLetter(item->text()));
     // After the program's own two items; "Открыть…" shares its first letter with "О программе",
     // so both take the desktop's usual keys.
-    openItem_ = bar->addAction(UiText(UserText::OpenMenuItem));
+    openItem_ = menu_->AddItem(UiText(UserText::OpenMenuItem));
     openItem_->setShortcut(QKeySequence::Open);
-    saveAsItem_ = bar->addAction(UiText(UserText::SaveAsMenuItem));
+    saveAsItem_ = menu_->AddItem(UiText(UserText::SaveAsMenuItem));
     saveAsItem_->setShortcut(QKeySequence::SaveAs);
 
     siteButton_ = new SiteButton(client);
@@ -172,6 +173,7 @@ void MainWindow::ConnectParts()
     connect(licenceItem_, &QAction::triggered, licenceWindow_, &HelpWindow::ShowHelp);
     connect(openItem_, &QAction::triggered, this, &MainWindow::OpenInputsFile);
     connect(saveAsItem_, &QAction::triggered, this, &MainWindow::SaveInputsAs);
+    connect(menu_, &MenuBarRows::RowsChanged, this, &MainWindow::FitOuterSize);
     connect(sourceData_, &SourceDataPanel::RoomVolumeRequested, roomVolumeWindow_, &RoomVolumeWindow::ShowRoomVolume);
     connect(roomVolumeWindow_, &RoomVolumeWindow::RoomVolumeComputed, sourceData_, &SourceDataPanel::ApplyRoomVolume);
     // A source input changed after a calculation: its report would no longer match the inputs.
@@ -212,6 +214,8 @@ void MainWindow::LoadInputs(const std::filesystem::path& named)
     sourceData_->FillFields();
     setWindowTitle(QString::fromStdString(inputsFile_.WindowTitle()));
 }
+
+const QList<QAction*>& MainWindow::MenuItems() const { return menu_->Items(); }
 
 void MainWindow::OpenInputsFile()
 {
@@ -288,14 +292,17 @@ void MainWindow::moveEvent(QMoveEvent* event)
     FitOuterSize();
 }
 
-// The window's outer size is fixed at 351 × 550 whatever frame the window manager draws: the
-// client size is what the frame leaves of it. Frame sizes are known only once the window is
-// shown, so this runs again when the window appears and when the frame moves it.
+// The window's outer size is fixed at 351 × 550 whatever frame the window manager draws, and one
+// menu row taller for each row the menu bar wraps onto, so that the client area under it keeps its
+// size: the client size is what the frame leaves of it. Frame sizes are known only once the window
+// is shown, so this runs again when the window appears, when the frame moves it and when the menu
+// bar's rows change.
 void MainWindow::FitOuterSize()
 {
     const QRect outer = frameGeometry();
     const QRect inner = geometry();
-    const QSize client(kOuterWidth - (outer.width() - inner.width()), kOuterHeight - (outer.height() - inner.height()));
+    const QSize client(kOuterWidth - (outer.width() - inner.width()),
+                       kOuterHeight + menu_->HeightBeyondFirstRow() - (outer.height() - inner.height()));
     if (client != size() || minimumSize() != client || maximumSize() != client)
         setFixedSize(client);
 }

@@ -34,6 +34,7 @@ class QTabWidget;
 namespace zef {
 
 class HelpWindow;
+class MenuBarRows;
 class ReportProgressBar;
 class ReportRunner;
 class ResultPage;
@@ -47,6 +48,7 @@ class MainWindow : public QMainWindow {
 
 public:
     static constexpr int kOuterWidth = 351;
+    // With a menu bar of one row; each further row of the menu bar adds its height.
     static constexpr int kOuterHeight = 550;
 
     // Builds the window and all its parts, hidden; nothing is published or calculated yet.
@@ -64,6 +66,10 @@ public:
     // "Открыть…" and "Сохранить как…".
     void OpenInputsFile();
     void SaveInputsAs();
+
+    // The menu bar's items, in their order: "О программе", "Лицензионное соглашение", "Открыть…",
+    // "Сохранить как…".
+    const QList<QAction*>& MenuItems() const;
 
     // The calculate button: calculation, result pages, site button slide, and the report button,
     // enabled only when the calculation had no failure.
@@ -91,6 +97,7 @@ private:
     AskForInputsFile askForFile_;
     QPushButton* reportButton_ = nullptr;
     QPushButton* calculateButton_ = nullptr;
+    MenuBarRows* menu_ = nullptr;
     QAction* aboutItem_ = nullptr;
     QAction* licenceItem_ = nullptr;
     QAction* openItem_ = nullptr;
