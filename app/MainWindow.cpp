@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -12,6 +11,7 @@
 
 #include "app/HelpWindow.h"
 #include "app/InputsFileDialog.h"
+#include "app/MenuBarRows.h"
 #include "app/ReportProgressBar.h"
 #include "app/SiteButton.h"
 #include "app/SiteButtonSlide.h"
@@ -35,8 +35,6 @@
 namespace zef {
 
 namespace {
-
-enum Tab { GeneralTab, GrilleTab, DeflectorTab, GlazingTab };
 
 // Alt and an item's first letter press the menu item, as an underlined letter does in other
 // programs' menus; the menu's texts stay as they are.
@@ -97,19 +95,20 @@ void MainWindow::BuildOwnControls(QWidget* client)
     calculateButton_->setObjectName(QStringLiteral("calculateButton"));
     calculateButton_->setGeometry(16, 268, 85, 25);
 
-    QMenuBar* bar = menuBar();
-    QFont barFont = bar->font();
-    barFont.setBold(true);
-    bar->setFont(barFont);
-    aboutItem_ = bar->addAction(UiText(UserText::AboutMenuItem));
-    licenceItem_ = bar->addAction(UiText(UserText::LicenceMenuItem));
+    // The four items do not fit the window's width on one row: the bar wraps, and the window
+    // grows by the rows beyond the first (FitOuterSize).
+    menu_ = new MenuBarRows(this);
+    menu_->setObjectName(QStringLiteral("menu"));
+    setMenuWidget(menu_);
+    aboutItem_ = menu_->AddItem(UiText(UserText::AboutMenuItem));
+    licenceItem_ = menu_->AddItem(UiText(UserText::LicenceMenuItem));
     for (QAction* item : {aboutItem_, licenceItem_})
         item->setShortcut(AltAndFirstLetter(item->text()));
     // After the program's own two items; "Открыть…" shares its first letter with "О программе",
     // so both take the desktop's usual keys.
-    openItem_ = bar->addAction(UiText(UserText::OpenMenuItem));
+    openItem_ = menu_->AddItem(UiText(UserText::OpenMenuItem));
     openItem_->setShortcut(QKeySequence::Open);
-    saveAsItem_ = bar->addAction(UiText(UserText::SaveAsMenuItem));
+    saveAsItem_ = menu_->AddItem(UiText(UserText::SaveAsMenuItem));
     saveAsItem_->setShortcut(QKeySequence::SaveAs);
 
     siteButton_ = new SiteButton(client);
@@ -143,20 +142,20 @@ void MainWindow::PutSiteButtonUnderTheButtons()
 void MainWindow::BuildParts(QWidget* client, MessageService& messages, ShellService& shell)
 {
     // Pages built later lie above those built earlier: the general page ends on top.
-    pages_[GlazingTab] = new GlazingPage(calculation_, client);
+    pages_[EnumeratorIndex(ResultTab::Glazing)] = new GlazingPage(calculation_, client);
     licenceWindow_ = new HelpWindow("Str1", {{494, 348}, true}, this);
     aboutWindow_ = new HelpWindow("Str2", {{428, 309}, false}, this);
     sourceData_ = new SourceDataPanel(calculation_, client);
     roomVolumeWindow_ = new RoomVolumeWindow(messages, this);
     // The report prints the last complete calculation as it was, never the named values edited since.
     report_ = new ReportRunner([this] { return calculator_.ReportContent(); }, shell, messages, this);
-    pages_[DeflectorTab] = new DeflectorPage(calculation_, client);
-    pages_[GrilleTab] = new GrillePage(calculation_, client);
-    pages_[GeneralTab] = new GeneralResultsPage(calculation_, client);
-    pages_[GlazingTab]->setObjectName(QStringLiteral("glazingPage"));
-    pages_[DeflectorTab]->setObjectName(QStringLiteral("deflectorPage"));
-    pages_[GrilleTab]->setObjectName(QStringLiteral("grillePage"));
-    pages_[GeneralTab]->setObjectName(QStringLiteral("generalPage"));
+    pages_[EnumeratorIndex(ResultTab::Deflector)] = new DeflectorPage(calculation_, client);
+    pages_[EnumeratorIndex(ResultTab::Grille)] = new GrillePage(calculation_, client);
+    pages_[EnumeratorIndex(ResultTab::General)] = new GeneralResultsPage(calculation_, client);
+    pages_[EnumeratorIndex(ResultTab::Glazing)]->setObjectName(QStringLiteral("glazingPage"));
+    pages_[EnumeratorIndex(ResultTab::Deflector)]->setObjectName(QStringLiteral("deflectorPage"));
+    pages_[EnumeratorIndex(ResultTab::Grille)]->setObjectName(QStringLiteral("grillePage"));
+    pages_[EnumeratorIndex(ResultTab::General)]->setObjectName(QStringLiteral("generalPage"));
     licenceWindow_->setObjectName(QStringLiteral("licenceWindow"));
     aboutWindow_->setObjectName(QStringLiteral("aboutWindow"));
 }
@@ -174,6 +173,7 @@ void MainWindow::ConnectParts()
     connect(licenceItem_, &QAction::triggered, licenceWindow_, &HelpWindow::ShowHelp);
     connect(openItem_, &QAction::triggered, this, &MainWindow::OpenInputsFile);
     connect(saveAsItem_, &QAction::triggered, this, &MainWindow::SaveInputsAs);
+    connect(menu_, &MenuBarRows::RowsChanged, this, &MainWindow::FitOuterSize);
     connect(sourceData_, &SourceDataPanel::RoomVolumeRequested, roomVolumeWindow_, &RoomVolumeWindow::ShowRoomVolume);
     connect(roomVolumeWindow_, &RoomVolumeWindow::RoomVolumeComputed, sourceData_, &SourceDataPanel::ApplyRoomVolume);
     // A source input changed after a calculation: its report would no longer match the inputs.
@@ -215,6 +215,8 @@ void MainWindow::LoadInputs(const std::filesystem::path& named)
     setWindowTitle(QString::fromStdString(inputsFile_.WindowTitle()));
 }
 
+const QList<QAction*>& MainWindow::MenuItems() const { return menu_->Items(); }
+
 void MainWindow::OpenInputsFile()
 {
     const std::optional<std::filesystem::path> file = askForFile_(InputsFileQuestion::Open, inputsFile_.NamedFile());
@@ -237,8 +239,8 @@ void MainWindow::RunCalculation()
     // Without a power unit, or with an impossible source value, nothing was calculated, and the
     // pages keep what they show.
     if (outcome.Ran()) {
-        for (Tab tab : {GeneralTab, GrilleTab, DeflectorTab, GlazingTab})
-            pages_[tab]->Refresh();
+        for (ResultPage* page : pages_)
+            page->Refresh();
     }
     slide_->Restart();
     siteButton_->setFocusPolicy(Qt::TabFocus);
@@ -290,14 +292,17 @@ void MainWindow::moveEvent(QMoveEvent* event)
     FitOuterSize();
 }
 
-// The window's outer size is fixed at 351 × 550 whatever frame the window manager draws: the
-// client size is what the frame leaves of it. Frame sizes are known only once the window is
-// shown, so this runs again when the window appears and when the frame moves it.
+// The window's outer size is fixed at 351 × 550 whatever frame the window manager draws, and one
+// menu row taller for each row the menu bar wraps onto, so that the client area under it keeps its
+// size: the client size is what the frame leaves of it. Frame sizes are known only once the window
+// is shown, so this runs again when the window appears, when the frame moves it and when the menu
+// bar's rows change.
 void MainWindow::FitOuterSize()
 {
     const QRect outer = frameGeometry();
     const QRect inner = geometry();
-    const QSize client(kOuterWidth - (outer.width() - inner.width()), kOuterHeight - (outer.height() - inner.height()));
+    const QSize client(kOuterWidth - (outer.width() - inner.width()),
+                       kOuterHeight + menu_->HeightBeyondFirstRow() - (outer.height() - inner.height()));
     if (client != size() || minimumSize() != client || maximumSize() != client)
         setFixedSize(client);
 }

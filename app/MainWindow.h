@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "calc/core/BoilerRoomCalculation.h"
+#include "calc/core/ResultTabs.h"
 #include "params/NamedValueStore.h"
 #include "params/SavedInputsFile.h"
 #include "platform/MessageService.h"
@@ -33,6 +34,7 @@ class QTabWidget;
 namespace zef {
 
 class HelpWindow;
+class MenuBarRows;
 class ReportProgressBar;
 class ReportRunner;
 class ResultPage;
@@ -46,6 +48,7 @@ class MainWindow : public QMainWindow {
 
 public:
     static constexpr int kOuterWidth = 351;
+    // With a menu bar of one row; each further row of the menu bar adds its height.
     static constexpr int kOuterHeight = 550;
 
     // Builds the window and all its parts, hidden; nothing is published or calculated yet.
@@ -63,6 +66,10 @@ public:
     // "Открыть…" and "Сохранить как…".
     void OpenInputsFile();
     void SaveInputsAs();
+
+    // The menu bar's items, in their order: "О программе", "Лицензионное соглашение", "Открыть…",
+    // "Сохранить как…".
+    const QList<QAction*>& MenuItems() const;
 
     // The calculate button: calculation, result pages, site button slide, and the report button,
     // enabled only when the calculation had no failure.
@@ -90,6 +97,7 @@ private:
     AskForInputsFile askForFile_;
     QPushButton* reportButton_ = nullptr;
     QPushButton* calculateButton_ = nullptr;
+    MenuBarRows* menu_ = nullptr;
     QAction* aboutItem_ = nullptr;
     QAction* licenceItem_ = nullptr;
     QAction* openItem_ = nullptr;
@@ -98,7 +106,7 @@ private:
     SiteButtonSlide* slide_ = nullptr;
     ReportProgressBar* progressBar_ = nullptr;
     QTabWidget* tabs_ = nullptr;
-    std::array<ResultPage*, 4> pages_{};  // in tab order: general, grille, deflector, glazing
+    std::array<ResultPage*, kEnumeratorCount<ResultTab>> pages_{};  // in tab order, one for each ResultTab
     HelpWindow* licenceWindow_ = nullptr;
     HelpWindow* aboutWindow_ = nullptr;
     SourceDataPanel* sourceData_ = nullptr;

@@ -19,7 +19,8 @@ packages=(
   g++-mingw-w64-x86-64-posix wine64 googletest zip unzip python3 xvfb
 )
 package_tools=(dpkg-dev file wixl)
-package_checks=(lintian desktop-file-utils gtk-update-icon-cache hicolor-icon-theme appstream man-db xvfb libx11-dev)
+package_checks=(lintian desktop-file-utils gtk-update-icon-cache hicolor-icon-theme appstream man-db xvfb libx11-dev
+  shared-mime-info xdg-utils libglib2.0-bin)
 
 for option in "$@"; do
   case "$option" in

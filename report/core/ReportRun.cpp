@@ -65,12 +65,17 @@ void ReportRun::Fill(int step)
     if (!WriteReportFile(reportFile_, RenderReport(templates_, data_), messages_))
         return;
     written_ = true;
-    // A desktop without a program for the note must not leave the user with nothing to see.
-    if (!shell_.Open(PathText(reportFile_))) {
-        messages_.ShowMessage(Text(UserText::ReportNotOpenedCaption),
-                              std::string(Text(UserText::ReportNotOpenedPrefix)) + PathText(reportFile_) +
-                                  std::string(Text(UserText::ReportNotOpenedSuffix)));
-    }
+    // A desktop without a program for the note must not leave the user with nothing to see, whether
+    // its shell says so at once or only once the opener it started has given up. The late word may
+    // come after this run, or the window, is gone: it holds only the message service and the name.
+    const std::string file = PathText(reportFile_);
+    const std::function<void()> tellNotOpened = [&messages = messages_, file] {
+        messages.ShowMessage(Text(UserText::ReportNotOpenedCaption),
+                             std::string(Text(UserText::ReportNotOpenedPrefix)) + file +
+                                 std::string(Text(UserText::ReportNotOpenedSuffix)));
+    };
+    if (!shell_.OpenWatchingForFailure(file, tellNotOpened))
+        tellNotOpened();
 }
 
 }  // namespace zef

@@ -21,7 +21,7 @@ namespace zef {
 //                     in one piece (RenderReport), written to "Отчетzef.doc" and the desktop shell
 //                     asked to open it (or, if the file cannot be written, a message box says so
 //                     and nothing is opened; if the shell has no program for it, a message box
-//                     names the file that was written);
+//                     names the file that was written, at once or when the shell learns it later);
 //   settle            pacing only; the run ends after its last step.
 class ReportRun {
 public:
@@ -40,7 +40,8 @@ public:
     }
 
     // `takeData` gives what a report prints at the moment it starts (TakeReportData). The
-    // templates are read here, once.
+    // templates are read here, once. `messages` must last as long as `shell` may still report a
+    // late failure to open a note.
     ReportRun(std::function<ReportData()> takeData, ShellService& shell, MessageService& messages);
 
     // Called with the fill step's index, 0 to 39, at each step of the fill phase.

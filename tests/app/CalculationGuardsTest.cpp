@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -113,7 +112,7 @@ TEST_F(CalculationGuardsTest, HelpWindowsAreOwnedByTheMainWindow)
 {
     const std::unique_ptr<MainWindow> window = Start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    const QList<QAction*> items = window->menuBar()->actions();
+    const QList<QAction*> items = window->MenuItems();
     for (int item : {0, 1}) {
         const char* name = item == 0 ? "aboutWindow" : "licenceWindow";
         SCOPED_TRACE(name);

@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -55,7 +54,7 @@ struct ChosenFiles {
 
 std::filesystem::path Named(const std::filesystem::path& folder, const char8_t* name) { return folder / name; }
 
-QAction* MenuItem(MainWindow& window, int index) { return window.menuBar()->actions().value(index); }
+QAction* MenuItem(MainWindow& window, int index) { return window.MenuItems().value(index); }
 
 void TypeInto(QWidget& window, const char* field, const char* text)
 {
@@ -77,7 +76,7 @@ protected:
 TEST_F(InputsFileMenu, TheTwoItemsFollowTheProgramsOwn)
 {
     const std::unique_ptr<MainWindow> window = Start();
-    const QList<QAction*> items = window->menuBar()->actions();
+    const QList<QAction*> items = window->MenuItems();
     ASSERT_EQ(items.size(), 4);
     EXPECT_EQ(items[0]->text(), QStringLiteral("О программе"));
     EXPECT_EQ(items[1]->text(), QStringLiteral("Лицензионное соглашение"));

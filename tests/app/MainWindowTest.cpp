@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <sys/stat.h>
 
@@ -28,6 +30,7 @@
 
 #include "app/HelpWindow.h"
 #include "app/MainWindow.h"
+#include "app/MenuBarRows.h"
 #include "app/ProgramStart.h"
 #include "app/ReportProgressBar.h"
 #include "app/SiteButtonSlide.h"
@@ -371,7 +374,7 @@ TEST(ReportProgressBar, FollowsTheReportStepsClampedAndFallsBackWhenFull)
 TEST_F(MainWindowTest, MenuOpensOneHelpWindowPerItemAndClosingHidesIt)
 {
     const std::unique_ptr<MainWindow> window = Start();
-    const QList<QAction*> items = window->menuBar()->actions();
+    const QList<QAction*> items = window->MenuItems();
     ASSERT_EQ(items.size(), 4);  // and the two items of the inputs file (InputsFileMenuTest.cpp)
     EXPECT_EQ(items[0]->text(), QStringLiteral("О программе"));
     EXPECT_EQ(items[1]->text(), QStringLiteral("Лицензионное соглашение"));
@@ -400,6 +403,52 @@ TEST_F(MainWindowTest, MenuOpensOneHelpWindowPerItemAndClosingHidesIt)
     about->close();
     EXPECT_FALSE(about->isVisible());
     EXPECT_TRUE(licence->isVisible());
+}
+
+// The four bold items do not fit the narrow window on one row: the bar wraps rather than hide an
+// item behind an extension button, the Part's two items share the first row, and the window grows
+// by the rows beyond it, so the client area keeps the height it has under a one-row bar.
+TEST_F(MainWindowTest, MenuWrapsSoThatEveryItemShowsAndTheWindowGrowsByTheFurtherRows)
+{
+    const std::unique_ptr<MainWindow> window = Start();
+    std::vector<QMenuBar*> rows;
+    std::vector<QMenuBar*> rowOfItem;
+    for (QAction* item : window->MenuItems()) {
+        SCOPED_TRACE(item->text().toStdString());
+        QMenuBar* row = nullptr;
+        for (QObject* holder : item->associatedObjects())
+            if (auto* bar = qobject_cast<QMenuBar*>(holder))
+                row = bar;
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(row->isVisible());
+        EXPECT_TRUE(item->font().bold() || row->font().bold());
+        const QRect place = row->actionGeometry(item);
+        EXPECT_FALSE(place.isEmpty());
+        EXPECT_TRUE(window->rect().contains(QRect(row->mapTo(window.get(), place.topLeft()), place.size())));
+        EXPECT_TRUE(row->rect().contains(place));
+        for (auto* extension : row->findChildren<QToolButton*>())
+            EXPECT_FALSE(extension->isVisible());
+        // A screen reader finds the item by its caption.
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(row);
+        ASSERT_NE(bar, nullptr);
+        const int index = static_cast<int>(row->actions().indexOf(item));
+        ASSERT_GE(index, 0);
+        EXPECT_EQ(bar->child(index)->text(QAccessible::Name), item->text());
+        if (rows.empty() || rows.back() != row)
+            rows.push_back(row);
+        rowOfItem.push_back(row);
+    }
+    ASSERT_GE(rows.size(), 2u) << "four bold items on one row of a 351-pixel window";
+    EXPECT_EQ(rowOfItem[0], rows.front());
+    EXPECT_EQ(rowOfItem[1], rows.front());
+
+    int further = 0;
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        further += rows[i]->height();
+    const int frame = window->frameGeometry().height() - window->geometry().height();
+    EXPECT_EQ(window->frameGeometry().height(), 550 + further);
+    EXPECT_EQ(window->centralWidget()->height(), 550 - frame - rows.front()->height());
+    test::SaveScreenshot(*window, QStringLiteral("main-window-menu"));
 }
 
 TEST_F(MainWindowTest, VolumeButtonOpensTheRoomVolumeWindowWhoseVolumeReachesTheVolumeField)
@@ -435,7 +484,8 @@ TEST_F(MainWindowTest, WindowHasItsCaptionFixedSizeAndPlaces)
 {
     const std::unique_ptr<MainWindow> window = Start();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Расчет жалюзийной решетки ZEF2.5"));
-    EXPECT_EQ(window->frameGeometry(), QRect(0, 0, 351, 550));
+    const int menuRowsBeyondFirst = window->findChild<MenuBarRows*>()->HeightBeyondFirstRow();
+    EXPECT_EQ(window->frameGeometry(), QRect(0, 0, 351, 550 + menuRowsBeyondFirst));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);

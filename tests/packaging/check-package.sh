@@ -5,7 +5,8 @@
 # zef on a virtual X display: once with "/ih", and once started by the desktop entry's Exec line
 # as a user who cannot write the program's folder, whose zef.ft must go to that user's config
 # folder. Then it installs the package for real with apt, dependencies from the registry, checks
-# the installed programs, the menu entry and icon in the system's caches, and purges it again:
+# the installed programs, the menu entry and icon in the system's caches, the inputs files' type
+# in the MIME database with zef to open it, and purges it again:
 # no file of it may stay. Run as root on Debian 12; it leaves the packages of the machine as it
 # found them, on failure too. The installed zef, run by root, must write nothing beside itself.
 set -euo pipefail
@@ -197,6 +198,19 @@ icon_cache=/usr/share/icons/hicolor/icon-theme.cache
 grep -aqF "$app_id" "$icon_cache" || fail "the icon $app_id is not in $icon_cache"
 gtk-update-icon-cache --validate --quiet /usr/share/icons/hicolor || fail "$icon_cache is not valid"
 
+echo "-- a file manager takes *.ft for the inputs files' type and offers zef for it"
+# As a desktop that asks the shared MIME database (GNOME's gio) does; the generic desktop of
+# xdg-mime asks file(1), which knows only the contents. shared-mime-info's trigger made the type
+# known when the package added its file.
+inputs_type=application/x-zef-inputs
+boiler_room_file="$scratch/Котельная 2.ft"
+printf '[save]\r\n' >"$boiler_room_file"
+file_type() { XDG_CURRENT_DESKTOP=GNOME xdg-mime query filetype "$1"; }
+found_type=$(file_type "$boiler_room_file")
+[ "$found_type" = "$inputs_type" ] || fail "$boiler_room_file is of type '$found_type', not $inputs_type"
+found_default=$(xdg-mime query default "$inputs_type")
+[ "$found_default" = "$app_id.desktop" ] || fail "$inputs_type opens with '$found_default', not $app_id.desktop"
+
 echo "-- apt-get purge zef leaves none of its files"
 apt_get purge -y zef >/dev/null
 ! installed_state zef || fail "zef is still known to dpkg after its purge"
@@ -209,6 +223,7 @@ while read -r path; do
 done <"$scratch/zef-files"
 [ ${#left[@]} -eq 0 ] || fail "left after the purge: ${left[*]}"
 ! grep -aqF "$app_id" "$icon_cache" || fail "the icon $app_id is still in $icon_cache after the purge"
+[ "$(file_type "$boiler_room_file")" != "$inputs_type" ] || fail "$inputs_type is still known after the purge"
 purge_installed
 
 echo "The package passed its checks."

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/MessageService.h"
@@ -29,7 +30,8 @@ public:
 };
 
 // Records what the desktop shell is asked to open; `onOpen`, when set, runs at each call. The
-// shell answers `opens`: false as a desktop with no program for the target answers.
+// shell answers `opens`: false as a desktop with no program for the target answers. The failure
+// watches it was given are kept, for a test to report a late failure through them.
 class RecordingShell : public ShellService {
 public:
     bool Open(std::string_view target) override
@@ -39,7 +41,13 @@ public:
             onOpen(target);
         return opens;
     }
+    bool OpenWatchingForFailure(std::string_view target, std::function<void()> failedLater) override
+    {
+        failureWatches.push_back(std::move(failedLater));
+        return Open(target);
+    }
     std::vector<std::string> opened;
+    std::vector<std::function<void()>> failureWatches;
     std::function<void(std::string_view)> onOpen;
     bool opens = true;
 };

@@ -33,6 +33,8 @@ export async function serve(folder) {
   };
 }
 
+const pageWaitLimit = 90000;
+
 // A page at `url` in a fresh browser context (its own storage, cache and service workers), with
 // downloads going into a temporary folder; `beforeLoad` runs in the page and its frames before
 // any of their own scripts. A fresh context is incognito, in which nothing installs:
@@ -47,6 +49,10 @@ export async function openPage(browser, url, { width = 800, height = 900, before
     behavior: 'allow', downloadPath: downloads, browserContextId: context.id,
   });
   await page.setViewport({ width, height });
+  // Every wait for the page fails after this long: a busy machine (CI runs the browser tests side
+  // by side with the Windows build) may take tens of seconds for what is otherwise instant, and a
+  // page that hangs still fails its test well within CTest's timeout.
+  page.setDefaultTimeout(pageWaitLimit);
   const errors = [];
   page.on('pageerror', (error) => errors.push(error));
   if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
@@ -66,7 +72,7 @@ export async function openPage(browser, url, { width = 800, height = 900, before
     // an empty file under the name before it writes the bytes to a ".crdownload" file and moves
     // that over it: the download is complete once no such file is left and the bytes are there,
     // the same at two looks in a row (no download of the page is empty).
-    async downloaded(name, timeout = 10000) {
+    async downloaded(name, timeout = 30000) {
       const until = Date.now() + timeout;
       let seen = null;
       for (;;) {

@@ -360,6 +360,23 @@ TEST_F(ReportRunTest, AShellWithoutAProgramForTheNoteGetsOneMessageNamingTheWrit
     }
 }
 
+// A shell that learns only later that no program took the note says so then, even when the run
+// (and the window with it) is gone by that time.
+TEST_F(ReportRunTest, AShellThatFailsLaterGetsTheMessageAfterTheRunIsGone)
+{
+    const std::filesystem::path file = ReportFilePath(std::filesystem::absolute(directory.path()));
+    {
+        ReportRun run = MakeRun();
+        RunToEnd(run, directory.path());
+    }
+    ASSERT_EQ(shell.failureWatches.size(), 1u);
+    EXPECT_TRUE(messages.shown.empty());
+    shell.failureWatches[0]();
+    const RecordedMessage notOpened{"Внимание", "Отчет записан в файл " + PathText(file) +
+                                                    ", но на компьютере нет программы, которая его открывает."};
+    EXPECT_EQ(messages.shown, std::vector<RecordedMessage>{notOpened});
+}
+
 TEST_F(ReportRunTest, FifoInTheReportsPlaceGetsTheFailureMessage)
 {
     const auto file = ReportFilePath(directory.path());
