@@ -187,12 +187,13 @@ void MainWindow::AttachHints()
     }
     AttachHint(balloonHints_, Control(kBoilerTypeList), hints::kBoilerTypeList);
     AttachHint(balloonHints_, Control(kRoomVolumeButton), hints::kRoomVolumeButton);
-    for (std::size_t field = 0; field < hints::kSourceFields.size(); ++field)
-        AttachHint(balloonHints_, Control(kSourceField + static_cast<int>(field)), hints::kSourceFields[field]);
-    for (std::size_t page = 0; page < hints::kPageRows.size(); ++page) {
-        for (std::size_t row = 0; row < hints::kPageRows[page].size(); ++row)
-            AttachHint(plainHints_, Control(PageFieldId(static_cast<int>(page), static_cast<int>(row))),
-                       hints::kPageRows[page][row]);
+    for (const hints::SourceFieldHint& source : hints::kSourceFields)
+        AttachHint(balloonHints_, Control(kSourceField + static_cast<int>(EnumeratorIndex(source.field))), source.hint);
+    for (const hints::PageHints& page : hints::kPageRows) {
+        for (std::size_t row = 0; row < page.rows.size(); ++row)
+            AttachHint(plainHints_,
+                       Control(PageFieldId(static_cast<int>(EnumeratorIndex(page.page)), static_cast<int>(row))),
+                       page.rows[row]);
     }
     AttachHint(plainHints_, Control(kCountSelector + 1), hints::kGrilleCountSelector);
     AttachHint(plainHints_, Control(kCountSelector + 2), hints::kDeflectorCountSelector);
@@ -258,7 +259,7 @@ void MainWindow::BuildSourcePanel()
 
     for (std::size_t index = 0; index < kSourceFields.size(); ++index) {
         const SourceField field = kSourceFields[index];
-        const layout::Row& row = layout::kSourceRows[index];
+        const layout::Row& row = layout::kSourceRows[field].row;
         if (field == SourceField::RoomVolume) {
             const layout::Box& button = layout::kRoomVolumeButton;
             Add(panel, WC_BUTTONW, Text(UserText::RoomVolumeButton), WS_TABSTOP | BS_OWNERDRAW, kRoomVolumeButton,
@@ -310,8 +311,9 @@ void MainWindow::BuildPage(int index)
     SendMessageW(panel, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->Normal()), FALSE);
     controls_[kPage + index] = panel;
     const auto texts = calculator_.ResultTexts();
-    const auto rows = layout::kPageRows[static_cast<std::size_t>(index)];
-    const int countRow = layout::kCountRow[static_cast<std::size_t>(index)];
+    const layout::PageRows& pageRows = layout::kPageRows[tab.page];
+    const std::span<const layout::Row> rows = pageRows.rows;
+    const int countRow = pageRows.countRow;
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         const layout::Row& at = rows[static_cast<std::size_t>(row)];
         Add(panel, WC_STATICW, Text(tab.rows[static_cast<std::size_t>(row)].caption), SS_LEFT, 0, at.label.left,
@@ -720,7 +722,7 @@ void MainWindow::ShowResultTexts()
         for (std::size_t row = 0; row < replacedHints[page].size(); ++row) {
             const std::string& replaced = replacedHints[page][row];
             ChangeHint(plainHints_, Control(PageFieldId(static_cast<int>(page), static_cast<int>(row))),
-                       replaced.empty() ? Text(hints::kPageRows[page][row]) : replaced);
+                       replaced.empty() ? Text(hints::kPageRows.at(page).rows[row]) : replaced);
         }
     }
 }

@@ -6,16 +6,28 @@
 #include <array>
 #include <span>
 
+#include "calc/core/ResultTabs.h"
+#include "calc/core/SourceFields.h"
+#include "texts/EnumTable.h"
 #include "texts/UserTexts.h"
 
 namespace zef::win32::hints {
 
 inline constexpr UserText kBoilerTypeList = UserText::BoilerTypeHint;
 inline constexpr UserText kRoomVolumeButton = UserText::RoomVolumeButtonHint;
-// In the order of the source fields, top to bottom.
-inline constexpr std::array<UserText, 7> kSourceFields{
-    UserText::PowerHint,       UserText::EfficiencyHint,  UserText::HeatingValueHint, UserText::RoomVolumeHint,
-    UserText::AirExchangeHint, UserText::AirVelocityHint, UserText::ExcessAirHint};
+struct SourceFieldHint {
+    SourceField field;
+    UserText hint;
+};
+inline constexpr EnumTable<&SourceFieldHint::field> kSourceFields{{
+    {SourceField::Power, UserText::PowerHint},
+    {SourceField::Efficiency, UserText::EfficiencyHint},
+    {SourceField::HeatingValue, UserText::HeatingValueHint},
+    {SourceField::RoomVolume, UserText::RoomVolumeHint},
+    {SourceField::AirExchange, UserText::AirExchangeHint},
+    {SourceField::AirVelocity, UserText::AirVelocityHint},
+    {SourceField::ExcessAir, UserText::ExcessAirHint},
+}};
 
 inline constexpr std::array<UserText, 4> kGeneralRows{UserText::GasConsumptionHint, UserText::CombustionAirHint,
                                                       UserText::SupplyAirHint, UserText::ExhaustAirHint};
@@ -25,9 +37,17 @@ inline constexpr std::array<UserText, 3> kDeflectorRows{UserText::ComputedDiamet
                                                         UserText::RequiredDiameterHint};
 inline constexpr std::array<UserText, 2> kGlazingRows{UserText::SmallRoomsGlazingHint,
                                                       UserText::BuiltInRoomsGlazingHint};
-// Each page's rows' hints, in tab order, and the count selectors'.
-inline constexpr std::array<std::span<const UserText>, 4> kPageRows{kGeneralRows, kGrilleRows, kDeflectorRows,
-                                                                    kGlazingRows};
+// Each result page's rows' hints, top to bottom; then the count selectors'.
+struct PageHints {
+    ResultTab page;
+    std::span<const UserText> rows;
+};
+inline constexpr EnumTable<&PageHints::page> kPageRows{{
+    {ResultTab::General, kGeneralRows},
+    {ResultTab::Grille, kGrilleRows},
+    {ResultTab::Deflector, kDeflectorRows},
+    {ResultTab::Glazing, kGlazingRows},
+}};
 inline constexpr UserText kGrilleCountSelector = UserText::GrilleCountSelectorHint;
 inline constexpr UserText kDeflectorCountSelector = UserText::DeflectorCountSelectorHint;
 

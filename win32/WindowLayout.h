@@ -7,6 +7,10 @@
 #include <array>
 #include <span>
 
+#include "calc/core/ResultTabs.h"
+#include "calc/core/SourceFields.h"
+#include "texts/EnumTable.h"
+
 #include "calc/core/SiteButtonSlideSteps.h"
 
 namespace zef::win32::layout {
@@ -28,15 +32,19 @@ inline constexpr Box kSourcePanel{20, 10, 310, 251};
 inline constexpr Box kBoilerTypeList{8, 16, 295, 21};
 inline constexpr Box kPowerUnitList{170, 42, 75, 21};
 inline constexpr Box kRoomVolumeButton{170, 126, 75, 20};
-// In the order of the source fields, top to bottom.
-inline constexpr std::array<Row, 7> kSourceRows{{
-    {{8, 47, 127, 17}, {250, 43, 50, 20}},
-    {{8, 74, 140, 17}, {250, 69, 50, 20}},
-    {{8, 102, 244, 17}, {250, 99, 50, 20}},
-    {{8, 131, 134, 17}, {250, 126, 50, 20}},
-    {{8, 158, 242, 17}, {250, 156, 50, 20}},
-    {{8, 188, 235, 17}, {250, 186, 50, 20}},
-    {{8, 218, 224, 17}, {250, 216, 50, 20}},
+// Each source field's row, top to bottom.
+struct SourceRow {
+    SourceField field;
+    Row row;
+};
+inline constexpr EnumTable<&SourceRow::field> kSourceRows{{
+    {SourceField::Power, {{8, 47, 127, 17}, {250, 43, 50, 20}}},
+    {SourceField::Efficiency, {{8, 74, 140, 17}, {250, 69, 50, 20}}},
+    {SourceField::HeatingValue, {{8, 102, 244, 17}, {250, 99, 50, 20}}},
+    {SourceField::RoomVolume, {{8, 131, 134, 17}, {250, 126, 50, 20}}},
+    {SourceField::AirExchange, {{8, 158, 242, 17}, {250, 156, 50, 20}}},
+    {SourceField::AirVelocity, {{8, 188, 235, 17}, {250, 186, 50, 20}}},
+    {SourceField::ExcessAir, {{8, 218, 224, 17}, {250, 216, 50, 20}}},
 }};
 
 inline constexpr Box kCalculateButton{16, 268, 85, 25};
@@ -70,8 +78,17 @@ inline constexpr std::array<Row, 2> kGlazingRows{{
     {{4, 15, 217, 39}, {230, 20, 65, 20}},
     {{4, 67, 222, 27}, {230, 70, 65, 20}},
 }};
-inline constexpr std::array<std::span<const Row>, 4> kPageRows{kGeneralRows, kGrilleRows, kDeflectorRows, kGlazingRows};
-// The row of each page that holds a count with its selector (-1: none).
-inline constexpr std::array<int, 4> kCountRow{-1, 2, 1, -1};
+// Each result page's rows, and the row that holds a count with its selector (-1: none).
+struct PageRows {
+    ResultTab page;
+    std::span<const Row> rows;
+    int countRow;
+};
+inline constexpr EnumTable<&PageRows::page> kPageRows{{
+    {ResultTab::General, kGeneralRows, -1},
+    {ResultTab::Grille, kGrilleRows, 2},
+    {ResultTab::Deflector, kDeflectorRows, 1},
+    {ResultTab::Glazing, kGlazingRows, -1},
+}};
 
 }  // namespace zef::win32::layout
