@@ -1,13 +1,16 @@
-// First paint of zef.exe against a window with one label, both under the same Wine: each round
-// starts each program (alternating which goes first) and measures the wall time from starting
-// the process to the moment its message loop first waits for input, which is after the window's
-// first paint (WaitForInputIdle); then the process is ended (so zef.exe saves nothing). Prints
-// each program's median (and fastest) time and the ratio of the medians; the goal is at most 1.2.
+// First paint of zef.exe against two windows under the same Wine: one with one label (the goal's
+// peer) and one with the same controls as zef.exe's first page and nothing behind them (the floor
+// that so many windows set under Wine). Each round starts each program (rotating which goes
+// first) and measures the wall time from starting the process to the moment its message loop
+// first waits for input, which is after the window's first paint (WaitForInputIdle); then the
+// process is ended (so zef.exe saves nothing). Prints each program's median (and fastest) time and
+// the ratio of zef.exe's median to each other's; the goal is at most 1.2 against the one-label
+// window.
 //
-//   bench_first_paint [--rounds N] [PROGRAM PEER]
+//   bench_first_paint [--rounds N] [PROGRAM PEER FLOOR]
 //
-// PROGRAM and PEER (zef.exe and the one-label window by default) let two other builds be
-// compared the same way.
+// PROGRAM, PEER and FLOOR (zef.exe, the one-label window and the same-controls window by default)
+// let other builds be compared the same way.
 
 #include <windows.h>
 
@@ -60,12 +63,13 @@ int wmain(int argc, wchar_t** argv)
         rounds = std::max(1, _wtoi(argv[next + 1]));
         next += 2;
     }
-    const wchar_t* programs[2] = {L"" ZEF_EXE, L"" ONE_LABEL_EXE};
-    if (next + 2 == argc) {
-        programs[0] = argv[next];
-        programs[1] = argv[next + 1];
+    const wchar_t* programs[] = {L"" ZEF_EXE, L"" ONE_LABEL_EXE, L"" SAME_CONTROLS_EXE};
+    constexpr int kPrograms = sizeof programs / sizeof programs[0];
+    if (next + kPrograms == argc) {
+        for (int index = 0; index < kPrograms; ++index)
+            programs[index] = argv[next + index];
     } else if (next != argc) {
-        std::fwprintf(stderr, L"usage: bench_first_paint [--rounds N] [PROGRAM PEER]\n");
+        std::fwprintf(stderr, L"usage: bench_first_paint [--rounds N] [PROGRAM PEER FLOOR]\n");
         return 2;
     }
     // A first start of each, not counted: the files come into the cache, Wine's server is up.
@@ -75,10 +79,10 @@ int wmain(int argc, wchar_t** argv)
             return 1;
         }
     }
-    std::vector<double> times[2];
+    std::vector<double> times[kPrograms];
     for (int round = 0; round < rounds; ++round) {
-        for (int turn = 0; turn < 2; ++turn) {
-            const int which = (round + turn) % 2;
+        for (int turn = 0; turn < kPrograms; ++turn) {
+            const int which = (round + turn) % kPrograms;
             const double milliseconds = MillisecondsToFirstPaint(programs[which]);
             if (milliseconds < 0) {
                 std::fwprintf(stderr, L"%ls did not start or paint\n", programs[which]);
@@ -87,12 +91,14 @@ int wmain(int argc, wchar_t** argv)
             times[which].push_back(milliseconds);
         }
     }
-    const double program = Median(times[0]);
-    const double peer = Median(times[1]);
     std::printf("first paint under Wine, %d rounds: median (fastest)\n", rounds);
-    std::printf("  %8.1f ms (%.1f ms)  %ls\n", program, *std::min_element(times[0].begin(), times[0].end()),
-                programs[0]);
-    std::printf("  %8.1f ms (%.1f ms)  %ls\n", peer, *std::min_element(times[1].begin(), times[1].end()), programs[1]);
-    std::printf("  ratio of the medians %.2f (goal: at most 1.2)\n", program / peer);
+    double medians[kPrograms];
+    for (int index = 0; index < kPrograms; ++index) {
+        medians[index] = Median(times[index]);
+        std::printf("  %8.1f ms (%.1f ms)  %ls\n", medians[index],
+                    *std::min_element(times[index].begin(), times[index].end()), programs[index]);
+    }
+    std::printf("  ratio of the medians to the one-label window %.2f (goal: at most 1.2)\n", medians[0] / medians[1]);
+    std::printf("  ratio of the medians to the same controls with nothing behind them %.2f\n", medians[0] / medians[2]);
     return 0;
 }

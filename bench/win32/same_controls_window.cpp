@@ -1,0 +1,84 @@
+// The floor of zef.exe's first paint: the child windows that zef.exe shows at its first paint
+// (the source data panel with its lists, labels, fields and button, the three buttons, the
+// progress bar's panel, the tab control and the first page's labels and fields), at the window's
+// own places, as plain controls with nothing behind them: no calculator, no saved inputs, no
+// fonts looked up, no colours, no owner drawing. It asks for the same common controls as
+// zef.exe. What zef.exe takes beyond this window is its own work; what this window takes beyond
+// the one-label window is what Wine takes for that many windows.
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "win32/WindowLayout.h"
+
+namespace {
+
+using zef::win32::layout::Box;
+using zef::win32::layout::Row;
+
+constexpr wchar_t kCaption[] = L"Подпись поля";
+
+LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_DESTROY) {
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+HWND Add(HWND parent, const wchar_t* windowClass, const wchar_t* text, DWORD style, const Box& box)
+{
+    return CreateWindowExW(0, windowClass, text, WS_CHILD | WS_VISIBLE | style, box.left, box.top, box.width,
+                           box.height, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+void AddRow(HWND parent, const Row& row)
+{
+    Add(parent, WC_STATICW, kCaption, SS_LEFT, row.label);
+    Add(parent, WC_EDITW, L"0", WS_BORDER | ES_AUTOHSCROLL, row.field);
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
+{
+    namespace layout = zef::win32::layout;
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_UPDOWN_CLASS};
+    InitCommonControlsEx(&controls);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = Procedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    windowClass.lpszClassName = L"SameControlsWindow";
+    RegisterClassExW(&windowClass);
+    HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Same controls",
+                                  WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, 0, 0,
+                                  layout::kOuterWidth, layout::kOuterHeight, nullptr, nullptr, instance, nullptr);
+
+    HWND panel = Add(window, WC_STATICW, L"", 0, layout::kSourcePanel);
+    Add(panel, WC_COMBOBOXW, L"", CBS_DROPDOWNLIST, layout::kBoilerTypeList);
+    Add(panel, WC_COMBOBOXW, L"", CBS_DROPDOWNLIST, layout::kPowerUnitList);
+    Add(panel, WC_BUTTONW, L"расчет", BS_PUSHBUTTON, layout::kRoomVolumeButton);
+    for (const layout::SourceRow& source : layout::kSourceRows)
+        AddRow(panel, source.row);
+    Add(window, WC_BUTTONW, L"Рассчитать", BS_PUSHBUTTON, layout::kCalculateButton);
+    Add(window, WC_BUTTONW, L"Отчет", BS_PUSHBUTTON, layout::kReportButton);
+    Add(window, WC_BUTTONW, L"Сайт", BS_PUSHBUTTON, layout::kSiteButton);
+    Add(window, WC_STATICW, L"", 0, layout::kProgressBar);
+    Add(window, WC_TABCONTROLW, L"", 0, layout::kTabs);
+    HWND page = Add(window, WC_STATICW, L"", 0, layout::kResultPage);
+    for (const Row& row : layout::kGeneralRows)
+        AddRow(page, row);
+
+    ShowWindow(window, show);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return 0;
+}
