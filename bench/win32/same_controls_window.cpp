@@ -10,6 +10,7 @@
 
 #include <commctrl.h>
 
+#include "bench/win32/PeerWindow.h"
 #include "win32/WindowLayout.h"
 
 namespace {
@@ -18,15 +19,6 @@ using zef::win32::layout::Box;
 using zef::win32::layout::Row;
 
 constexpr wchar_t kCaption[] = L"Подпись поля";
-
-LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
-}
 
 HWND Add(HWND parent, const wchar_t* windowClass, const wchar_t* text, DWORD style, const Box& box)
 {
@@ -47,17 +39,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     namespace layout = zef::win32::layout;
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_UPDOWN_CLASS};
     InitCommonControlsEx(&controls);
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = Procedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    windowClass.lpszClassName = L"SameControlsWindow";
-    RegisterClassExW(&windowClass);
-    HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Same controls",
-                                  WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, 0, 0,
-                                  layout::kOuterWidth, layout::kOuterHeight, nullptr, nullptr, instance, nullptr);
+    HWND window = zef::bench::CreatePeerWindow(instance, L"Same controls", WS_CLIPCHILDREN);
 
     HWND panel = Add(window, WC_STATICW, L"", 0, layout::kSourcePanel);
     Add(panel, WC_COMBOBOXW, L"", CBS_DROPDOWNLIST, layout::kBoilerTypeList);
@@ -74,11 +56,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     for (const Row& row : layout::kGeneralRows)
         AddRow(page, row);
 
-    ShowWindow(window, show);
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    return 0;
+    return zef::bench::ShowAndRun(window, show);
 }
