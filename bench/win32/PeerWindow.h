@@ -30,9 +30,9 @@ inline HWND CreatePeerWindow(HINSTANCE instance, const wchar_t* title, DWORD ext
     windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     windowClass.lpszClassName = L"PeerWindow";
     RegisterClassExW(&windowClass);
-    return CreateWindowExW(0, windowClass.lpszClassName, title,
-                           WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | extraStyle, 0, 0,
-                           win32::layout::kOuterWidth, win32::layout::kOuterHeight, nullptr, nullptr, instance, nullptr);
+    return CreateWindowExW(
+        0, windowClass.lpszClassName, title, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | extraStyle, 0,
+        0, win32::layout::kOuterWidth, win32::layout::kOuterHeight, nullptr, nullptr, instance, nullptr);
 }
 
 // Shows `window` and runs the message loop until it is closed.
