@@ -18,9 +18,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 # Wine's prefix (its C: drive and registry, made at the first start, about 10 s) lives in the build
-# folder and is reused by every later run; Wine's own debug lines are off.
-set(CMAKE_CROSSCOMPILING_EMULATOR
-    /usr/bin/env "WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix" WINEDEBUG=-all /usr/lib/wine/wine64)
+# folder and is reused by every later run. wine.sh gives Wine the project's fonts only and turns its
+# crash dialog off (a crash prints its backtrace and fails at once); Wine's own debug lines are off.
+set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/env "WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix"
+    "${CMAKE_CURRENT_LIST_DIR}/wine.sh")
 
 # No Qt for Windows on this machine, and no browser or fuzzer for the .exe: the core, zef-calc and
 # the core's tests.

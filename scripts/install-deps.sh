@@ -14,7 +14,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
   qt6-base-dev libgl-dev
   clang libclang-rt-14-dev clang-format
-  fonts-liberation fonts-urw-base35 fonts-paratype fontconfig
+  fonts-liberation fonts-liberation2 fonts-urw-base35 fonts-paratype fonts-dejavu-core fontconfig
   emscripten node-acorn chromium poppler-utils firefox-esr
   g++-mingw-w64-x86-64-posix wine64 googletest zip unzip python3 xvfb
 )

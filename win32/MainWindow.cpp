@@ -631,9 +631,9 @@ void MainWindow::OnCommand(int id, int code, HWND control)
     } else if (id == kRoomVolumeButton && code == BN_CLICKED) {
         roomVolume_.Show(window_, fonts_->Normal(), dpi_);
     } else if (id == kAboutMenuItem && control == nullptr) {
-        about_.Show(window_, fonts_->Normal(), dpi_);
+        about_.Show(window_, fonts_->MultiLineText(), dpi_);
     } else if (id == kLicenceMenuItem && control == nullptr) {
-        licence_.Show(window_, fonts_->Normal(), dpi_);
+        licence_.Show(window_, fonts_->MultiLineText(), dpi_);
     } else if (id == kOpenMenuItem && control == nullptr) {
         OpenInputsFile();
     } else if (id == kSaveAsMenuItem && control == nullptr) {
@@ -702,7 +702,7 @@ void MainWindow::SlideTick()
 void MainWindow::OpenSite()
 {
     if (makerSite_.empty())
-        about_.Show(window_, fonts_->Normal(), dpi_);
+        about_.Show(window_, fonts_->MultiLineText(), dpi_);
     else
         shell_.Open(makerSite_);
 }

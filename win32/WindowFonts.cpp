@@ -34,6 +34,13 @@ const wchar_t* FirstInstalled(std::initializer_list<const wchar_t*> faces, const
     return otherwise;
 }
 
+// True under Wine, whose ntdll names its version; Windows' own ntdll has no such function.
+bool RunningUnderWine()
+{
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
 HFONT MakeFont(const wchar_t* face, int points, int weight, int dpi, BYTE family = FF_SWISS)
 {
     return CreateFontW(-MulDiv(points, dpi, 72), 0, 0, 0, weight, FALSE, FALSE, FALSE, RUSSIAN_CHARSET,
@@ -46,6 +53,12 @@ WindowFonts::WindowFonts(int dpi)
 {
     const wchar_t* face = FirstInstalled({L"MS Sans Serif", L"Microsoft Sans Serif", L"Tahoma"}, L"MS Shell Dlg 2");
     normal_ = MakeFont(face, 8, FW_NORMAL, dpi);
+    // Under Wine: PT Sans (which the project's packages install, a stand-in for "MS Sans Serif"),
+    // else DejaVu Sans (on nearly every Linux desktop); neither has the mark positioning that
+    // crashes Wine's edit box.
+    multiLineText_ = RunningUnderWine()
+                         ? MakeFont(FirstInstalled({L"PT Sans", L"DejaVu Sans"}, face), 8, FW_NORMAL, dpi)
+                         : MakeFont(face, 8, FW_NORMAL, dpi);
     bold_ = MakeFont(face, 8, FW_BOLD, dpi);
     // Palatino's metric-compatible stand-ins, else the font mapper's serif.
     site_ = MakeFont(FirstInstalled({L"Palatino Linotype", L"Book Antiqua", L"P052"}, L"Times New Roman"), 10,
@@ -57,6 +70,7 @@ WindowFonts::~WindowFonts()
     DeleteObject(normal_);
     DeleteObject(bold_);
     DeleteObject(site_);
+    DeleteObject(multiLineText_);
 }
 
 }  // namespace zef::win32

@@ -14,6 +14,6 @@ mkdir -p "$shipped"
 x86_64-w64-mingw32-strip -o "$shipped/zef.exe" "$build/app/zef.exe"
 x86_64-w64-mingw32-strip -o "$shipped/one_label_window.exe" "$build/bench/win32/bench_one_label_window.exe"
 x86_64-w64-mingw32-strip -o "$shipped/same_controls_window.exe" "$build/bench/win32/bench_same_controls_window.exe"
-exec tests/win32/with-display.sh /usr/bin/env "WINEPREFIX=$PWD/$build/wine-prefix-bench" WINEDEBUG=-all \
-  /usr/lib/wine/wine64 "$build/bench/win32/bench_first_paint.exe" "$@" "$shipped/zef.exe" "$shipped/one_label_window.exe" \
+exec tests/win32/with-display.sh /usr/bin/env "WINEPREFIX=$PWD/$build/wine-prefix-bench" \
+  cmake/wine.sh "$build/bench/win32/bench_first_paint.exe" "$@" "$shipped/zef.exe" "$shipped/one_label_window.exe" \
   "$shipped/same_controls_window.exe"

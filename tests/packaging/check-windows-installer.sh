@@ -16,9 +16,10 @@ msi_file="$PWD/$(scripts/package-windows.sh | tail -n 2 | head -n 1)"
 # The installer's path as Windows sees it: Wine's drive Z: is the root folder.
 msi="Z:${msi_file//\//\\}"
 WINEPREFIX=$(mktemp -d)
-export WINEPREFIX WINEDEBUG=-all
-wine=/usr/lib/wine/wine64
-trap '/usr/lib/wine/wineserver -k || true; rm -rf "$WINEPREFIX"' EXIT
+export WINEPREFIX
+# The project's fonts only, and a crash that fails at once with its backtrace.
+wine="$PWD/cmake/wine.sh"
+trap '/usr/lib/wine/wineserver -k || true; rm -rf "$WINEPREFIX" "$WINEPREFIX.lock"' EXIT
 "$wine" wineboot -i >/dev/null 2>&1
 installed="$WINEPREFIX/drive_c/Program Files/ZEF"
 start_menu="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"

@@ -28,12 +28,12 @@ for program in zef.exe zef-calc.exe; do
 done
 cp build/app/zef-calc "$work/linux/"
 
-export WINEPREFIX="$PWD/build-mingw/wine-prefix" WINEDEBUG=-all
+export WINEPREFIX="$PWD/build-mingw/wine-prefix"
 for arguments in "" "--json" "--power 1.2 --unit MW --chamber closed --grilles 2 --report"; do
   echo "-- zef-calc $arguments"
   status=0
   # shellcheck disable=SC2086
-  (cd "$work/windows" && timeout 120 /usr/lib/wine/wine64 ./zef-calc.exe $arguments >out.txt) || status=$?
+  (cd "$work/windows" && timeout 120 "$OLDPWD/cmake/wine.sh" ./zef-calc.exe $arguments >out.txt) || status=$?
   [ "$status" -ne 124 ] || { echo "zef-calc.exe $arguments did not end within 120 s under Wine"; exit 1; }
   [ "$status" -eq 0 ] || { echo "zef-calc.exe $arguments ended with status $status under Wine"; exit 1; }
   # shellcheck disable=SC2086

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -444,21 +445,63 @@ TEST_F(WindowOnDefaults, ATabOrACalculationBeforeTheWindowIsIdleFindsEveryPage)
     }
 }
 
-TEST_F(WindowOnDefaults, AltAndAMenuItemsFirstLetterShowItsHelpWindowAndEscapeClosesIt)
+// The face a control's text is laid out in: the font it was given, as the font mapper realised it.
+std::wstring FaceOf(HWND control)
+{
+    HDC dc = GetDC(control);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return face;
+}
+
+// Each way to a help window opens it with its text laid out (the tests' Wine sees Liberation Sans 2,
+// whose mark positioning crashes Wine's multi-line edit box: the text takes PT Sans there), and
+// Escape closes it. A key that is no menu item's first letter is not taken.
+TEST_F(WindowOnDefaults, EveryWayToAHelpWindowOpensItAndEscapeClosesIt)
 {
     Start();
-    const std::pair<const wchar_t, const HelpWindow&> items[] = {{L'о', window->AboutWindow()},
-                                                                 {L'Л', window->LicenceWindow()}};
-    for (const auto& [letter, help] : items) {
-        MSG key{Control(kSourceField + 0), WM_SYSCHAR, letter, 0, 0, {}};
-        EXPECT_TRUE(window->TakeShortcut(key));
+    const auto menuItem = [this](int id) {
+        return [this, id] { SendMessageW(window->Handle(), WM_COMMAND, MAKEWPARAM(id, 0), 0); };
+    };
+    const auto altKey = [this](wchar_t letter) {
+        return [this, letter] {
+            MSG key{Control(kSourceField + 0), WM_SYSCHAR, letter, 0, 0, {}};
+            EXPECT_TRUE(window->TakeShortcut(key));
+        };
+    };
+    struct Way {
+        const char* name;
+        const HelpWindow& help;
+        std::function<void()> open;
+        const char* screenshot = nullptr;
+    };
+    const Way ways[] = {
+        {"menu item О программе", window->AboutWindow(), menuItem(kAboutMenuItem), "win32-about-window"},
+        {"menu item Лицензионное соглашение", window->LicenceWindow(), menuItem(kLicenceMenuItem),
+         "win32-licence-window"},
+        {"Alt+О", window->AboutWindow(), altKey(L'о')},
+        {"Alt+Л", window->LicenceWindow(), altKey(L'Л')},
+        {"the site button of a build that names no site", window->AboutWindow(),
+         [this] { test::Click(Control(kSiteButton)); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        way.open();
         test::Pump();
-        ASSERT_NE(help.Handle(), nullptr);
-        EXPECT_TRUE(IsWindowVisible(help.Handle()));
-        EXPECT_EQ(test::TextOf(help.Handle()), Text(UserText::HelpWindowTitle));
-        EXPECT_GT(test::TextOf(help.TextBox()).size(), 100u);
-        test::PressKey(help.TextBox(), VK_ESCAPE);
-        EXPECT_FALSE(IsWindowVisible(help.Handle()));
+        ASSERT_NE(way.help.Handle(), nullptr);
+        EXPECT_TRUE(IsWindowVisible(way.help.Handle()));
+        EXPECT_EQ(test::TextOf(way.help.Handle()), Text(UserText::HelpWindowTitle));
+        EXPECT_GT(test::TextOf(way.help.TextBox()).size(), 100u);
+        EXPECT_EQ(FaceOf(way.help.TextBox()), L"PT Sans");
+        if (way.screenshot != nullptr) {
+            UpdateWindow(way.help.Handle());
+            test::SaveScreenshot(way.help.Handle(), way.screenshot);
+        }
+        test::PressKey(way.help.TextBox(), VK_ESCAPE);
+        EXPECT_FALSE(IsWindowVisible(way.help.Handle()));
     }
     MSG other{Control(kSourceField + 0), WM_SYSCHAR, L'x', 0, 0, {}};
     EXPECT_FALSE(window->TakeShortcut(other));
