@@ -22,16 +22,27 @@ QString DialogTitle(UserText item)
 
 }  // namespace
 
-std::optional<std::filesystem::path> AskWithFileDialog(QWidget* parent, InputsFileQuestion question,
-                                                       const std::filesystem::path& current)
+void SetUpInputsFileDialog(QFileDialog& dialog, InputsFileQuestion question, const std::filesystem::path& current)
 {
     const bool open = question == InputsFileQuestion::Open;
-    QFileDialog dialog(parent, DialogTitle(open ? UserText::OpenMenuItem : UserText::SaveAsMenuItem),
-                       current.empty() ? QDir::homePath() : PathString(current),
-                       UiText(UserText::InputsFileKind) + QStringLiteral(" (*.ft)"));
+    dialog.setWindowTitle(DialogTitle(open ? UserText::OpenMenuItem : UserText::SaveAsMenuItem));
+    dialog.setNameFilter(UiText(UserText::InputsFileKind) + QStringLiteral(" (*.ft)"));
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("ft"));
+    if (current.empty()) {
+        dialog.setDirectory(QDir::homePath());
+    } else {
+        dialog.setDirectory(PathString(current.parent_path()));
+        dialog.selectFile(PathString(current.filename()));
+    }
+}
+
+std::optional<std::filesystem::path> AskWithFileDialog(QWidget* parent, InputsFileQuestion question,
+                                                       const std::filesystem::path& current)
+{
+    QFileDialog dialog(parent);
+    SetUpInputsFileDialog(dialog, question, current);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();

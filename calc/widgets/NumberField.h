@@ -16,6 +16,11 @@ namespace zef {
 // the text goes to the field's keeper, which judges it by the number field rules and holds it. A number text is taken,
 // and the field remembers its caret; the beginning of a number ("", "-", "1e") stays; after any other text the field
 // shows the text its keeper holds again, with the caret it had at the last number.
+//
+// A pasted text is judged whole, as a typed one is, and one that is no number ("1,2,3", other
+// scripts' digits, "1e309") is refused as a refused keystroke is: the field stays as it was, and
+// nothing is said. Every window refuses input that is no number so, at the keystroke; a message box
+// for each refusal would stop the user's typing, and the unchanged field is the answer.
 class NumberField : public QLineEdit {
     Q_OBJECT
 

@@ -7,7 +7,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -19,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/InputsFileDialog.h"
 #include "app/MainWindow.h"
 #include "calc/widgets/NumberField.h"
 #include "encoding/Cp1251.h"
@@ -206,6 +210,29 @@ TEST(InputsFileMenuReadOnly, AChosenFileThatCannotBeWrittenKeepsTheEditsWithAMes
                                   "4: not saved as the user's file, 5: more messages";
     EXPECT_EQ(test::ReadBytes(readOnly), readOnlyBytes);
     EXPECT_NE(DecodeCp1251(test::ReadBytes(mine)).find("КПД=95\r\n"), std::string::npos);
+}
+
+// The dialogs themselves, with a name in their name box: "Открыть…" takes only a file that is
+// there, "Сохранить как…" any name, with ".ft" added to a name without a suffix.
+TEST(InputsFileDialog, OpenTakesOnlyAFileThatIsThereAndSaveAsAddsTheSuffix)
+{
+    const test::TempFolder folder;
+    test::WriteBytes(Named(folder.path(), u8"Котельная.ft"), "[save]\r\n");
+
+    QFileDialog open;
+    open.setOption(QFileDialog::DontUseNativeDialog);
+    SetUpInputsFileDialog(open, InputsFileQuestion::Open, Named(folder.path(), u8"Другая.ft"));
+    QPushButton* openButton = open.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
+    ASSERT_NE(openButton, nullptr);
+    EXPECT_FALSE(openButton->isEnabled()) << "a file that is not there cannot be opened";
+    open.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("Котельная.ft"));
+    EXPECT_TRUE(openButton->isEnabled());
+
+    QFileDialog saveAs;
+    saveAs.setOption(QFileDialog::DontUseNativeDialog);
+    SetUpInputsFileDialog(saveAs, InputsFileQuestion::SaveAs, Named(folder.path(), u8"Другая"));
+    EXPECT_EQ(saveAs.selectedFiles(),
+              QStringList{QString::fromStdU16String(Named(folder.path(), u8"Другая.ft").generic_u16string())});
 }
 
 }  // namespace

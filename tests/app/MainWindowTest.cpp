@@ -451,6 +451,22 @@ TEST_F(MainWindowTest, MenuWrapsSoThatEveryItemShowsAndTheWindowGrowsByTheFurthe
     test::SaveScreenshot(*window, QStringLiteral("main-window-menu"));
 }
 
+// A bar narrower than any one item (a large font in a narrow window): each item has a row of its
+// own, the first row included, and no row is left empty.
+TEST(MenuBarRows, AnItemWiderThanTheBarHasARowOfItsOwnAndNoRowIsEmpty)
+{
+    MenuBarRows bar;
+    bar.resize(10, 30);
+    bar.AddItem(QStringLiteral("О программе"));
+    bar.AddItem(QStringLiteral("Лицензионное соглашение"));
+    const QList<QMenuBar*> rows = bar.findChildren<QMenuBar*>();
+    ASSERT_EQ(rows.size(), 2);
+    for (int i = 0; i < rows.size(); ++i) {
+        ASSERT_EQ(rows[i]->actions().size(), 1) << i;
+        EXPECT_EQ(rows[i]->actions().front(), bar.Items()[i]) << i;
+    }
+}
+
 TEST_F(MainWindowTest, VolumeButtonOpensTheRoomVolumeWindowWhoseVolumeReachesTheVolumeField)
 {
     const std::unique_ptr<MainWindow> window = Start();

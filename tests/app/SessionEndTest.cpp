@@ -6,6 +6,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QWidget>
+
+#ifndef _WIN32
+#include <signal.h>
+#endif
 
 #include <csignal>
 #include <filesystem>
@@ -67,6 +72,27 @@ TEST_F(SessionEnd, InputsThatCannotBeSavedGetTheMessage)
     EXPECT_EQ(messages.shown[0].caption, "ОШИБКА!!!");
     EXPECT_TRUE(messages.shown[0].text.starts_with("Не удалось сохранить исходные данные в файл "))
         << messages.shown[0].text;
+}
+
+// Once the window no longer closes on them, the signals are handled as before it did.
+TEST_F(SessionEnd, TheSignalsFormerHandlingComesBack)
+{
+    QWidget window;
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    struct sigaction saved[2]{};
+    const int sessionEndSignals[] = {SIGTERM, SIGHUP};
+    for (int i = 0; i < 2; ++i)
+        ::sigaction(sessionEndSignals[i], &ignore, &saved[i]);
+    {
+        const CloseOnSessionEnd closeOnSessionEnd(window);
+    }
+    for (int i = 0; i < 2; ++i) {
+        struct sigaction now {};
+        ::sigaction(sessionEndSignals[i], &saved[i], &now);
+        EXPECT_EQ(now.sa_handler, SIG_IGN) << sessionEndSignals[i];
+    }
 }
 
 #endif

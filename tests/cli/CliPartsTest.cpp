@@ -123,6 +123,34 @@ TEST(CsvFormat, LinesEndAtLfOrCrLf)
     EXPECT_EQ(lines, (std::vector<std::pair<std::string, std::size_t>>{{"a", 1}, {"b", 2}, {"", 3}, {"c\rd", 4}}));
 }
 
+// A quote opens a cell only at the cell's start, after the file's own separator: elsewhere it is
+// part of the cell, and the line break after it ends the row.
+TEST(CsvFormat, AQuoteHoldsALineBreakOnlyWhereItOpensACell)
+{
+    const struct {
+        const char* name;
+        const char* text;
+        char separator;  // 0: the header's line, before the separator is known
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"a quoted cell", "1;\"a\nb\";2\n3", ';', {"1;\"a\nb\";2", "3"}},
+        {"a quoted cell after blanks", "1; \"a\nb\"\n3", ';', {"1; \"a\nb\"", "3"}},
+        {"a quote inside a cell", "1;5\"6\n3", ';', {"1;5\"6", "3"}},
+        {"a quote after the other separator", "1;5,\"6\n3", ';', {"1;5,\"6", "3"}},
+        {"a quote after a comma before the separator is known", "a,\"b\nc\"", 0, {"a,\"b\nc\""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LineReader reader(c.text);
+        if (c.separator)
+            reader.SetSeparator(c.separator);
+        std::vector<std::string> rows;
+        for (std::string_view line; reader.Next(line);)
+            rows.emplace_back(line);
+        EXPECT_EQ(rows, c.rows);
+    }
+}
+
 TEST(CommandLine, OptionsAreRead)
 {
     std::string error;

@@ -55,7 +55,9 @@ TEST_F(CsvBatch, BadRowsAreReportedAndTheOthersStillCalculated)
                                                               "102;kW;1;open\r\n"
                                                               "\r\n"
                                                               "102;kW;0;open;1\r\n"
-                                                              "1e20;kW;1;open;1\r\n";
+                                                              "1e20;kW;1;open;1\r\n"
+                                                              "102;kW;1;open;\r\n"
+                                                              ",,\r\n";
     const ZefCalcRun run = Run({"--csv", "rooms.csv"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(
@@ -72,6 +74,9 @@ TEST_F(CsvBatch, BadRowsAreReportedAndTheOthersStillCalculated)
             "нуля.",
             "1e20;kW;92;8000;56;3;1;1,2;open;1;1;;0;168;168;0,0467;0,0667;300х200;243,7578;250;1,68;2,8;"
             "not calculated: расход газа",
+            "102;kW;92;8000;56;3;1;1,2;open;;1;;;;;;;;;;;;\"column \"\"grilles\"\": no value\"",
+            // Commas are no separators of this file: the line is a row of one value.
+            "102;kW;92;8000;56;3;1;1,2;open;1;1;;;;;;;;;;;;1 values for 5 columns",
         }));
     EXPECT_EQ(LinesOf(run.err),
               (std::vector<std::string>{
@@ -81,6 +86,8 @@ TEST_F(CsvBatch, BadRowsAreReportedAndTheOthersStillCalculated)
                   "zef-calc: rooms.csv:9: ОШИБКА!!!: Допустимая скорость воздуха в решетке должна быть больше нуля.",
                   "zef-calc: rooms.csv:10: ОШИБКА!!!: Проверьте правильность исходных данных!",
                   "zef-calc: rooms.csv:10: not calculated: расход газа",
+                  "zef-calc: rooms.csv:11: column \"grilles\": no value",
+                  "zef-calc: rooms.csv:12: 1 values for 5 columns",
               }));
 }
 

@@ -125,5 +125,27 @@ TEST_F(SavedInputsWarning, TheFileThatWouldBeReadIsNamedForASecondAccount)
     EXPECT_NE(run.out.find("  КПД котельной (котла), %: 80\n"), std::string::npos) << run.out;
 }
 
+// An installed program (bin/ beside share/zef/) reads the user's own file, and while that does not
+// exist the zef.ft beside the program for starting values: a report named after either is refused,
+// so that not even root, who could, writes a report over them.
+TEST_F(SavedInputsWarning, AReportOverTheStartingValuesOfAnInstalledProgramIsRefused)
+{
+    const auto installed = folder_ / "usr";
+    std::filesystem::create_directories(installed / "bin");
+    std::filesystem::create_directories(installed / "share" / "zef");
+    std::filesystem::copy_file(ZEF_CALC, installed / "bin" / "zef-calc");
+    const auto startingValues = installed / "bin" / "zef.ft";
+    const std::string bytes = EncodeCp1251("[save]\r\nКПД=70\r\n");
+    std::ofstream(startingValues, std::ios::binary) << bytes;
+
+    const ZefCalcRun run =
+        RunZefCalc((installed / "bin" / "zef-calc").string(), {"--report", startingValues.string()}, work_);
+    EXPECT_FALSE(run.hung);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "zef-calc: --report: \"" + startingValues.string() +
+                           "\" is the saved inputs file, which zef-calc never writes\n");
+    EXPECT_EQ(ReadBytes(startingValues), bytes);
+}
+
 }  // namespace
 }  // namespace zef::test

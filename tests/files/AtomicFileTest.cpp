@@ -44,18 +44,22 @@ TEST(WriteFileAtomically, CreatesTheFileWithExactlyTheBytes)
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zef.ft"});
 }
 
+// The set-user-id, set-group-id and sticky bits are permission bits too.
 TEST(WriteFileAtomically, ReplacesAnOldFileAndKeepsItsPermissionBits)
 {
-    const TempFolder folder;
-    const auto target = folder / "zef.ft";
-    WriteBytes(target, "old content that is longer than the new one");
-    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
-    ASSERT_TRUE(WriteFileAtomically(target, "new"));
-    EXPECT_EQ(ReadBytes(target), "new");
-    struct stat status {};
-    ASSERT_EQ(::stat(target.c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 07777, 0640u);
-    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zef.ft"});
+    for (const mode_t mode : {0640, 07640}) {
+        SCOPED_TRACE(mode);
+        const TempFolder folder;
+        const auto target = folder / "zef.ft";
+        WriteBytes(target, "old content that is longer than the new one");
+        ASSERT_EQ(::chmod(target.c_str(), mode), 0);
+        ASSERT_TRUE(WriteFileAtomically(target, "new"));
+        EXPECT_EQ(ReadBytes(target), "new");
+        struct stat status {};
+        ASSERT_EQ(::stat(target.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode);
+        EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zef.ft"});
+    }
 }
 
 TEST(WriteFileAtomically, WritesAnEmptyFile)
@@ -346,14 +350,16 @@ TEST(WriteFileAtomically, ReplacesOnlyWhatTheWriterCouldWriteAndKeepsItsOwner)
         Account writer;
         uid_t folderOwner;
         uid_t fileOwner;
+        gid_t fileGroup;
         mode_t fileMode;
         bool written;
     } cases[] = {
-        {"read-only file of the writer", Account::Nobody, kNobody, kNobody, 0444, false},
-        {"file of another account, writable by all", Account::Nobody, kNobody, 0, 0666, true},
-        {"own file in a folder of another account", Account::Nobody, 0, kNobody, 0640, true},
-        {"read-only file in a folder of another account", Account::Nobody, 0, kNobody, 0440, false},
-        {"root replaces another account's file", Account::Same, kNobody, kNobody, 0604, true},
+        {"read-only file of the writer", Account::Nobody, kNobody, kNobody, kNobody, 0444, false},
+        {"file of another account, writable by all", Account::Nobody, kNobody, 0, 0, 0666, true},
+        {"own file in a folder of another account", Account::Nobody, 0, kNobody, kNobody, 0640, true},
+        {"read-only file in a folder of another account", Account::Nobody, 0, kNobody, kNobody, 0440, false},
+        {"root replaces another account's file", Account::Same, kNobody, kNobody, kNobody, 0604, true},
+        {"root replaces a file of one account and another's group", Account::Same, kNobody, kNobody, 0, 0604, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -364,7 +370,7 @@ TEST(WriteFileAtomically, ReplacesOnlyWhatTheWriterCouldWriteAndKeepsItsOwner)
             ADD_FAILURE() << "cannot set the file's mode";
             continue;
         }
-        test::GiveTo(target, c.fileOwner);
+        ASSERT_EQ(::lchown(target.c_str(), c.fileOwner, c.fileGroup), 0);
         test::GiveTo(folder.path(), c.folderOwner);
 
         const test::ChildEnd end =
@@ -377,7 +383,7 @@ TEST(WriteFileAtomically, ReplacesOnlyWhatTheWriterCouldWriteAndKeepsItsOwner)
         const struct stat status = StatusOf(target);
         EXPECT_EQ(status.st_mode & 07777, c.fileMode);
         EXPECT_EQ(status.st_uid, c.fileOwner);
-        EXPECT_EQ(status.st_gid, c.fileOwner);
+        EXPECT_EQ(status.st_gid, c.fileGroup);
         EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zef.ft"});
     }
 }

@@ -146,6 +146,9 @@ TEST(FileFaults, EachFailedCallOfAWriteLeavesTheOldOrTheNewFileWholeAndNothingEl
         const auto commit = std::find(sequence.rbegin(), sequence.rend(), kCommit);
         ASSERT_NE(commit, sequence.rend()) << "a write ends with a rename";
         const std::size_t committed = static_cast<std::size_t>(sequence.rend() - commit);  // counted from 1
+        EXPECT_NE(std::find(sequence.begin(), sequence.begin() + static_cast<std::ptrdiff_t>(committed - 1), "fsync"),
+                  sequence.begin() + static_cast<std::ptrdiff_t>(committed - 1))
+            << "the new file's bytes reach the disk before it takes the old one's place";
         if (scenario.writeSize < kNew.size()) {
             EXPECT_GT(std::count(sequence.begin(), sequence.end(), FailingSystemCalls::kWrite), 1)
                 << "the bytes take several writes";
@@ -178,6 +181,42 @@ TEST(FileFaults, EachFailedCallOfAWriteLeavesTheOldOrTheNewFileWholeAndNothingEl
         }
     }
 }
+
+#ifndef _WIN32
+// A file this user may write in a folder that takes no new files from this user is written in
+// place: a failure at any of its calls, the closing of the file included, fails the write and
+// says why, and leaves no file beside it. (The look for unnamed files' support, as above, only
+// chooses how the temporary file is made.)
+TEST(FileFaults, EachFailedCallOfAWriteInPlaceFailsTheWriteAndSaysWhy)
+{
+    const test::TempFolder folder;
+    const auto target = folder / "zef.ft";
+    const auto writeInPlace = [&](FailingSystemCalls& calls, std::error_code* error) {
+        WriteBytes(target, kOld);
+        calls.noNewFiles = true;
+        const ScopedSystemCalls scope(calls);
+        return WriteFileAtomically(target, kNew, error);
+    };
+    FailingSystemCalls counting;
+    ASSERT_TRUE(writeInPlace(counting, nullptr));
+    ASSERT_EQ(ReadBytes(target), kNew);
+    const std::vector<std::string> sequence = counting.calls;
+    ASSERT_EQ(sequence.back(), "close");
+    for (std::size_t n = 1; n <= sequence.size(); ++n) {
+        SCOPED_TRACE("call " + std::to_string(n) + ", " + sequence[n - 1]);
+        FailingSystemCalls calls;
+        calls.failAt = n;
+        const std::size_t descriptors = OpenDescriptors();
+        std::error_code error;
+        const bool written = writeInPlace(calls, &error);
+        ASSERT_TRUE(calls.Failed());
+        EXPECT_EQ(written, sequence[n - 1] == "access");
+        EXPECT_EQ(error.value(), written ? 0 : EIO) << error.message();
+        EXPECT_EQ(folder.Entries(), std::vector<std::string>{"zef.ft"});
+        EXPECT_EQ(OpenDescriptors(), descriptors);
+    }
+}
+#endif
 
 // A read that fails at any call reads nothing and says why; only the closing of a file already
 // read changes nothing.

@@ -116,6 +116,7 @@ TEST(NumberFieldInput, TakesADecimalCommaAndThousandsSeparatorsAsASpreadsheetWri
         {"trailing blank kept", "2 ", "2 "},
         {"blank inside the exponent kept", "1e 5", "1e 5"},
         {"blank between exponent digits kept", "1e5 5", "1e5 5"},
+        {"blank between digits of a capital exponent kept", "1E5 5", "1E5 5"},
         {"two blanks kept", "1  5", "1  5"},
         {"second decimal mark kept for refusal", "1.2,3", "1.2.3"},
         {"letters unchanged", "abc", "abc"},

@@ -43,6 +43,7 @@ const struct {
     // "В»" is C2 BB, a well-formed UTF-8 pair by chance, among Windows-1251 letters.
     {"windows-1251 with a chance utf-8 pair", EncodeCp1251("[save]\r\n; ООО «АВ»\r\nКПД=95\r\n"), std::nullopt},
     {"ascii", "[save]\r\nx=1\r\n", std::nullopt},
+    {"ended by ctrl-z, as old editors end a text", EncodeCp1251(kUtf8Inputs) + "\x1A", std::nullopt},
     {"empty", "", std::nullopt},
     {"utf-16le with its mark", "\xFF\xFE" + Utf16(u"[save]\r\nКПД=95\r\n"), std::nullopt},
     {"utf-8 with one stray byte", "[save]\r\nКПД=95\xFF\r\nмощность котельной=120\r\n", UnreadableEncoding::BrokenUtf8},

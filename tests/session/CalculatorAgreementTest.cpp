@@ -130,5 +130,23 @@ TEST(Calculator, AnEditAfterTheCalculationTakesTheReportAway)
     EXPECT_TRUE(calculator.ReportBytes().empty());
 }
 
+// A zef.ft whose encoding cannot be read faithfully (here a Windows-1251 text with a control
+// byte that no text holds) gives the defaults and its notice, and the inputs saved from it go into
+// a new file: its names and values, read in a wrong encoding, would be wrong ones.
+TEST(Calculator, AZefFtWhoseEncodingCannotBeReadGivesTheDefaultsAndANewFile)
+{
+    NamedValueStore store;
+    CollectedMessages messages;
+    Calculator calculator(store, messages);
+    const std::string unreadable = EncodeCp1251("[save]\r\nКПД=85\r\n[other]\r\nkey=\x01\r\n");
+    const std::optional<ShownMessage> notice = calculator.LoadInputs(unreadable);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->caption, "Внимание");
+    EXPECT_EQ(calculator.FieldText(1), "92");
+    const std::string saved = DecodeCp1251(calculator.SaveInputs(unreadable));
+    EXPECT_NE(saved.find("КПД=92\r\n"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("[other]"), std::string::npos) << saved;
+}
+
 }  // namespace
 }  // namespace zef

@@ -4,16 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "calc/core/BoilerTypes.h"
+#include "calc/core/PowerUnits.h"
 #include "encoding/Cp1251.h"
+#include "files/SystemCalls.h"
 #include "files/Utf8Path.h"
 #include "params/NamedValueStore.h"
 #include "params/ParameterNames.h"
 #include "session/Calculator.h"
 #include "session/InputsFileSession.h"
+#include "tests/support/FailingSystemCalls.h"
 #include "tests/support/Recorders.h"
 #include "tests/support/TempFolder.h"
 
@@ -66,6 +72,22 @@ TEST_F(InputsFileSessionTest, OpeningSavesTheEditsFirstAndTheOpenedFileBecomesTh
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// The boiler room file has neither a power unit nor a boiler type: the window's choices stay,
+// and closing writes them into it.
+TEST_F(InputsFileSessionTest, AFileWithoutTheChoicesKeepsTheWindowsWhichClosingWritesIntoIt)
+{
+    session.Load();
+    calculator.SetPowerUnit(PowerUnit::Megawatt);
+    calculator.SetChamber(Chamber::Closed);
+    ASSERT_TRUE(session.Open(boilerRoom));
+    EXPECT_EQ(calculator.Room().ChosenPowerUnit(), PowerUnit::Megawatt);
+    EXPECT_FALSE(session.Edited());
+    EXPECT_EQ(session.SaveOnClose(), std::nullopt);
+    const std::string saved = Saved(boilerRoom);
+    EXPECT_NE(saved.find("единицы мощности=МВт\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("тип котлов=закрытая\r\n"), std::string::npos) << saved;
+}
+
 TEST_F(InputsFileSessionTest, OpeningWithoutEditsLeavesTheCurrentFileAsItWas)
 {
     // "85.0" would be saved as "85": a save would show in the bytes.
@@ -116,10 +138,15 @@ TEST_F(InputsFileSessionTest, RefusalsKeepTheFileAndTheEdits)
         bool open;
         std::filesystem::path file;
         std::string text;
+        int readError = 0;  // the error with which reading the file fails, if not 0
     } cases[] = {
         {"open a folder", true, aFolder, notRead + PathText(aFolder) + " не прочитан: есть папка с таким именем."},
         {"open a file that is gone", true, folder / "gone.ft",
          notRead + PathText(folder / "gone.ft") + " не прочитан: файл не найден."},
+#ifndef _WIN32
+        {"open a file that the system lets no one read", true, boilerRoom,
+         notRead + PathText(boilerRoom) + " не прочитан: нет права на чтение.", EPERM},
+#endif
         {"save as a folder", false, aFolder,
          "Не удалось сохранить исходные данные в файл " + PathText(aFolder) + ":\nесть папка с таким именем"},
         {"save under a file", false, underAFile,
@@ -130,7 +157,14 @@ TEST_F(InputsFileSessionTest, RefusalsKeepTheFileAndTheEdits)
         messages.shown.clear();
         session.Load(boilerRoom);
         calculator.EnterFieldText(kEfficiencyField, "95");
+        test::FailingSystemCalls calls;
+        calls.failFirst = "open";
+        calls.error = c.readError;
+        std::optional<ScopedSystemCalls> failing;
+        if (c.readError != 0)
+            failing.emplace(calls);
         EXPECT_FALSE(c.open ? session.Open(c.file) : session.SaveAs(c.file));
+        failing.reset();
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_EQ(messages.shown[0].text, c.text);
         EXPECT_EQ(session.NamedFile(), boilerRoom);
@@ -182,6 +216,20 @@ TEST_F(InputsFileSessionTest, StartOnANamedFile)
     EXPECT_EQ(Efficiency(), "80");
 }
 
+// An installed program's own file, named at the start before it exists, is the user's own file:
+// it starts from the starting values beside the program, as the window started without a name
+// would.
+TEST_F(InputsFileSessionTest, TheOwnFileNamedBeforeItExistsStartsFromTheStartingValues)
+{
+    const std::filesystem::path configFile = folder / "config" / "zef.ft";
+    test::WriteBytes(ownFile, EncodeCp1251("[save]\r\nКПД=77\r\n"));
+    InputsFileSession installed{store, calculator, messages, SavedInputsLocation(configFile, ownFile)};
+    installed.Load(configFile);
+    EXPECT_EQ(Efficiency(), "77");
+    EXPECT_TRUE(installed.NamedFile().empty());
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(InputsFileSessionTest, AFileWhoseEncodingCannotBeReadIsNamedOnceAndKept)
 {
     const std::string broken = "[save]\r\nКПД=85\xFF\r\n";
@@ -193,6 +241,13 @@ TEST_F(InputsFileSessionTest, AFileWhoseEncodingCannotBeReadIsNamedOnceAndKept)
     EXPECT_EQ(Efficiency(), "92");
     EXPECT_EQ(session.SaveOnClose(), std::nullopt);
     EXPECT_EQ(test::ReadBytes(boilerRoom), broken);
+
+    // A save that fails for another reason is told as any other.
+    std::filesystem::remove(boilerRoom);
+    std::filesystem::create_directory(boilerRoom);
+    EXPECT_EQ(session.SaveOnClose(),
+              (ShownMessage{"ОШИБКА!!!", "Не удалось сохранить исходные данные в файл " + PathText(boilerRoom) +
+                                             ":\nесть папка с таким именем"}));
 }
 
 }  // namespace

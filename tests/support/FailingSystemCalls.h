@@ -37,6 +37,9 @@ public:
     std::size_t killAt = 0;
     // A file system without unnamed temporary files: O_TMPFILE is refused (a call not counted).
     bool noUnnamedFiles = false;
+    // A folder that takes no new files from this user: creating one is refused with EACCES (a
+    // call not counted), so that a file this user may write is written in place.
+    bool noNewFiles = false;
 #endif
     // At most this many bytes per write, as a disk or pipe may take them.
     std::size_t writeSize = std::numeric_limits<std::size_t>::max();
@@ -102,6 +105,10 @@ public:
     {
         if (noUnnamedFiles && (flags & O_TMPFILE) == O_TMPFILE) {
             errno = EOPNOTSUPP;
+            return -1;
+        }
+        if (noNewFiles && ((flags & O_TMPFILE) == O_TMPFILE || (flags & O_CREAT) != 0)) {
+            errno = EACCES;
             return -1;
         }
         return Fails("open") ? -1 : SystemCalls::Open(path, flags, mode);

@@ -1,9 +1,10 @@
 # Compiles tests/texts/data/EnumTableFaults.cpp with COMPILER: the complete table (FAULT 0) must
 # compile, and a table out of order (1), with an entry twice (2), one short at the end (3) or at
-# the start (4) must fail with the enum table's own message, not by chance.
+# the start (4), or with a later enumerator in an earlier one's place (5) must fail with the enum
+# table's own message, not by chance.
 set(fixture "${TEST_SOURCES}/texts/data/EnumTableFaults.cpp")
 set(report "")
-foreach(fault 0 1 2 3 4)
+foreach(fault 0 1 2 3 4 5)
   execute_process(
     COMMAND "${COMPILER}" -std=c++20 -fsyntax-only "-I${PROJECT_SOURCE}" -DFAULT=${fault} "${fixture}"
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)

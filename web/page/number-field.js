@@ -2,6 +2,8 @@
 // comma or thousands separator is shown at once as the core takes it (fieldInput: "1 500,5" shows
 // "1500.5"). After every change the core judges the new text: "accept" (a number: remembered with its caret), "unfinished" (the
 // beginning of a number: kept) or "revert" (refused: the last accepted text and caret come back).
+// A pasted text that is no number is refused as a refused keystroke is, and nothing is said, as in
+// the windows (calc/widgets/NumberField.h).
 //
 // `fieldInput(text)` is the core's NumberFieldInput; `enter(text)` judges a typed text and returns
 // the verdict; `accepted()` gives the text the field is to show after a refusal.

@@ -371,6 +371,32 @@ TEST_F(SourceFieldsTest, FillingShowsLoadedNumbersAndLeavesOtherTextsInTheirName
     EXPECT_TRUE(calculation.SourceValue(SourceField::HeatingValue).IsEmpty());  // never written
 }
 
+// The power unit and boiler type saved with the values are read by their texts and by the
+// command line's names for them; a text that names neither chooses nothing.
+TEST_F(SourceFieldsTest, FillingChoosesTheSavedUnitAndBoilerTypeByTextOrOptionName)
+{
+    const struct {
+        const char* unit;
+        const char* boilerType;
+        std::optional<PowerUnit> chosenUnit;
+        std::optional<Chamber> chosenChamber;
+    } cases[] = {
+        {"ватт", "полуоткрытая", std::nullopt, std::nullopt},
+        {"MW", "closed", PowerUnit::Megawatt, Chamber::Closed},
+        {"кВт", "открытая", PowerUnit::Kilowatt, Chamber::Open},
+        {"Gcal/h", "closed", PowerUnit::GigacaloriePerHour, Chamber::Closed},
+        {"ккал/час", "open", PowerUnit::KilocaloriePerHour, Chamber::Open},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit);
+        store.Bind(names::kPowerUnitChoice).Write(DataValue::Text(c.unit));
+        store.Bind(names::kBoilerTypeChoice).Write(DataValue::Text(c.boilerType));
+        calculation.FillSourceFields();
+        EXPECT_EQ(calculation.ChosenPowerUnit(), c.chosenUnit);
+        EXPECT_EQ(calculation.ChosenChamber(), c.chosenChamber);
+    }
+}
+
 TEST_F(SourceFieldsTest, ARoomVolumeIsPublishedAsTheNumberOfItsText)
 {
     calculation.TakeRoomVolume(1.0 / 3.0);

@@ -255,6 +255,24 @@ TEST_F(SourceDataPanelTest, PastedNumberWithACommaIsShownWithThePoint)
     EXPECT_EQ(field.cursorPosition(), 2);
 }
 
+// A pasted text that is no number is refused as a typed one is: the field, its caret and its
+// named value stay as they were, and no message interrupts.
+TEST_F(SourceDataPanelTest, PastedTextThatIsNoNumberIsRefusedAsATypedOneIs)
+{
+    FillDefaults();
+    NumberField& field = Field("efficiency");
+    for (const QString& pasted : {QStringLiteral("1,2,3"), QStringLiteral("\u0661\u0662\u0663"),
+                                  QStringLiteral("1e309"), QString(1000000, QLatin1Char('9'))}) {
+        SCOPED_TRACE(pasted.left(10).toStdString());
+        field.setCursorPosition(2);
+        field.insert(pasted);
+        EXPECT_EQ(field.text(), QStringLiteral("92"));
+        EXPECT_EQ(field.cursorPosition(), 2);
+        EXPECT_EQ(Value(names::kEfficiency), DataValue::Real(92));
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(SourceDataPanelTest, RefusedKeystrokePutsTheCaretBack)
 {
     FillDefaults();

@@ -21,6 +21,8 @@ constexpr zef::EnumTable<&Entry::word> kTable{{{Word::One, 1}, {Word::Two, 2}, {
 constexpr zef::EnumTable<&Entry::word> kTable{{{Word::One, 1}, {Word::Two, 2}}};
 #elif FAULT == 4
 constexpr zef::EnumTable<&Entry::word> kTable{{{Word::Two, 2}, {Word::Three, 3}}};
+#elif FAULT == 5
+constexpr zef::EnumTable<&Entry::word> kTable{{{Word::One, 1}, {Word::Three, 3}, {Word::Three, 3}}};
 #endif
 
 }  // namespace
