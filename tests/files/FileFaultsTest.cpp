@@ -110,8 +110,10 @@ private:
 
 #ifdef _WIN32
 constexpr const char* kCommit = "MoveFileExW";
+constexpr const char* kFlush = "FlushFileBuffers";
 #else
 constexpr const char* kCommit = "rename";
+constexpr const char* kFlush = "fsync";
 
 std::size_t OpenDescriptors()
 {
@@ -146,7 +148,7 @@ TEST(FileFaults, EachFailedCallOfAWriteLeavesTheOldOrTheNewFileWholeAndNothingEl
         const auto commit = std::find(sequence.rbegin(), sequence.rend(), kCommit);
         ASSERT_NE(commit, sequence.rend()) << "a write ends with a rename";
         const std::size_t committed = static_cast<std::size_t>(sequence.rend() - commit);  // counted from 1
-        EXPECT_NE(std::find(sequence.begin(), sequence.begin() + static_cast<std::ptrdiff_t>(committed - 1), "fsync"),
+        EXPECT_NE(std::find(sequence.begin(), sequence.begin() + static_cast<std::ptrdiff_t>(committed - 1), kFlush),
                   sequence.begin() + static_cast<std::ptrdiff_t>(committed - 1))
             << "the new file's bytes reach the disk before it takes the old one's place";
         if (scenario.writeSize < kNew.size()) {
