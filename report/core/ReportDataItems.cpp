@@ -73,7 +73,8 @@ ReportData TakeReportData(NamedValueStore& calculation, const ReportProposals& p
     data.valueTexts.insert(data.valueTexts.end(),
                            {IntegerToText(proposals.grilleCount), RoundedText(proposals.areaPerGrille),
                             proposals.grilleSize, IntegerToText(proposals.deflectorCount),
-                            RoundedText(proposals.diameterPerDeflector), proposals.deflectorDiameter});
+                            RoundedText(proposals.diameterPerDeflector), proposals.deflectorDiameter,
+                            proposals.proposedGrille.empty() ? std::string() : "; " + proposals.proposedGrille});
     return data;
 }
 
