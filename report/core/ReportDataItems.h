@@ -36,8 +36,9 @@ ReportData TakeReportData(NamedValueStore& calculation);
 // members. The area per grille and the diameter per deflector print rounded to 0.0001, as the
 // calculation rounds its areas and diameters (nothing when there is none); a size that fits no
 // standard one is the text the page shows, "не найден". What the proposed grille offers
-// ("решетка 300х200, 0.06 м2") follows the area per grille after "; ", so that the note shows
-// the grille's own area beside the one it must cover (nothing when it is empty).
+// ("решетка 300х200, 0.06 м2", its blanks non-breaking so that it stays on one line) follows
+// the area per grille after "; ", so that the note shows the grille's own area beside the one it
+// must cover (nothing when it is empty).
 struct ReportProposals {
     int grilleCount = 1;
     std::optional<double> areaPerGrille;

@@ -231,7 +231,7 @@ TEST_P(ReportProposalsTest, SectionHoldsThePagesTextsAndItsEquationsHold)
     const std::vector<std::string> area =
         CapturesOfOne(paragraphs, "F_\\{р\\} = " + number + " / 0.7 = " + number + " м\\^\\{2\\}," + blanks +
                                       "F_\\{1\\} = " + number + " / " + number + " = " + number +
-                                      " м\\^\\{2\\}(?:; решетка (.+), " + number + " м2|(; .+))");
+                                      " м\\^\\{2\\}(?:; решетка\u00A0(.+),\u00A0" + number + "\u00A0м2|(; .+))");
     ASSERT_EQ(area.size(), 8u);
     EXPECT_EQ(area[0], grille[0]) << "the free section";
     EXPECT_EQ(area[1], grille[1]) << "the grille area";
@@ -240,7 +240,7 @@ TEST_P(ReportProposalsTest, SectionHoldsThePagesTextsAndItsEquationsHold)
     EXPECT_TRUE(RoundsTo(TextToReal(area[0]) / 0.7, area[1]));
     EXPECT_TRUE(RoundsTo(TextToReal(area[2]) / TextToReal(area[3]), area[4]));
     if (grille[3] == none) {
-        EXPECT_EQ(area[7], "; размер решетки не найден");
+        EXPECT_EQ(area[7], "; размер\u00A0решетки\u00A0не\u00A0найден");
     } else {
         EXPECT_EQ(area[5], grille[3]) << "the proposed grille beside the area it must cover";
         EXPECT_GE(TextToReal(area[6]), TextToReal(area[4])) << "its own area covers F1";

@@ -51,7 +51,7 @@ const std::vector<std::pair<std::string, std::string>> kDefaultTexts = {
     {"[20]", "1"},
     {"[21]", "243.7578"},
     {"[22]", "250"},
-    {"[23]", "; решетка 700х200, 0.14 м2"},
+    {"[23]", "; решетка\u00A0700х200,\u00A00.14\u00A0м2"},
 };
 
 std::string WithValues(std::string text)
