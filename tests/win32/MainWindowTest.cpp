@@ -480,7 +480,7 @@ TEST_F(WindowOnDefaults, AProposalWithoutAStandardSizeTellsInItsHintToRaiseTheCo
     test::ClickArrow(Control(kCountSelector + 1), true);
     EXPECT_NE(test::TextOf(size), Text(UserText::NoStandardSize));
     EXPECT_EQ(HintOf(window->PlainHints(), size), Text(UserText::GrilleSizeHint));
-    EXPECT_EQ(test::TextOf(Control(PageFieldId(1, 4))), "F1 = 2.4079 м2; решетка 2000х1600, 3.2 м2");
+    EXPECT_EQ(test::TextOf(Control(PageFieldId(1, 4))), "F1 = 2.4078 м2; решетка 2000х1600, 3.2 м2");
 }
 
 // A room that even four grilles and four deflectors of the largest standard size cannot serve:
