@@ -1,5 +1,6 @@
 #include "session/Calculator.h"
 
+#include "calc/core/GrilleCheck.h"
 #include "calc/core/ResultTabs.h"
 #include "calc/core/RoomVolumeFromTexts.h"
 #include "calc/core/SavedTextsThatAreNoNumbers.h"
@@ -90,7 +91,7 @@ ReportData Calculator::ReportContent()
     const DeflectorSelection& deflectors = room_.Deflectors();
     return TakeReportData(room_.LastCalculation(),
                           {grilles.Count(), grilles.AreaPerGrille(), grilles.Size(), deflectors.Count(),
-                           deflectors.DiameterPerDeflector(), deflectors.Diameter()});
+                           deflectors.DiameterPerDeflector(), deflectors.Diameter(), ProposedGrilleText(grilles)});
 }
 
 std::string Calculator::ReportBytes()

@@ -124,10 +124,20 @@ enum class UserText {
     RaiseCountArrowName,
     GrilleCountHint,
     GrilleSizeHint,
-    // A size field's text and hint when no standard grille or deflector is large enough.
+    // The grille page's check: the area per grille beside the proposed grille's own area.
+    GrilleCheckCaption,
+    GrilleCheckHint,
+    AreaPerGrilleSymbol,
+    ProposedGrille,
+    SquareMetres,
+    NoStandardGrilleSize,
+    // A size field's text and hint when no standard grille or deflector is large enough: raise
+    // the count, and at the largest count, what else the designer can do.
     NoStandardSize,
     NoStandardGrilleHint,
     NoStandardDeflectorHint,
+    NoStandardGrilleAtMostHint,
+    NoStandardDeflectorAtMostHint,
     ComputedDiameterCaption,
     DeflectorCountCaption,
     RequiredDiameterCaption,

@@ -318,12 +318,15 @@ void MainWindow::BuildPage(int index)
         const layout::Row& at = rows[static_cast<std::size_t>(row)];
         Add(panel, WC_STATICW, Text(tab.rows[static_cast<std::size_t>(row)].caption), SS_LEFT, 0, at.label.left,
             at.label.top, at.label.width, at.label.height);
-        // Until the first calculation a count shows its number, every other field 0.
-        HWND field = Add(
-            panel, WC_EDITW,
-            row == countRow ? texts[static_cast<std::size_t>(index)][static_cast<std::size_t>(row)] : std::string("0"),
-            WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL | ES_READONLY, PageFieldId(index, row), at.field.left, at.field.top,
-            at.field.width, at.field.height);
+        // Until the first calculation a count shows its number, the grille's check nothing, every
+        // other field 0.
+        const bool ownText =
+            row == countRow || tab.rows[static_cast<std::size_t>(row)].content == RowContent::GrilleCheck;
+        HWND field =
+            Add(panel, WC_EDITW,
+                ownText ? texts[static_cast<std::size_t>(index)][static_cast<std::size_t>(row)] : std::string("0"),
+                WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL | ES_READONLY, PageFieldId(index, row), at.field.left,
+                at.field.top, at.field.width, at.field.height);
         if (row != countRow)
             continue;
         SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->Bold()), FALSE);

@@ -31,8 +31,9 @@ inline constexpr EnumTable<&SourceFieldHint::field> kSourceFields{{
 
 inline constexpr std::array<UserText, 4> kGeneralRows{UserText::GasConsumptionHint, UserText::CombustionAirHint,
                                                       UserText::SupplyAirHint, UserText::ExhaustAirHint};
-inline constexpr std::array<UserText, 4> kGrilleRows{UserText::FreeSectionHint, UserText::GrilleAreaHint,
-                                                     UserText::GrilleCountHint, UserText::GrilleSizeHint};
+inline constexpr std::array<UserText, 5> kGrilleRows{UserText::FreeSectionHint, UserText::GrilleAreaHint,
+                                                     UserText::GrilleCountHint, UserText::GrilleSizeHint,
+                                                     UserText::GrilleCheckHint};
 inline constexpr std::array<UserText, 3> kDeflectorRows{UserText::ComputedDiameterHint, UserText::DeflectorCountHint,
                                                         UserText::RequiredDiameterHint};
 inline constexpr std::array<UserText, 2> kGlazingRows{UserText::SmallRoomsGlazingHint,

@@ -63,11 +63,14 @@ inline constexpr std::array<Row, 4> kGeneralRows{{
     {{3, 73, 222, 20}, {230, 70, 65, 20}},
     {{3, 95, 222, 20}, {230, 95, 65, 20}},
 }};
-inline constexpr std::array<Row, 4> kGrilleRows{{
+inline constexpr std::array<Row, 5> kGrilleRows{{
     {{4, 20, 203, 17}, {230, 20, 65, 20}},
     {{4, 45, 199, 17}, {230, 45, 65, 20}},
     {{4, 70, 171, 14}, {230, 70, 65, 20}},
     {{4, 95, 117, 20}, {230, 95, 65, 20}},
+    // The check across the page: its label has no size, it only names the field for a screen
+    // reader, as the field's text names its two areas.
+    {{4, 120, 0, 0}, {4, 120, 291, 20}},
 }};
 inline constexpr std::array<Row, 3> kDeflectorRows{{
     {{4, 21, 222, 17}, {230, 20, 65, 20}},

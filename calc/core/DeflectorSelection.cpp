@@ -1,5 +1,7 @@
 #include "calc/core/DeflectorSelection.h"
 
+#include <cmath>
+
 #include "calc/core/CountRange.h"
 #include "calc/core/DeflectorDiameterTable.h"
 #include "formula/FormulaSetUp.h"
@@ -25,6 +27,15 @@ void DeflectorSelection::SetCount(int count)
     state_.count = ClampCount(count);
     if (state_.refreshed)
         Propose();
+}
+
+bool DeflectorSelection::FitsAtTheLargestCount() const
+{
+    if (!state_.perDeflector)
+        return false;
+    // The exhaust's diameter d * sqrt(N) shared by the largest count.
+    const double largest = *state_.perDeflector * std::sqrt(state_.count) / std::sqrt(kMaximumCount);
+    return ChooseDeflectorDiameter(largest).has_value();
 }
 
 void DeflectorSelection::Propose()

@@ -34,6 +34,9 @@ public:
     // The diameter of one deflector, mm, for which that diameter was proposed; nothing before the
     // first evaluation that succeeded.
     std::optional<double> DiameterPerDeflector() const { return state_.perDeflector; }
+    // Whether some standard diameter would do when the largest count of deflectors shared the
+    // exhaust of the last evaluation that succeeded.
+    bool FitsAtTheLargestCount() const;
 
     // What the choice holds; a fresh one is as before the first refresh.
     struct State {

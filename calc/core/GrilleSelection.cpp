@@ -30,13 +30,20 @@ std::optional<double> GrilleSelection::AreaPerGrille() const
     return zef::AreaPerGrille(state_.areaText, state_.count);
 }
 
+bool GrilleSelection::FitsAtTheLargestCount() const
+{
+    return ChooseGrilleSize(state_.areaText, kMaximumCount).has_value();
+}
+
 void GrilleSelection::Propose()
 {
     const std::optional<double> perGrille = AreaPerGrille();
     if (!perGrille)
         return;
+    const std::optional<GrilleSize> chosen = ChooseGrilleSize(state_.areaText, state_.count);
     // A room too large for every standard grille says so: never the size of an earlier room.
-    state_.size = ChooseGrilleSize(*perGrille).value_or(std::string(Text(UserText::NoStandardSize)));
+    state_.size = chosen ? std::string(chosen->sizeText) : std::string(Text(UserText::NoStandardSize));
+    state_.sizeArea = chosen ? std::optional<double>(chosen->AreaInSquareMetres()) : std::nullopt;
 }
 
 }  // namespace zef

@@ -21,9 +21,15 @@ public:
     // Takes a count, brought into 1 to 4, and proposes again once refreshed.
     void SetCount(int count);
     int Count() const { return state_.count; }
-    // The proposed size text; "0" until a size has been proposed, "не найден" (NoStandardSize)
-    // when no size fits (4 m2 or more per grille).
+    // The proposed size text: the first standard size whose own area covers the area per grille;
+    // "0" until a size has been proposed, "не найден" (NoStandardSize) when no size covers it
+    // (more than 3.2 m2 per grille).
     const std::string& Size() const { return state_.size; }
+    // Whether some standard size would cover the area read at the last refresh when the largest
+    // count of grilles shared it.
+    bool FitsAtTheLargestCount() const;
+    // The proposed size's own gross area, m2; nothing while no size is proposed.
+    std::optional<double> SizeArea() const { return state_.sizeArea; }
     // The area each grille must have, for which the size was proposed; nothing before the first
     // refresh, or when the area read is no number.
     std::optional<double> AreaPerGrille() const;
@@ -34,6 +40,7 @@ public:
         bool refreshed = false;
         int count = 1;
         std::string size{'0'};
+        std::optional<double> sizeArea;
     };
     const State& Held() const { return state_; }
     void Restore(const State& state) { state_ = state; }

@@ -1,22 +1,26 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace zef {
 
 // One standard louver grille: its size text (width "х" height in millimetres, with the Cyrillic
-// letter "х") and the area in m2 above which the next size takes over. The threshold of a row is
-// the gross area of the size in the next row, so a size is proposed for an area per grille from
-// its own area up to (not including) the next size's area.
+// letter "х") and the two numbers of that text.
 struct GrilleSize {
     std::string_view sizeText;
-    double threshold;
+    int width;   // mm
+    int height;  // mm
+
+    // The grille's own gross area, exact in whole square millimetres.
+    constexpr std::int64_t AreaInSquareMillimetres() const { return std::int64_t{width} * height; }
+    // The same area in m2, for showing it.
+    double AreaInSquareMetres() const;
 };
 
-// The standard grille sizes; the thresholds rise strictly.
+// The standard grille sizes, in the order in which they are offered (not strictly by area).
 const std::array<GrilleSize, 20>& GrilleSizeTable();
 
 // The area each of `count` grilles must have: the number read from the grille-area field's text
@@ -24,8 +28,11 @@ const std::array<GrilleSize, 20>& GrilleSizeTable();
 // no size is proposed.
 std::optional<double> AreaPerGrille(std::string_view grilleAreaText, int count);
 
-// The size text of the first row whose threshold is strictly greater than `areaPerGrille`;
-// nullopt when no row qualifies (4 m2 or more), in which case the previous proposal stands.
-std::optional<std::string> ChooseGrilleSize(double areaPerGrille);
+// The first size of the table, in its order, whose own gross area is not smaller than the area
+// per grille: the number of the grille-area field's text divided by `count`. The comparison is
+// exact: that number, as its number text, against the size's whole square millimetres times the
+// count, so that an area per grille equal to a size's own area takes that size. nullopt when no
+// size covers it (more than the 3.2 m2 of "2000х1600" per grille).
+std::optional<GrilleSize> ChooseGrilleSize(std::string_view grilleAreaText, int count);
 
 }  // namespace zef

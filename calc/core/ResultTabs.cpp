@@ -1,6 +1,7 @@
 #include "calc/core/ResultTabs.h"
 
 #include "calc/core/BoilerRoomCalculation.h"
+#include "calc/core/GrilleCheck.h"
 #include "numbers/NumberText.h"
 #include "params/ParameterNames.h"
 
@@ -20,6 +21,7 @@ constexpr ResultRow kGrilleRows[] = {
     {UserText::GrilleAreaCaption, RowContent::NamedValue, names::kGrilleArea},
     {UserText::GrilleCountCaption, RowContent::GrilleCount, nullptr},
     {UserText::GrilleSizeCaption, RowContent::GrilleSize, nullptr},
+    {UserText::GrilleCheckCaption, RowContent::GrilleCheck, nullptr},
 };
 
 constexpr ResultRow kDeflectorRows[] = {
@@ -53,6 +55,8 @@ std::string ResultRowText(const BoilerRoomCalculation& calculation, const Result
         return IntegerToText(calculation.Grilles().Count());
     case RowContent::GrilleSize:
         return calculation.Grilles().Size();
+    case RowContent::GrilleCheck:
+        return GrilleCheckText(calculation.Grilles());
     case RowContent::DeflectorCount:
         return IntegerToText(calculation.Deflectors().Count());
     case RowContent::DeflectorDiameter:
@@ -63,11 +67,17 @@ std::string ResultRowText(const BoilerRoomCalculation& calculation, const Result
 
 std::optional<UserText> ResultRowHint(const BoilerRoomCalculation& calculation, const ResultRow& row)
 {
-    if (row.content == RowContent::GrilleSize && calculation.Grilles().Size() == Text(UserText::NoStandardSize))
-        return UserText::NoStandardGrilleHint;
+    // Raising the count is only offered where it helps: not at the largest count, nor when even
+    // the largest count finds no standard size.
+    if (row.content == RowContent::GrilleSize && calculation.Grilles().Size() == Text(UserText::NoStandardSize)) {
+        return calculation.Grilles().FitsAtTheLargestCount() ? UserText::NoStandardGrilleHint
+                                                             : UserText::NoStandardGrilleAtMostHint;
+    }
     if (row.content == RowContent::DeflectorDiameter &&
-        calculation.Deflectors().Diameter() == Text(UserText::NoStandardSize))
-        return UserText::NoStandardDeflectorHint;
+        calculation.Deflectors().Diameter() == Text(UserText::NoStandardSize)) {
+        return calculation.Deflectors().FitsAtTheLargestCount() ? UserText::NoStandardDeflectorHint
+                                                                : UserText::NoStandardDeflectorAtMostHint;
+    }
     return std::nullopt;
 }
 

@@ -18,8 +18,8 @@ enum class ResultTab { General, Grille, Deflector, Glazing, Count };
 inline constexpr std::array<ResultTab, kEnumeratorCount<ResultTab>> kResultTabs = Enumerators<ResultTab>();
 
 // What a row of a result page shows: the text of a named value, or a count or proposal of the
-// grille or deflector choice.
-enum class RowContent { NamedValue, GrilleCount, GrilleSize, DeflectorCount, DeflectorDiameter };
+// grille or deflector choice, or the check of the proposed grille's area (GrilleCheckText).
+enum class RowContent { NamedValue, GrilleCount, GrilleSize, GrilleCheck, DeflectorCount, DeflectorDiameter };
 
 struct ResultRow {
     UserText caption;  // the row's label
@@ -40,7 +40,8 @@ const ResultTabText& ResultTabTexts(ResultTab tab);
 std::string ResultRowText(const BoilerRoomCalculation& calculation, const ResultRow& row);
 
 // The hint that replaces a row's own while its proposal says that no standard size fits: it
-// tells the user to raise the count. Nothing for every other row and state.
+// tells the user to raise the count, or, at the largest count, what else can be done. Nothing for
+// every other row and state.
 std::optional<UserText> ResultRowHint(const BoilerRoomCalculation& calculation, const ResultRow& row);
 
 }  // namespace zef

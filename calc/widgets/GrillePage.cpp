@@ -12,7 +12,7 @@ namespace zef {
 
 namespace {
 
-enum class Row { FreeSection, GrilleArea, GrilleCount, Size, Count };
+enum class Row { FreeSection, GrilleArea, GrilleCount, Size, Check, Count };
 
 // Where each row stands.
 struct RowPlace {
@@ -24,6 +24,8 @@ constexpr EnumTable<&RowPlace::row> kRows{{
     {Row::GrilleArea, {{4, 45, 199, 17}, {230, 45, 65, 20}, UserText::GrilleAreaHint, "grilleAreaField"}},
     {Row::GrilleCount, {{4, 70, 171, 14}, {230, 70, 65, 20}, UserText::GrilleCountHint, "countField"}},
     {Row::Size, {{4, 95, 117, 20}, {230, 95, 65, 20}, UserText::GrilleSizeHint, "sizeField"}},
+    // The whole width, without a label: the field's text names its two areas.
+    {Row::Check, {{}, {4, 120, 291, 20}, UserText::GrilleCheckHint, "checkField"}},
 }};
 
 const FieldRow& PlaceOf(Row row) { return kRows[row].place; }
@@ -40,6 +42,7 @@ GrillePage::GrillePage(BoilerRoomCalculation& calculation, QWidget* parent)
                          [this] { return calculation_.Grilles().Count(); });
     ShowFieldText(*count_.field, ResultRowText(calculation_, RowOf(Row::GrilleCount)));
     sizeField_ = AddRow(RowOf(Row::Size).caption, PlaceOf(Row::Size), FieldTexts::Any);
+    checkField_ = AddUnlabelledRow(RowOf(Row::Check).caption, PlaceOf(Row::Check));
 
     connect(count_.selector, &CountSelector::ValueChanged, this, &GrillePage::OnCountChanged);
 }
@@ -63,6 +66,7 @@ void GrillePage::ShowChoice()
     ShowFieldText(*count_.field, ResultRowText(calculation_, RowOf(Row::GrilleCount)));
     ShowFieldText(*sizeField_, ResultRowText(calculation_, RowOf(Row::Size)));
     sizeField_->setToolTip(UiText(ResultRowHint(calculation_, RowOf(Row::Size)).value_or(PlaceOf(Row::Size).hint)));
+    ShowFieldText(*checkField_, ResultRowText(calculation_, RowOf(Row::Check)));
 }
 
 }  // namespace zef

@@ -7,7 +7,9 @@ namespace zef {
 
 // The louver grille page: the required free section and gross area of the supply-air grille,
 // the number of grilles that share the area (1 to 4), and the standard size proposed for one
-// grille. The count goes to the calculation's grille choice, whose proposal the page shows.
+// grille, and below it, across the page, the area each grille must have beside the proposed
+// grille's own area. The count goes to the calculation's grille choice, whose proposal the page
+// shows.
 class GrillePage : public ResultPage {
     Q_OBJECT
 
@@ -25,6 +27,7 @@ private:
     QLineEdit* grilleAreaField_;
     CountRow count_;
     QLineEdit* sizeField_;
+    QLineEdit* checkField_;
 };
 
 }  // namespace zef

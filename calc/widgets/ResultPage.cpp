@@ -64,6 +64,14 @@ QLineEdit* ResultPage::AddRow(UserText caption, const FieldRow& row, FieldTexts 
     return field;
 }
 
+QLineEdit* ResultPage::AddUnlabelledRow(UserText caption, const FieldRow& row)
+{
+    QLineEdit* field = AddField(row, FieldTexts::Any);
+    field->setAccessibleName(UiText(caption));
+    field->clear();
+    return field;
+}
+
 ResultPage::CountRow ResultPage::AddCountRow(UserText caption, const FieldRow& row, UserText selectorHint,
                                              std::function<int()> count)
 {

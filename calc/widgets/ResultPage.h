@@ -50,6 +50,9 @@ protected:
     QLineEdit* AddField(const FieldRow& row, FieldTexts takes);
     // The row's caption label, then its result field.
     QLineEdit* AddRow(UserText caption, const FieldRow& row, FieldTexts takes);
+    // A result field without a label, empty until shown, for a text that names what it shows:
+    // the caption is only its accessible name.
+    QLineEdit* AddUnlabelledRow(UserText caption, const FieldRow& row);
     // A row in which a count is chosen: the caption, the count selector with its own hint just
     // left of the field, and the count's field in bold (number texts only). `count` gives the
     // count the page's choice holds.

@@ -1,5 +1,7 @@
 #include "report/core/ReportDataItems.h"
 
+#include <string_view>
+
 #include "numbers/DataValue.h"
 #include "numbers/NumberText.h"
 #include "params/ParameterNames.h"
@@ -16,6 +18,16 @@ std::string RoundedText(std::optional<double> value)
     double rounded = *value;  // kept as it is where the rounding cannot take it
     RoundToStep(*value, kProposalRoundingStep, rounded);
     return RealToText(rounded);
+}
+
+// `text` with its blanks made non-breaking, so that a line of the note breaks before it or not
+// at all.
+std::string NonBreaking(std::string_view text)
+{
+    std::string kept;
+    for (const char c : text)
+        kept += c == ' ' ? std::string("\u00A0") : std::string(1, c);
+    return kept;
 }
 
 }  // namespace
@@ -70,10 +82,12 @@ ReportData TakeReportData(NamedValueStore& calculation)
 ReportData TakeReportData(NamedValueStore& calculation, const ReportProposals& proposals)
 {
     ReportData data = TakeReportData(calculation);
-    data.valueTexts.insert(data.valueTexts.end(),
-                           {IntegerToText(proposals.grilleCount), RoundedText(proposals.areaPerGrille),
-                            proposals.grilleSize, IntegerToText(proposals.deflectorCount),
-                            RoundedText(proposals.diameterPerDeflector), proposals.deflectorDiameter});
+    data.valueTexts.insert(
+        data.valueTexts.end(),
+        {IntegerToText(proposals.grilleCount), RoundedText(proposals.areaPerGrille), proposals.grilleSize,
+         IntegerToText(proposals.deflectorCount), RoundedText(proposals.diameterPerDeflector),
+         proposals.deflectorDiameter,
+         proposals.proposedGrille.empty() ? std::string() : "; " + NonBreaking(proposals.proposedGrille)});
     return data;
 }
 

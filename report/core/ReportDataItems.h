@@ -32,10 +32,13 @@ ReportData TakeReportData(const std::vector<NamedValueStore::Binding>& dataItems
 ReportData TakeReportData(NamedValueStore& calculation);
 
 // What the grille and deflector pages propose for the counts chosen on them, which are no named
-// values: they fill the placeholders after the data items, [17] to [22], in the order of the
+// values: they fill the placeholders after the data items, [17] to [23], in the order of the
 // members. The area per grille and the diameter per deflector print rounded to 0.0001, as the
 // calculation rounds its areas and diameters (nothing when there is none); a size that fits no
-// standard one is the text the page shows, "не найден".
+// standard one is the text the page shows, "не найден". What the proposed grille offers
+// ("решетка 300х200, 0.06 м2", its blanks non-breaking so that it stays on one line) follows
+// the area per grille after "; ", so that the note shows the grille's own area beside the one it
+// must cover (nothing when it is empty).
 struct ReportProposals {
     int grilleCount = 1;
     std::optional<double> areaPerGrille;
@@ -43,6 +46,7 @@ struct ReportProposals {
     int deflectorCount = 1;
     std::optional<double> diameterPerDeflector;
     std::string deflectorDiameter;
+    std::string proposedGrille;
 };
 
 // The report of `calculation` with the pages' `proposals`.

@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -101,7 +102,7 @@ protected:
     }
 
     // Each page's rows: a label and the field beside it (whose middle lies within the label's
-    // height), top to bottom.
+    // height), or a field beside no label under its accessible name, top to bottom.
     static Pages PagesOf(MainWindow& window)
     {
         const auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tabs"));
@@ -111,6 +112,7 @@ protected:
             const QWidget* page = window.findChild<QWidget*>(QString::fromUtf8(pageNames[tab]));
             PageRows& rows = pages[Trimmed(tabs->tabText(tab))];
             std::vector<std::pair<int, std::pair<std::string, std::string>>> byTop;
+            std::set<const QLineEdit*> labelled;
             for (const QLabel* label : page->findChildren<QLabel*>()) {
                 const QLineEdit* beside = nullptr;
                 for (const QLineEdit* field : page->findChildren<QLineEdit*>()) {
@@ -124,7 +126,12 @@ protected:
                     ADD_FAILURE() << "no field beside " << Trimmed(label->text());
                     continue;
                 }
+                labelled.insert(beside);
                 byTop.push_back({label->y(), {Trimmed(label->text()), beside->text().toStdString()}});
+            }
+            for (const QLineEdit* field : page->findChildren<QLineEdit*>()) {
+                if (!labelled.contains(field))
+                    byTop.push_back({field->y(), {Trimmed(field->accessibleName()), field->text().toStdString()}});
             }
             std::sort(byTop.begin(), byTop.end());
             for (const auto& row : byTop)

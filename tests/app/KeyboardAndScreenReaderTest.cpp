@@ -145,6 +145,7 @@ TEST_F(KeyboardAndScreenReaderTest, EveryControlIsNamedByItsOwnCaption)
         {"grillePage/lowerArrow", "меньше: Выбор количества решеток, шт", QAccessible::Button},
         {"grillePage/raiseArrow", "больше: Выбор количества решеток, шт", QAccessible::Button},
         {"grillePage/sizeField", "Размер решетки, мм", QAccessible::EditableText},
+        {"grillePage/checkField", "Проверка площади одной решетки", QAccessible::EditableText},
         {"deflectorPage/computedDiameterField", "Расчетный диаметр дефлектора, мм", QAccessible::EditableText},
         {"deflectorPage/countField", "Выбор количества дефлекторов, шт", QAccessible::EditableText},
         {"deflectorPage/lowerArrow", "меньше: Выбор количества дефлекторов, шт", QAccessible::Button},
@@ -209,7 +210,7 @@ TEST_F(KeyboardAndScreenReaderTest, TabVisitsTheControlsInReadingOrderAndOnlyThe
         QStringList page;
     } cases[] = {
         {0, false, {"gasConsumptionField", "combustionAirField", "supplyAirField", "exhaustAirField"}},
-        {1, true, {"freeSectionField", "grilleAreaField", "countField", "sizeField"}},
+        {1, true, {"freeSectionField", "grilleAreaField", "countField", "sizeField", "checkField"}},
         {2, true, {"computedDiameterField", "countField", "requiredDiameterField"}},
         {3, true, {"smallRoomsField", "builtInRoomsField"}},
     };

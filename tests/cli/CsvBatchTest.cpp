@@ -64,15 +64,15 @@ TEST_F(CsvBatch, BadRowsAreReportedAndTheOthersStillCalculated)
         LinesOf(run.out),
         (std::vector<std::string>{
             std::string("\xEF\xBB\xBF") + kHeader,  // the file's mark, so that a spreadsheet reads UTF-8
-            "102;kW;92;8000;56;3;1;1,2;open;1;1;11,9;135,7;303,7;168;0,0844;0,1206;600х200;243,7578;250;1,68;2,8;",
-            "102;МВт;92;8000;56;3;1;1,2;closed;2;1;11915,7;135839;168;168;0,0467;0,0667;300х100;243,7578;250;1,68;2,8;",
-            "102;kW;92;8000;56;3;1,0;1,2;open;4;1;11,9;135,7;303,7;168;0,0844;0,1206;300х100;243,7578;250;1,68;2,8;",
+            "102;kW;92;8000;56;3;1;1,2;open;1;1;11,9;135,7;303,7;168;0,0844;0,1206;700х200;243,7578;250;1,68;2,8;",
+            "102;МВт;92;8000;56;3;1;1,2;closed;2;1;11915,7;135839;168;168;0,0467;0,0667;300х200;243,7578;250;1,68;2,8;",
+            "102;kW;92;8000;56;3;1,0;1,2;open;4;1;11,9;135,7;303,7;168;0,0844;0,1206;300х200;243,7578;250;1,68;2,8;",
             "abc;kW;92;8000;56;3;1;1,2;open;1;1;;;;;;;;;;;;\"column \"\"power\"\": \"\"abc\"\" is not a number\"",
             "102;;92;8000;56;3;1;1,2;open;1;1;;;;;;;;;;;;\"column \"\"unit\"\": no value\"",
             "102;kW;92;8000;56;3;1;1,2;open;1;1;;;;;;;;;;;;4 values for 5 columns",
             "102;kW;92;8000;56;3;0;1,2;open;1;1;;;;;;;;;;;;Допустимая скорость воздуха в решетке должна быть больше "
             "нуля.",
-            "1e20;kW;92;8000;56;3;1;1,2;open;1;1;;0;168;168;0,0467;0,0667;300х200;243,7578;250;1,68;2,8;"
+            "1e20;kW;92;8000;56;3;1;1,2;open;1;1;;0;168;168;0,0467;0,0667;400х200;243,7578;250;1,68;2,8;"
             "not calculated: расход газа",
             "102;kW;92;8000;56;3;1;1,2;open;;1;;;;;;;;;;;;\"column \"\"grilles\"\": no value\"",
             // Commas are no separators of this file: the line is a row of one value.
@@ -161,8 +161,8 @@ TEST_F(CsvBatch, RowsGoBackInTheFilesEncodingAndDecimalMark)
          "\xea\xc2\xf2/\xf7;1;open;1\r\n",
          true,
          "",
-         {"102;кВт;92;8000;56;3;1,0;1,2;open;1;1;11,9;135,7;303,7;168;0,0844;0,1206;600х200;243,7578;250;1,68;2,8;",
-          "102;МВт;92;8000;56;3;1;1,2;closed;2;1;11915,7;135839;168;168;0,0467;0,0667;300х100;243,7578;250;1,68;2,8;",
+         {"102;кВт;92;8000;56;3;1,0;1,2;open;1;1;11,9;135,7;303,7;168;0,0844;0,1206;700х200;243,7578;250;1,68;2,8;",
+          "102;МВт;92;8000;56;3;1;1,2;closed;2;1;11915,7;135839;168;168;0,0467;0,0667;300х200;243,7578;250;1,68;2,8;",
           "102;кВт/ч;92;8000;56;3;1;1,2;open;1;1;;;;;;;;;;;;"
           "\"column \"\"unit\"\": \"\"кВт/ч\"\" is not a power unit (kW, MW, kcal/h, Gcal/h)\""},
          "zef-calc: rooms.csv:4: column \"unit\": \"кВт/ч\" is not a power unit (kW, MW, kcal/h, Gcal/h)\n"},
@@ -171,13 +171,13 @@ TEST_F(CsvBatch, RowsGoBackInTheFilesEncodingAndDecimalMark)
          "\xEF\xBB\xBFpower;unit\r\n102;кВт\r\n",
          false,
          "\xEF\xBB\xBF",
-         {"102;кВт;92;8000;56;3;1;1,2;open;1;1;11,9;135,7;303,7;168;0,0844;0,1206;600х200;243,7578;250;1,68;2,8;"},
+         {"102;кВт;92;8000;56;3;1;1,2;open;1;1;11,9;135,7;303,7;168;0,0844;0,1206;700х200;243,7578;250;1,68;2,8;"},
          ""},
         {"UTF-8 without a mark, with decimal points",
          "power;unit;velocity\n102;кВт;1.0\n",
          false,
          "",
-         {"102;кВт;92;8000;56;3;1.0;1.2;open;1;1;11.9;135.7;303.7;168;0.0844;0.1206;600х200;243.7578;250;1.68;2.8;"},
+         {"102;кВт;92;8000;56;3;1.0;1.2;open;1;1;11.9;135.7;303.7;168;0.0844;0.1206;700х200;243.7578;250;1.68;2.8;"},
          ""},
         // A UTF-8 file with one byte that is no UTF-8 is read as Windows-1251: its text stays
         // whole, and no byte that is no UTF-8 reaches standard error.
@@ -223,7 +223,7 @@ TEST_F(CsvBatch, EveryRowStartsFromTheSameInputs)
     ASSERT_EQ(lines.size(), 4u);
     const std::vector<std::string> first = CellsOf(lines[1]), second = CellsOf(lines[2]), third = CellsOf(lines[3]);
     const std::size_t gasConsumption = 11, grilleSize = 17;
-    EXPECT_EQ(first[grilleSize], "600х200");
+    EXPECT_EQ(first[grilleSize], "700х200");
     // 52.9 m2 of grille: no size fits, and the row says so, never with the row before's size.
     EXPECT_EQ(second[grilleSize], "не найден");
     // The failing step leaves its cell empty, not holding the rooms' before.

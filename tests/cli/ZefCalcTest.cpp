@@ -76,7 +76,8 @@ TEST_F(ZefCalc, PrintsTheSourceDataAndEveryResultUnderTheWindowsCaptions)
               "  Живое сечение решетки, м2: 0.0844\n"
               "  Площадь решетки, м2: 0.1206\n"
               "  Выбор количества решеток, шт: 1\n"
-              "  Размер решетки, мм: 600х200\n"
+              "  Размер решетки, мм: 700х200\n"
+              "  Проверка площади одной решетки: F1 = 0.1206 м2; решетка 700х200, 0.14 м2\n"
               "Дефлектор\n"
               "  Расчетный диаметр дефлектора, мм: 243.7578\n"
               "  Выбор количества дефлекторов, шт: 1\n"
@@ -88,8 +89,9 @@ TEST_F(ZefCalc, PrintsTheSourceDataAndEveryResultUnderTheWindowsCaptions)
 
 TEST_F(ZefCalc, JsonHoldsEveryNamedValueAndTheProposals)
 {
-    // 102 MW in a room with closed chambers; two grilles share 0.0667 m2, three deflectors
-    // share 243.7578 mm (140.73 mm each). The efficiency is typed with a capital exponent.
+    // 102 MW in a room with closed chambers; two grilles share 0.0667 m2 (0.0334 m2 each, which
+    // 300х200's 0.06 m2 covers), three deflectors share 243.7578 mm (140.73 mm each). The efficiency is typed with a
+    // capital exponent.
     const ZefCalcRun run = Run({"--json", "--unit", "МВт", "--chamber", "closed", "--grilles", "2", "--deflectors", "3",
                                 "--efficiency", "9.2E1"});
     EXPECT_EQ(run.exitCode, 0);
@@ -115,7 +117,8 @@ TEST_F(ZefCalc, JsonHoldsEveryNamedValueAndTheProposals)
               "  \"площадь остекления для теплогенераторных до 200кВт и отдельностоящих котельных\": 1.68,\n"
               "  \"площадь остекления для для котельных-встороенных, пристроенных и крышных\": 2.8,\n"
               "  \"Выбор количества решеток, шт\": 2,\n"
-              "  \"Размер решетки, мм\": \"300х100\",\n"
+              "  \"Размер решетки, мм\": \"300х200\",\n"
+              "  \"Проверка площади одной решетки\": \"F1 = 0.0334 м2; решетка 300х200, 0.06 м2\",\n"
               "  \"Выбор количества дефлекторов, шт\": 3,\n"
               "  \"Необходимый диаметр дефлектора, мм\": 150\n"
               "}\n");

@@ -6,15 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "calc/core/BoilerTypes.h"
+#include "calc/core/GrilleSizeTable.h"
 #include "calc/core/PowerUnits.h"
 #include "calc/core/ResultTabs.h"
 #include "encoding/Cp1251.h"
 #include "numbers/NumberText.h"
 #include "params/NamedValueStore.h"
+#include "params/ParameterNames.h"
 #include "session/Calculator.h"
 #include "session/CollectedMessages.h"
 #include "tests/support/FrontEndRooms.h"
@@ -94,6 +97,38 @@ TEST_P(CalculatorAgreement, EveryResultTextAndMessageIsZefCalcs)
         shown.push_back("zef-calc: " + message.caption + ": " + message.text);
     EXPECT_EQ(test::MessageLines(run.err), shown);
     EXPECT_EQ(calculator.ReportReady(), !GetParam().refused && shown.empty());
+}
+
+// The proposed grille covers the area each grille must have, and no size before it in the table
+// does; for the rooms on which the old rule (the largest size not above that area) gave a smaller
+// grille, the size the mended rule gives.
+TEST_P(CalculatorAgreement, TheProposedGrilleIsTheFirstThatCoversTheAreaPerGrille)
+{
+    if (GetParam().refused) {
+        GTEST_SKIP() << "nothing calculated";
+    }
+    CalculateInTheCalculator();
+    const GrilleSelection& grilles = calculator.Room().Grilles();
+    const std::string grilleArea = AsText(store.Bind(names::kGrilleArea).Read());
+    const double required = TextToReal(grilleArea) / grilles.Count();
+    std::string firstCovering(Text(UserText::NoStandardSize));
+    for (const GrilleSize& size : GrilleSizeTable()) {
+        if (size.AreaInSquareMillimetres() >= required * 1e6 - 1e-6) {
+            firstCovering = size.sizeText;
+            break;
+        }
+    }
+    EXPECT_EQ(grilles.Size(), firstCovering) << grilleArea << " m2 for " << grilles.Count();
+    const std::map<std::string, std::string> mended = {
+        {"Defaults", "700х200"},                           // 0.1206 m2; once "600х200", 0.12 m2
+        {"DefaultsTwoGrilles", "400х200"},                 // 0.0603 m2; once "300х200", 0.06 m2
+        {"TwoGrillesOf74CubicMetresClosed", "300х200"},    // 0.04405 m2; once "300х100", 0.03 m2
+        {"OneGrilleOf120KilowattsClosed", "500х200"},      // 0.0869 m2; once "400х200", 0.08 m2
+        {"ThreeGrillesEachExactlyASizesArea", "300х200"},  // 0.06 m2, its own area
+    };
+    if (const auto pinned = mended.find(GetParam().name); pinned != mended.end()) {
+        EXPECT_EQ(grilles.Size(), pinned->second);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, CalculatorAgreement, testing::ValuesIn(test::FrontEndRooms(RoomTable())),

@@ -416,10 +416,11 @@ TEST_F(WindowOnDefaults, EveryFieldHasItsHint)
     EXPECT_EQ(HintOf(window->PlainHints(), Control(PageFieldId(1, 3))), Text(UserText::GrilleSizeHint));
     EXPECT_EQ(HintOf(window->PlainHints(), Control(PageFieldId(3, 1))), Text(UserText::BuiltInRoomsGlazingHint));
     EXPECT_EQ(HintOf(window->PlainHints(), Control(kCountSelector + 2)), Text(UserText::DeflectorCountSelectorHint));
-    // Each of the 7 source fields, the list and the volume button; 13 page fields, 2 selectors and
+    EXPECT_EQ(HintOf(window->PlainHints(), Control(PageFieldId(1, 4))), Text(UserText::GrilleCheckHint));
+    // Each of the 7 source fields, the list and the volume button; 14 page fields, 2 selectors and
     // the site button.
     EXPECT_EQ(SendMessageW(window->BalloonHints(), TTM_GETTOOLCOUNT, 0, 0), 9);
-    EXPECT_EQ(SendMessageW(window->PlainHints(), TTM_GETTOOLCOUNT, 0, 0), 16);
+    EXPECT_EQ(SendMessageW(window->PlainHints(), TTM_GETTOOLCOUNT, 0, 0), 17);
 }
 
 // The pages behind the first tab and the hints come once the shown window is idle; a tab change or
@@ -522,6 +523,27 @@ TEST_F(WindowOnDefaults, AProposalWithoutAStandardSizeTellsInItsHintToRaiseTheCo
     test::ClickArrow(Control(kCountSelector + 1), true);
     EXPECT_NE(test::TextOf(size), Text(UserText::NoStandardSize));
     EXPECT_EQ(HintOf(window->PlainHints(), size), Text(UserText::GrilleSizeHint));
+    EXPECT_EQ(test::TextOf(Control(PageFieldId(1, 4))), "F1 = 2.4078 м2; решетка 2000х1600, 3.2 м2");
+}
+
+// A room that even four grilles and four deflectors of the largest standard size cannot serve:
+// the hints say so and what else can be done, at four as at one.
+TEST_F(WindowOnDefaults, AProposalThatNoCountHelpsSaysWhatElseCanBeDone)
+{
+    Start();
+    test::TypeInto(Control(kSourceField + 3), "12000");
+    Calculate(0, 0);
+    HWND size = Control(PageFieldId(1, 3));
+    HWND diameter = Control(PageFieldId(2, 2));
+    for (int count = 1; count <= 4; ++count) {
+        SCOPED_TRACE(count);
+        EXPECT_EQ(test::TextOf(size), Text(UserText::NoStandardSize));
+        EXPECT_EQ(HintOf(window->PlainHints(), size), Text(UserText::NoStandardGrilleAtMostHint));
+        EXPECT_EQ(test::TextOf(diameter), Text(UserText::NoStandardSize));
+        EXPECT_EQ(HintOf(window->PlainHints(), diameter), Text(UserText::NoStandardDeflectorAtMostHint));
+        test::ClickArrow(Control(kCountSelector + 1), true);
+        test::ClickArrow(Control(kCountSelector + 2), true);
+    }
 }
 
 TEST_F(WindowOnDefaults, TheSiteButtonSlidesInAfterEachCalculationAndRestsBesideTheReportButton)

@@ -94,8 +94,10 @@ export async function calculateRoom(page, room) {
 export function pageRows(page) {
   return page.evaluate(() => Object.fromEntries([0, 1, 2, 3].map((i) => [
     document.getElementById(`tab-${i}`).textContent.trim(),
+    // A row's caption is its label, or the accessible name of a field that has none.
     [...document.querySelectorAll(`#page-${i} .row`)].map((row) => [
-      row.querySelector('label').textContent.trim(), row.querySelector('input.result').value]),
+      (row.querySelector('label')?.textContent ?? row.querySelector('input.result').ariaLabel).trim(),
+      row.querySelector('input.result').value]),
   ])));
 }
 

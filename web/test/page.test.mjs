@@ -340,12 +340,13 @@ function pageTests(target) {
     });
   });
 
-  test('a room too large for every standard size says so, with a hint to raise the count', async () => {
+  test('a room too large for every standard size says so, with a hint to raise the count where that helps', async () => {
     await withPage({}, async (page) => {
       const shown = (id) => page.$eval(id, (f) => [f.value, f.title]);
       await calculate(page, { unit: 0, chamber: 0 });
       const [, grilleHint] = await shown('#grille-size');
-      assert.equal((await shown('#grille-size'))[0], '600х200');
+      assert.equal((await shown('#grille-size'))[0], '700х200');
+      assert.equal((await shown('#grille-check'))[0], 'F1 = 0.1206 м2; решетка 700х200, 0.14 м2');
       await calculateRoom(page, { texts: withText(3, '4000'), unit: 0, chamber: 0 });
       assert.deepEqual(await shown('#grille-size'),
         ['не найден', 'Ни один стандартный размер решетки не подходит: увеличьте количество решеток.']);
@@ -355,6 +356,15 @@ function pageTests(target) {
       for (let n = 1; n < 4; ++n) await page.click('#grille-more');
       assert.notEqual((await shown('#grille-size'))[0], 'не найден', 'four grilles have a size');
       assert.equal((await shown('#grille-size'))[1], grilleHint, 'and the usual hint');
+      assert.equal((await shown('#grille-check'))[0], 'F1 = 1.2039 м2; решетка 1200х1200, 1.44 м2');
+      // Even four of the largest size are too small: the hints say what else can be done.
+      await calculateRoom(page, { texts: withText(3, '12000'), unit: 0, chamber: 0 });
+      await page.click('#tab-2');
+      for (let n = 1; n < 4; ++n) await page.click('#deflector-more');
+      assert.deepEqual(await shown('#grille-size'), ['не найден', 'Ни один стандартный размер решетки не покрывает эту '
+        + 'площадь даже при 4 решетках: примените нестандартную решетку или предусмотрите больше проемов для притока воздуха.']);
+      assert.deepEqual(await shown('#deflector-diameter'), ['не найден', 'Ни один стандартный диаметр дефлектора не '
+        + 'подходит даже при 4 дефлекторах: примените нестандартный дефлектор или предусмотрите больше вытяжных шахт.']);
     });
   });
 

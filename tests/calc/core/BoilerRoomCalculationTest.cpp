@@ -497,10 +497,10 @@ TEST(BoilerRoomCalculation, ChoosesGrilleAndDeflectorForTheNewResults)
     calculation.Grilles().SetCount(3);
     calculation.Deflectors().SetCount(2);
     calculation.Run();
-    EXPECT_EQ(calculation.Grilles().Size(), "300х100");
+    EXPECT_EQ(calculation.Grilles().Size(), "300х200");  // 0.0402 m2 per grille
     EXPECT_EQ(calculation.Deflectors().Diameter(), "200");
     calculation.Grilles().SetCount(1);
-    EXPECT_EQ(calculation.Grilles().Size(), "600х200");
+    EXPECT_EQ(calculation.Grilles().Size(), "700х200");  // 0.1206 m2: 0.12 is short, 0.14 covers it
 }
 
 TEST(ConvertedPower, IsEmptyWithoutUnitAndFactorTimesPowerOtherwise)

@@ -29,22 +29,26 @@ std::pair<double, double> SizeOf(std::string_view text)
     return {TextToReal(text.substr(0, at)), TextToReal(text.substr(at + cross.size()))};
 }
 
-TEST(GrilleSizeTable, EachThresholdIsTheGrossAreaOfTheNextSize)
+TEST(GrilleSizeTable, EachSizeTextNamesItsWidthAndHeight)
 {
-    const auto& table = GrilleSizeTable();
-    for (std::size_t row = 0; row + 1 < table.size(); ++row) {
-        SCOPED_TRACE(std::string(table[row].sizeText));
-        const auto [width, height] = SizeOf(table[row + 1].sizeText);
-        EXPECT_NEAR(table[row].threshold, width * height / 1e6, 1e-12);
-        EXPECT_LT(table[row].threshold, table[row + 1].threshold);
+    for (const GrilleSize& row : GrilleSizeTable()) {
+        SCOPED_TRACE(std::string(row.sizeText));
+        const auto [width, height] = SizeOf(row.sizeText);
+        EXPECT_EQ(width, row.width);
+        EXPECT_EQ(height, row.height);
+        EXPECT_EQ(row.sizeText.find('x'), std::string_view::npos) << "a Latin x";
     }
-    EXPECT_EQ(table.back().sizeText, "2000х1600");
-    EXPECT_EQ(table.back().threshold, 4.0);
-    for (const GrilleSize& row : table)
-        EXPECT_EQ(row.sizeText.find('x'), std::string_view::npos) << row.sizeText << " has a Latin x";
+    EXPECT_EQ(GrilleSizeTable().back().sizeText, "2000х1600");
 }
 
-TEST(GrilleSizeTable, ChoosesTheFirstRowWhoseThresholdIsStrictlyGreater)
+// The size proposed for the grille-area text and count; nullopt when none covers the area.
+Proposal Chosen(std::string_view grilleArea, int count)
+{
+    const std::optional<GrilleSize> size = ChooseGrilleSize(grilleArea, count);
+    return size ? Proposal(std::string(size->sizeText)) : std::nullopt;
+}
+
+TEST(GrilleSizeTable, ChoosesTheFirstSizeWhoseOwnAreaCoversTheAreaPerGrille)
 {
     const struct {
         const char* name;
@@ -52,45 +56,62 @@ TEST(GrilleSizeTable, ChoosesTheFirstRowWhoseThresholdIsStrictlyGreater)
         int count;
         Proposal size;
     } cases[] = {
-        {"defaults, one grille", "0.1206", 1, "600х200"},
-        {"defaults, two grilles", "0.1206", 2, "300х200"},
-        {"defaults, three grilles", "0.1206", 3, "300х100"},
-        {"defaults, four grilles", "0.1206", 4, "300х100"},
-        {"just below a threshold", "0.119", 1, "500х200"},
-        {"equal to a threshold does not qualify", "0.1", 1, "500х200"},
+        {"defaults, one grille (0.12 is short, 0.14 covers)", "0.1206", 1, "700х200"},
+        {"defaults, two grilles (0.0603 above 0.06)", "0.1206", 2, "400х200"},
+        {"defaults, three grilles (0.0402)", "0.1206", 3, "300х200"},
+        {"defaults, four grilles (0.03015 above 0.03)", "0.1206", 4, "300х200"},
+        {"two grilles of 0.04405", "0.0881", 2, "300х200"},
+        {"one grille of 0.0869", "0.0869", 1, "500х200"},
+        {"equal to a size's own area", "0.06", 1, "300х200"},
+        {"equal after halving", "0.12", 2, "300х200"},
+        {"equal after a third, which no double gives exactly", "0.18", 3, "300х200"},
+        {"equal after a quarter", "0.24", 4, "300х200"},
+        {"a millionth of a square metre more", "0.060001", 1, "400х200"},
+        {"less than a square millimetre more", "0.0600001", 1, "400х200"},
+        {"just below a size's own area", "0.0599", 1, "300х200"},
         {"below the smallest size", "0.01", 1, "200х100"},
         {"nothing published reads as 0", "", 1, "200х100"},
-        {"half a square metre, one", "0.5", 1, "600х600"},
-        {"half a square metre, two", "0.5", 2, "400х600"},
-        {"half a square metre, three", "0.5", 3, "800х200"},
-        {"half a square metre, four", "0.5", 4, "600х200"},
-        {"largest size", "3.5", 1, "2000х1600"},
-        {"equal to the last threshold", "4", 1, kKeepsPrevious},
-        {"above the last threshold", "15.9", 1, kKeepsPrevious},
-        {"above the last threshold, shared by four (3.975)", "15.9", 4, "2000х1600"},
+        {"a negative area", "-0.5", 1, "200х100"},
+        {"half a square metre, one", "0.5", 1, "600х1200"},
+        {"half a square metre, two (0.24 is short)", "0.5", 2, "600х600"},
+        {"half a square metre, three", "0.5", 3, "600х300"},
+        {"half a square metre, four (0.12 is short)", "0.5", 4, "700х200"},
+        {"the largest size's own area", "3.2", 1, "2000х1600"},
+        {"above the largest size", "3.2001", 1, kKeepsPrevious},
+        {"far above the largest size", "15.9", 1, kKeepsPrevious},
+        {"the largest size shared by four", "12.8", 4, "2000х1600"},
+        {"above the largest size even by four", "12.8004", 4, kKeepsPrevious},
+        {"more square metres than any room", "10000000000", 4, kKeepsPrevious},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::optional<double> perGrille = AreaPerGrille(c.grilleArea, c.count);
-        EXPECT_TRUE(perGrille.has_value());
-        if (perGrille) {
-            EXPECT_EQ(ChooseGrilleSize(*perGrille), c.size);
-        }
+        EXPECT_EQ(Chosen(c.grilleArea, c.count), c.size);
     }
 }
 
-TEST(GrilleSizeTable, AnAreaBeyondTheDoubleRangeProposesNothing) { EXPECT_EQ(AreaPerGrille("1e999", 2), std::nullopt); }
-
-TEST(GrilleSizeTable, EveryThresholdBelongsToTheNextRow)
+TEST(GrilleSizeTable, EachSizeCoversItsOwnAreaAndNoMore)
 {
     const auto& table = GrilleSizeTable();
     for (std::size_t row = 0; row < table.size(); ++row) {
         SCOPED_TRACE(std::string(table[row].sizeText));
-        const double threshold = table[row].threshold;
-        EXPECT_EQ(ChooseGrilleSize(std::nextafter(threshold, 0.0)), std::string(table[row].sizeText));
-        const Proposal next = row + 1 < table.size() ? Proposal(std::string(table[row + 1].sizeText)) : kKeepsPrevious;
-        EXPECT_EQ(ChooseGrilleSize(threshold), next);
+        const std::int64_t own = table[row].AreaInSquareMillimetres();
+        // The first size that covers its own area is itself: nothing before it in the table does.
+        for (int count = 1; count <= 4; ++count) {
+            SCOPED_TRACE(count);
+            EXPECT_EQ(Chosen(RealToText(static_cast<double>(own * count) / 1e6), count),
+                      std::string(table[row].sizeText));
+            const Proposal next =
+                row + 1 < table.size() ? Proposal(std::string(table[row + 1].sizeText)) : kKeepsPrevious;
+            EXPECT_EQ(Chosen(RealToText(static_cast<double>(own * count + 1) / 1e6), count), next)
+                << "one square millimetre more in all";
+        }
     }
+}
+
+TEST(GrilleSizeTable, AnAreaBeyondTheDoubleRangeProposesNothing)
+{
+    EXPECT_EQ(AreaPerGrille("1e999", 2), std::nullopt);
+    EXPECT_EQ(Chosen("1e999", 2), kKeepsPrevious);
 }
 
 TEST(DeflectorDiameterTable, ChoosesTheFirstDiameterNotSmaller)
@@ -201,27 +222,31 @@ TEST(GrilleSelection, ProposesForTheAreaReadAtTheLastRefresh)
     NamedValueStore store;
     const NamedValueStore::Binding area = store.Bind(names::kGrilleArea);
     GrilleSelection selection(store);
-    area.Write(DataValue::Real(15.9));
+    area.Write(DataValue::Real(12.8));
     selection.SetCount(4);  // only taken: nothing has been read yet
     EXPECT_EQ(selection.Size(), "0");
+    EXPECT_EQ(selection.SizeArea(), std::nullopt);
     selection.SetCount(1);
     selection.Refresh();
-    EXPECT_EQ(selection.Size(), "не найден");  // 15.9 m2 for one grille: nothing fits
+    EXPECT_EQ(selection.Size(), "не найден");  // 12.8 m2 for one grille: nothing covers it
+    EXPECT_EQ(selection.SizeArea(), std::nullopt);
     selection.SetCount(4);
-    EXPECT_EQ(selection.Size(), "2000х1600");  // 3.975 m2
+    EXPECT_EQ(selection.Size(), "2000х1600");  // 3.2 m2, its own area
+    EXPECT_EQ(selection.SizeArea(), 3.2);
 
     // A count change divides the area read at the refresh, not a value published since.
     area.Write(DataValue::Real(0.1206));
     selection.SetCount(3);
-    EXPECT_EQ(selection.Size(), "не найден");  // 5.3 m2 fits nothing; 0.0402 m2 would be "300х100"
+    EXPECT_EQ(selection.Size(), "не найден");  // 4.27 m2 fits nothing; 0.0402 m2 would be "300х200"
     selection.Refresh();
-    EXPECT_EQ(selection.Size(), "300х100");
+    EXPECT_EQ(selection.Size(), "300х200");
+    EXPECT_EQ(selection.SizeArea(), 0.06);
     EXPECT_EQ(selection.Count(), 3);
 
     // An area that is not a number reads by the text rules, as the page's field would.
     area.Write(DataValue::Text("0,5"));
     selection.SetCount(1);
-    EXPECT_EQ(selection.Size(), "600х200");
+    EXPECT_EQ(selection.Size(), "700х200");
     selection.Refresh();
     EXPECT_EQ(selection.Size(), "не найден");  // "0,5" reads as 5 m2: nothing fits, never the previous size
 }

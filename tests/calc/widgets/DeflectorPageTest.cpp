@@ -51,7 +51,7 @@ TEST_F(DeflectorPageTest, ProposesADiameterForEachCountOfTheDefaults)
 }
 
 // Above the largest standard diameter the field says that none fits, with a hint to raise the
-// count; never the diameter of the room before.
+// count while that helps; never the diameter of the room before.
 TEST_F(DeflectorPageTest, ARefreshUsesTheCountChosenBeforeAndAboveTheLargestSaysThatNoneFits)
 {
     const QString usualHint = Child<QLineEdit>(page_, "requiredDiameterField").toolTip();
@@ -73,6 +73,18 @@ TEST_F(DeflectorPageTest, ARefreshUsesTheCountChosenBeforeAndAboveTheLargestSays
     PublishDiameter(DataValue::Real(2400));
     Refresh(page_);
     EXPECT_EQ(Texts(), (TextList{"2400", "2", "не найден"}));
+
+    // Above twice the largest, even four deflectors find none: the hint says what else can be done.
+    const QString noStandardDeflector =
+        "Ни один стандартный диаметр дефлектора не подходит даже при 4 дефлекторах: "
+        "примените нестандартный дефлектор или предусмотрите больше вытяжных шахт.";
+    PublishDiameter(DataValue::Real(2500));
+    Refresh(page_);
+    EXPECT_EQ(Child<QLineEdit>(page_, "requiredDiameterField").toolTip(), noStandardDeflector);
+    ClickArrow(page_, "raiseArrow");
+    ClickArrow(page_, "raiseArrow");
+    EXPECT_EQ(Texts(), (TextList{"2500", "4", "не найден"}));
+    EXPECT_EQ(Child<QLineEdit>(page_, "requiredDiameterField").toolTip(), noStandardDeflector);
 }
 
 TEST_F(DeflectorPageTest, AnUnwrittenDiameterShowsEmptyAndProposesTheSmallest)

@@ -73,7 +73,7 @@ struct ReportSources {
     NamedValueStore store;
     std::vector<NamedValueStore::Binding> bindings;
     NamedValueStore::Binding chamberType;
-    ReportProposals proposals{1, 0.1206, "600х200", 1, 243.7578, "250"};
+    ReportProposals proposals{1, 0.1206, "700х200", 1, 243.7578, "250", "решетка 700х200, 0.14 м2"};
 };
 
 }  // namespace zef::test

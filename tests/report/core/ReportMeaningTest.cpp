@@ -230,14 +230,21 @@ TEST_P(ReportProposalsTest, SectionHoldsThePagesTextsAndItsEquationsHold)
 
     const std::vector<std::string> area =
         CapturesOfOne(paragraphs, "F_\\{р\\} = " + number + " / 0.7 = " + number + " м\\^\\{2\\}," + blanks +
-                                      "F_\\{1\\} = " + number + " / " + number + " = " + number + " м\\^\\{2\\}");
-    ASSERT_EQ(area.size(), 5u);
+                                      "F_\\{1\\} = " + number + " / " + number + " = " + number +
+                                      " м\\^\\{2\\}(?:; решетка\u00A0(.+),\u00A0" + number + "\u00A0м2|(; .+))");
+    ASSERT_EQ(area.size(), 8u);
     EXPECT_EQ(area[0], grille[0]) << "the free section";
     EXPECT_EQ(area[1], grille[1]) << "the grille area";
     EXPECT_EQ(area[2], grille[1]);
     EXPECT_EQ(area[3], grille[2]) << "the count";
     EXPECT_TRUE(RoundsTo(TextToReal(area[0]) / 0.7, area[1]));
     EXPECT_TRUE(RoundsTo(TextToReal(area[2]) / TextToReal(area[3]), area[4]));
+    if (grille[3] == none) {
+        EXPECT_EQ(area[7], "; размер\u00A0решетки\u00A0не\u00A0найден");
+    } else {
+        EXPECT_EQ(area[5], grille[3]) << "the proposed grille beside the area it must cover";
+        EXPECT_GE(TextToReal(area[6]), TextToReal(area[4])) << "its own area covers F1";
+    }
 
     const std::vector<std::string> deflectors =
         CapturesOfOne(paragraphs, "Расчетный диаметр дефлектора .* из " + number + " шт. дефлекторов:");
@@ -267,7 +274,8 @@ TEST_P(ReportProposalsTest, SectionHoldsThePagesTextsAndItsEquationsHold)
         CapturesOfOne(paragraphs, "Размер одной решетки, мм: (.+); диаметр дефлектора, мм: (.+)");
     ASSERT_EQ(proposals.size(), 2u);
     EXPECT_EQ(proposals[0], grille[3]);
-    EXPECT_EQ(proposals[0], ChooseGrilleSize(TextToReal(area[4])).value_or(none)) << "the size of the area printed";
+    const std::optional<GrilleSize> chosen = ChooseGrilleSize(area[2], std::stoi(area[3]));
+    EXPECT_EQ(proposals[0], chosen ? std::string(chosen->sizeText) : none) << "the size of the area printed";
     EXPECT_EQ(proposals[1], deflector[2]);
     EXPECT_EQ(proposals[1], ChooseDeflectorDiameter(TextToReal(each[2])).value_or(none))
         << "the diameter of the one printed";

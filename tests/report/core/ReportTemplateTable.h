@@ -62,7 +62,7 @@ inline std::vector<ExpectedParagraph> OpenChamberParagraphs()
         {Nbsp(12) + "F = [7] / (3600 * [11]) = [9] м^{2}", "justify", kTimes, kFirstLine},
         // What the grille, deflector and glazing pages show, with their formulas.
         {"Площадь решетки с учетом живого сечения и одной из [17] шт. решеток:", "justify", kTimes, kFirstLine},
-        {"F_{р} = [9] / 0.7 = [13] м^{2}," + Nbsp(3) + " F_{1} = [13] / [17] = [18] м^{2}", "center", kTimes,
+        {"F_{р} = [9] / 0.7 = [13] м^{2}," + Nbsp(3) + " F_{1} = [13] / [17] = [18] м^{2}[23]", "center", kTimes,
          kCloseUnder},
         {"Расчетный диаметр дефлектора и диаметр одного из [20] шт. дефлекторов:", "justify", kTimes, kFirstLine},
         {"D = (4 * [4] * [10] / (3600 * [11]) / π)^{0.5} * 1000 = [14] мм", "center", kTimes, kCloseUnder},

@@ -26,7 +26,7 @@ std::vector<TemplateCase> TemplateCases()
     std::map<std::string, int> open = {{"[2]", 2},  {"[3]", 2},  {"[4]", 5},  {"[5]", 2},  {"[6]", 2},  {"[7]", 2},
                                        {"[8]", 2},  {"[9]", 2},  {"[10]", 3}, {"[11]", 4}, {"[12]", 2}, {"[13]", 2},
                                        {"[14]", 2}, {"[15]", 1}, {"[16]", 1}, {"[17]", 2}, {"[18]", 1}, {"[19]", 1},
-                                       {"[20]", 2}, {"[21]", 1}, {"[22]", 1}};
+                                       {"[20]", 2}, {"[21]", 1}, {"[22]", 1}, {"[23]", 1}};
     std::map<std::string, int> closed = open;
     closed["[6]"] = 1;
     return {{"STR3", OpenChamberParagraphs(), open}, {"STR4", ClosedChamberParagraphs(), closed}};
