@@ -20,7 +20,7 @@ struct GrilleSize {
     double AreaInSquareMetres() const;
 };
 
-// The standard grille sizes, in the order in which they are offered (not strictly by area).
+// The standard grille sizes, in the order in which they are offered: their areas rise strictly.
 const std::array<GrilleSize, 20>& GrilleSizeTable();
 
 // The area each of `count` grilles must have: the number read from the grille-area field's text
