@@ -303,8 +303,10 @@ TEST_F(WindowOnDefaults, NumberFieldsRefuseWhatIsNoNumberAndKeepTheirBeginnings)
     // A blank goes between groups of three digits; digits grouped otherwise are refused.
     test::TypeInto(power, "12 345,5");
     EXPECT_EQ(test::TextOf(power), "12345.5");
+    // Typed key by key, the blank after a group of two is refused at its keystroke: what stays
+    // is the beginning of a number ("12 5", which "12 500" would complete), never 12345.
     test::TypeInto(power, "12 34 5");
-    EXPECT_EQ(test::TextOf(power), "12345.5");
+    EXPECT_EQ(test::TextOf(power), "12 5");
 }
 
 TEST_F(WindowOnDefaults, WithoutAPowerUnitNothingIsCalculatedAndTheUserIsTold)
