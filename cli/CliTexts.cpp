@@ -41,12 +41,14 @@ constexpr auto kTexts = std::to_array<KeyedText<CliText>>({
      "  --csv FILE             many rooms: FILE (- for standard input) is a CSV file whose\n"
      "                         header names its columns by the options above without dashes\n"
      "                         (power;unit;efficiency;...); separated by semicolons or commas,\n"
-     "                         with a decimal point or a decimal comma; UTF-8 or, when it is\n"
-     "                         not, Windows-1251. Columns left out take the saved inputs and\n"
-     "                         the options. Writes one CSV row per room with its inputs, all\n"
-     "                         results and an error column, in FILE's encoding; its numbers\n"
-     "                         with a decimal comma when FILE is separated by semicolons,\n"
-     "                         unless its numbers use decimal points and none a comma.\n"
+     "                         with a decimal point or a decimal comma (a cell whose mark is\n"
+     "                         not that of the file's other numbers is refused); UTF-8 or,\n"
+     "                         when it is not, Windows-1251. Columns left out take the saved\n"
+     "                         inputs and the options. Writes one CSV row per room with its\n"
+     "                         inputs, all results and an error column, in FILE's encoding;\n"
+     "                         its numbers with a decimal comma when FILE is separated by\n"
+     "                         semicolons, unless its numbers use decimal points and none a\n"
+     "                         comma.\n"
      "  --help                 this text\n"
      "\n"
      "Examples:\n"
@@ -103,9 +105,13 @@ constexpr auto kTexts = std::to_array<KeyedText<CliText>>({
     {CliText::Columns, " columns"},
     {CliText::NoValue, "no value"},
     {CliText::EndsAtNul, "value ends at a NUL byte: "},
+    {CliText::DecimalCommaAmongPoints, "written with a decimal comma, where the file's numbers have decimal points"},
+    {CliText::DecimalPointAmongCommas, "written with a decimal point, where the file's numbers have decimal commas"},
 
     // A calculation.
     {CliText::NotCalculated, "not calculated: "},
+    {CliText::NoBoilerType,
+     "not calculated: no boiler type chosen (the one saved names none of open, closed, открытая, закрытая)"},
     {CliText::NoReport, "no report: its equations would not hold"},
 
     // A saved value that is not a number.

@@ -48,8 +48,11 @@ enum class CliText {
     Columns,
     NoValue,
     EndsAtNul,
+    DecimalCommaAmongPoints,
+    DecimalPointAmongCommas,
     // A calculation.
     NotCalculated,
+    NoBoilerType,
     NoReport,
     // A saved value that is not a number.
     WarningPrefix,

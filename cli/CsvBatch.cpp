@@ -81,7 +81,7 @@ public:
         if (!ReadHeader(line, lines.Number()))
             return kWrongRequest;
         lines.SetSeparator(separator_);
-        decimalMark_ = DecimalMark(lines);
+        ReadDecimalMarks(lines);
         if (csv.utf8Mark)
             buffer_ += "\xEF\xBB\xBF";  // so that a spreadsheet reads the rows as UTF-8 too
         WriteHeader();
@@ -128,27 +128,28 @@ private:
         return true;
     }
 
-    // The decimal mark of the numbers written back, the file's own: a comma-separated file's is
+    // The decimal mark of the file's numbers, read and written back: a comma-separated file's is
     // the point; a semicolon-separated file's is the comma (as a spreadsheet whose list separator
     // is the semicolon writes its numbers), unless its number cells use decimal points and none
-    // a decimal comma.
-    char DecimalMark(LineReader rows)
+    // a decimal comma. Where number cells use both marks, a cell with the other mark than the
+    // file's contradicts it ("1,500" among points may be 1.5 or 1500) and is refused.
+    void ReadDecimalMarks(LineReader rows)
     {
-        if (separator_ != ';')
-            return '.';
         bool point = false;
+        bool comma = false;
         std::string_view line;
         while (rows.Next(line)) {
             SplitCsvLine(line, separator_, cells_);
             for (std::size_t i = 0; i < std::min(cells_.size(), columns_.size()); ++i) {
                 if (!IsNumberColumn(columns_[i]))
                     continue;
-                if (cells_[i].find(',') != std::string::npos)
-                    return ',';
+                comma = comma || cells_[i].find(',') != std::string::npos;
                 point = point || cells_[i].find('.') != std::string::npos;
             }
         }
-        return point ? '.' : ',';
+        decimalMark_ = separator_ == ';' && (comma || !point) ? ',' : '.';
+        if (point && comma)
+            contradictingMark_ = decimalMark_ == '.' ? ',' : '.';
     }
 
     void WriteHeader()
@@ -180,6 +181,8 @@ private:
         } else {
             error = ApplyCells();
         }
+        if (error.empty() && !room_.ChosenChamber())
+            error = Text(CliText::NoBoilerType);
         if (!error.empty()) {
             messages_.Report(error);
             anyBad_ = true;
@@ -208,6 +211,11 @@ private:
             const std::string& cell = cells_[static_cast<std::size_t>(column - columns_.begin())];
             if (cell.empty())
                 return Line({Text(CliText::Column), Quoted(entry.name), ": ", Text(CliText::NoValue)});
+            if (contradictingMark_ && IsNumberColumn(entry.setting) &&
+                cell.find(contradictingMark_) != std::string::npos)
+                return Line({Text(CliText::Column), Quoted(entry.name), ": ", Quoted(cell), Text(CliText::Is),
+                             Text(contradictingMark_ == ',' ? CliText::DecimalCommaAmongPoints
+                                                            : CliText::DecimalPointAmongCommas)});
             if (const auto refused = ApplyRoomSetting(room_, entry.setting, cell)) {
                 // A value cut short by a NUL byte (a file padded by its writer) is named by that.
                 if (const std::size_t nul = cell.find('\0'); nul != std::string::npos)
@@ -296,6 +304,7 @@ private:
     CsvEncoding encoding_ = CsvEncoding::Utf8;
     char separator_ = ',';
     char decimalMark_ = '.';
+    char contradictingMark_ = 0;  // the decimal mark a number cell may not have; none when 0
     std::vector<std::string> cells_;
     std::string number_;  // a number written with a decimal comma
     std::string buffer_;

@@ -33,8 +33,9 @@ std::vector<std::string> SavedInputsWarnings(const SavedInputsLocation& location
 {
     std::vector<std::string> warnings;
     for (const std::filesystem::path& file : {location.file, location.startingValues}) {
+        // No file of the user's own (an installed program without a home): the starting values.
         if (file.empty())
-            break;
+            continue;
         std::string bytes;
         std::string reason;
         const FileRead read = ReadFileBytes(file, bytes, &reason);

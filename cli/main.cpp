@@ -28,6 +28,7 @@
 #include "files/FileBytes.h"
 #include "files/ProgramEnvironment.h"
 #include "files/Utf8Path.h"
+#include "params/ParameterNames.h"
 #include "params/SavedInputsFile.h"
 #include "report/core/ReportFile.h"
 #include "session/Calculator.h"
@@ -69,11 +70,13 @@ public:
     {
         if (!LoadInputs(argv0) || !ReportSparesTheSavedInputs())
             return kWrongRequest;
-        // The choices saved in zef.ft; kW and an open chamber where none was saved.
+        // The choices saved in zef.ft; kW and an open chamber where none was saved. A saved text
+        // that names no unit or boiler type ("мвт") chooses none, as in the window: unless an
+        // option or a CSV column gives one, the room is not calculated.
         room_.FillSourceFields();
-        if (!room_.ChosenPowerUnit())
+        if (!room_.ChosenPowerUnit() && AsText(store_.Bind(names::kPowerUnitChoice).Read()).empty())
             room_.SetPowerUnit(PowerUnit::Kilowatt);
-        if (!room_.ChosenChamber())
+        if (!room_.ChosenChamber() && AsText(store_.Bind(names::kBoilerTypeChoice).Read()).empty())
             room_.SetChamber(Chamber::Open);
         for (const auto& [setting, text] : request_.settings) {
             if (const auto refused = ApplyRoomSetting(room_, setting, text)) {
@@ -178,6 +181,11 @@ private:
 
     int CalculateOneRoom()
     {
+        if (!room_.ChosenChamber()) {
+            messages_.Report(Text(CliText::NoBoilerType));
+            out_.Write(request_.json ? ResultJson(room_) : ResultText(room_));
+            return kNotCalculated;
+        }
         const CalculationOutcome outcome = room_.Calculate();
         out_.Write(request_.json ? ResultJson(room_) : ResultText(room_));
         if (!outcome.Complete()) {

@@ -131,9 +131,18 @@ NumberEdit JudgeNumberEdit(std::string_view text, DataValue& value)
         return value.IsEmpty() ? NumberEdit::Revert : NumberEdit::Accept;
     }
     value = DataValue();
-    // The beginning of a number is a text that one more digit makes complete.
+    // The beginning of a number is a text that one more digit makes complete, or two more where
+    // they complete the last group after a thousands separator ("1 5" begins "1 500"). A comma,
+    // which a field's text never holds, is no decimal mark here.
     lower.push_back('0');
-    return IsNumberText(lower) ? NumberEdit::Unfinished : NumberEdit::Revert;
+    if (IsNumberText(lower))
+        return NumberEdit::Unfinished;
+    if (lower.find(',') != std::string::npos)
+        return NumberEdit::Revert;
+    for (int more = 0; more < 2; ++more, lower.push_back('0'))
+        if (IsNumberText(NumberFieldInput(lower)))
+            return NumberEdit::Unfinished;
+    return NumberEdit::Revert;
 }
 
 NumberEdit JudgeNumberEdit(std::string_view text)

@@ -36,16 +36,19 @@ std::int32_t TextToInteger(std::string_view text);
 DataValue NumberFieldValue(std::string_view text);
 
 // The text a number field takes for a typed or pasted `text`, as a Russian keyboard and a
-// spreadsheet write numbers: a decimal comma becomes the point ("1,2" is "1.2"), and a thousands
-// separator, one space, no-break space or narrow no-break space between two digits before any
-// exponent, goes ("1 500,5" is "1500.5"). Every other text comes back as it was; a second decimal
-// mark stays and is refused by the number field rules.
+// spreadsheet write numbers: a decimal comma becomes the point ("1,2" is "1.2"), and thousands
+// separators (a space, no-break space or narrow no-break space) go where they stand between
+// groups of three digits after a first group of one to three, before the decimal mark ("1 500,5"
+// is "1500.5", "12 345 678" is "12345678"). Every other text comes back as it was: a second
+// decimal mark and separators between other groups ("12 34 5", "1 2") stay and are refused by the
+// number field rules, as the beginning of a number where one or two more digits would complete
+// the groups ("1 5").
 std::string NumberFieldInput(std::string_view text);
 
 // What a number field does after its text changed to `text`.
 enum class NumberEdit {
     Accept,      // a number text: remember it as the last accepted text (and publish it)
-    Unfinished,  // the beginning of a number ("", "-", "1e"): keep it, publish nothing
+    Unfinished,  // the beginning of a number ("", "-", "1e", "1 5"): keep it, publish nothing
     Revert,      // anything else, a number beyond the double range included: put the last
                  // accepted text and caret back
 };

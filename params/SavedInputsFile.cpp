@@ -47,6 +47,11 @@ std::filesystem::path SavedInputsFile::Load()
 
 bool SavedInputsFile::Save(std::error_code* error)
 {
+    if (location_.file.empty()) {
+        if (error)
+            *error = std::make_error_code(std::errc::no_such_file_or_directory);
+        return false;
+    }
     std::string bytes;
     // A file that is there but cannot be read is not replaced: its other lines would be lost.
     const FileRead read = ReadContent(location_, bytes, error);
@@ -84,9 +89,13 @@ SavedInputsLocation SavedInputsFile::LocationFor(const std::filesystem::path& pr
     if (InstalledDataFolder(programFolder).empty() && CanWriteFile(besideProgram))
         return besideProgram;
     const std::filesystem::path configFolder = UserConfigFolder();
-    if (configFolder.empty())
-        return besideProgram;
-    return {configFolder / "zef" / kSavedInputsFileName, besideProgram};
+    if (!configFolder.empty())
+        return {configFolder / "zef" / kSavedInputsFileName, besideProgram};
+    // No folder of the user's own: an installed program has nowhere to save (Save says so), any
+    // other tries its own folder.
+    if (!InstalledDataFolder(programFolder).empty())
+        return {{}, besideProgram};
+    return besideProgram;
 }
 
 std::optional<std::string> SavedInputsFile::ProblemLoading(const std::filesystem::path& file)

@@ -72,7 +72,8 @@ public:
     // (of the starting values' file, while the file does not exist yet). The whole new content
     // is written at once, so a failed save leaves the old file whole. False when the file could
     // not be read or written (a read-only file is not replaced), or its encoding cannot be read
-    // faithfully (EILSEQ; it is kept as it is, never given lines in a second encoding); then
+    // faithfully (EILSEQ; it is kept as it is, never given lines in a second encoding), or there
+    // is no file to save to (an empty path, ENOENT; see LocationFor); then
     // `error`, when given, receives the system's error number for the failure, for the caller to
     // tell the user.
     bool Save(std::error_code* error = nullptr);
@@ -84,9 +85,11 @@ public:
     // user may replace, or none yet in a folder where this user can create files). Otherwise (an
     // installed program, whoever runs it, root included, or a zef.ft
     // that is read-only for this user or a link into a missing folder) the user's own
-    // $XDG_CONFIG_HOME/zef/zef.ft (else ~/.config/zef/zef.ft; on Windows %APPDATA%\zef\zef.ft;
-    // Save creates the folder), with the program folder's zef.ft giving the starting values. The
-    // window program and zef-calc both ask here.
+    // $XDG_CONFIG_HOME/zef/zef.ft (else ~/.config/zef/zef.ft; on Windows %APPDATA%\zef\zef.ft,
+    // UserConfigFolder; Save creates the folder), with the program folder's zef.ft giving the
+    // starting values. An installed program for a user with no such folder (no absolute HOME or
+    // XDG_CONFIG_HOME) gets no file (an empty path), which Save refuses: it never writes beside
+    // itself. The window program and zef-calc both ask here.
     static SavedInputsLocation LocationFor(const std::filesystem::path& programFolder);
 
     // For a file named by the user (zef-calc --inputs), where falling back to the defaults would

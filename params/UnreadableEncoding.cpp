@@ -8,6 +8,7 @@ namespace zef {
 namespace {
 
 constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 bool IsTextControl(unsigned char byte)
 {
@@ -26,22 +27,29 @@ bool LooksLikeUtf16(std::string_view bytes)
     return std::min(nuls[0], nuls[1]) == 0 && most >= 2 && most * 16 >= bytes.size();
 }
 
+// A UTF-8 text (its byte order mark, or two characters beyond ASCII written one after the other
+// in UTF-8, as every Cyrillic word is) with any byte that is no part of a well-formed sequence.
+// A Windows-1251 text makes such a pair only by chance, one sequence at a time ("АВ»" holds
+// "В»"), never a word of them.
 bool IsBrokenUtf8(std::string_view bytes)
 {
-    std::size_t sequences = 0;  // well-formed, of more than one byte
-    std::size_t stray = 0;      // bytes that are no part of one
-    for (std::size_t at = 0; at < bytes.size();) {
+    bool utf8 = bytes.starts_with(kUtf8Mark);
+    bool stray = false;
+    bool afterSequence = false;  // the character before was a well-formed multi-byte sequence
+    for (std::size_t at = 0; at < bytes.size() && !(utf8 && stray);) {
         char32_t codePoint = 0;
         const std::size_t length = ReadUtf8(bytes, at, codePoint);
         if (length == 0) {
-            ++stray;
+            stray = true;
+            afterSequence = false;
             ++at;
             continue;
         }
-        sequences += length > 1 ? 1 : 0;
+        utf8 = utf8 || (afterSequence && length > 1);
+        afterSequence = length > 1;
         at += length;
     }
-    return stray > 0 && sequences * 4 >= stray;
+    return utf8 && stray;
 }
 
 }  // namespace

@@ -9,10 +9,10 @@ namespace zef {
 // in (IniEncodingOf): reading them would give wrong names and values, and writing keys into them
 // would make a file of two encodings.
 enum class UnreadableEncoding {
-    // Bytes that are no UTF-8 in a text that is otherwise UTF-8 (its well-formed multi-byte
-    // sequences are at least a quarter as many as those bytes): an edited UTF-8 file with a
-    // stray byte, or one with Windows-1251 lines added to it. A Windows-1251 text, whose letters
-    // are practically never UTF-8, is not taken for one.
+    // Any byte that is no UTF-8 in a UTF-8 text (one with the UTF-8 byte order mark, or with two
+    // characters beyond ASCII in UTF-8 one after the other, as in every Cyrillic word): an edited
+    // UTF-8 file with a stray byte, or one with Windows-1251 lines added to it, however many. A
+    // Windows-1251 text, whose letters are practically never UTF-8, is not taken for one.
     BrokenUtf8,
     // UTF-16 without the byte order mark FF FE, or big-endian: NUL bytes at every other place.
     Utf16WithoutMark,

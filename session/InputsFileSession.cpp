@@ -16,6 +16,9 @@ namespace {
 // The message box that the inputs could not be saved to `file`, as closing shows it.
 ShownMessage SaveFailed(const std::filesystem::path& file, std::error_code error)
 {
+    if (file.empty())
+        return {std::string(Text(UserText::InputErrorCaption)),
+                std::string(Text(UserText::NoUserFolderForSavedInputs))};
     return {std::string(Text(UserText::InputErrorCaption)),
             WriteFailedMessage(UserText::SavedInputsWriteFailedPrefix, file, error.value())};
 }

@@ -49,6 +49,9 @@ constexpr auto kTexts = std::to_array<KeyedText<UserText>>({
     {UserText::ReportNotOpenedPrefix, "Отчет записан в файл "},
     {UserText::ReportNotOpenedSuffix, ", но на компьютере нет программы, которая его открывает."},
     {UserText::SavedInputsWriteFailedPrefix, "Не удалось сохранить исходные данные в файл "},
+    {UserText::NoUserFolderForSavedInputs,
+     "Не удалось сохранить исходные данные: у пользователя нет папки для настроек (HOME не задан или задан "
+     "не полным путем). В папку программы они не записываются."},
 
     // Why a file (the report, the saved inputs) could not be written.
     {UserText::NoWritePermission, "нет права на запись"},

@@ -50,6 +50,7 @@ enum class UserText {
     ReportNotOpenedPrefix,
     ReportNotOpenedSuffix,
     SavedInputsWriteFailedPrefix,
+    NoUserFolderForSavedInputs,
     // Why a file (the report, the saved inputs) could not be written.
     NoWritePermission,
     NoDiskSpace,

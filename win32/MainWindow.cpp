@@ -513,6 +513,13 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         Close();
         return 0;
+    // Windows ends the session: nothing to ask, and the inputs are saved as closing saves them.
+    case WM_QUERYENDSESSION:
+        return TRUE;
+    case WM_ENDSESSION:
+        if (wParam)
+            Close(/*endOfSession=*/true);
+        return 0;
     case WM_DESTROY:
         window_ = nullptr;
         PostQuitMessage(0);
@@ -765,7 +772,7 @@ void MainWindow::ReportTick()
         SetTimer(window_, kReportTimer, 0, nullptr);
 }
 
-void MainWindow::Close()
+void MainWindow::Close(bool endOfSession)
 {
     if (shutDown_)
         return;
@@ -775,7 +782,7 @@ void MainWindow::Close()
     KillTimer(window_, kReportTimer);
     KillTimer(window_, kSlideTimer);
     // The typed values are lost: the user hears of it once, and the window closes.
-    if (notSaved)
+    if (notSaved && !endOfSession)
         messages_.ShowMessage(notSaved->caption, notSaved->text);
     DestroyWindow(window_);
 }

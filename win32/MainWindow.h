@@ -110,7 +110,9 @@ private:
     void OpenSite();
     LRESULT DrawItem(const DRAWITEMSTRUCT& item);
     void ReportTick();
-    void Close();
+    // Closing saves the inputs, or tells why they could not be saved; at the end of the
+    // session (logout, shutdown) the message is left out, as nothing may hold the session up.
+    void Close(bool endOfSession = false);
     LRESULT ControlColour(HDC dc, HWND control);
     void PaintPanel(HWND panel);
     void PaintProgress(HWND bar);

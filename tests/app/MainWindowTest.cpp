@@ -205,6 +205,44 @@ TEST(MainWindowClosing, WhereNoPlaceTakesTheInputsOneBoxSaysWhy)
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"program"});
 }
 
+// An installed program (a "bin" folder beside "share/zef") started with no HOME and no
+// XDG_CONFIG_HOME never writes beside itself, which root could: closing says so in one box, and
+// its folder's zef.ft stays as it was.
+TEST(MainWindowClosing, AnInstalledProgramWithoutAHomeSavesNothingAndSaysSo)
+{
+    const test::TempFolder prefix;
+    const auto program = prefix / "bin";
+    std::filesystem::create_directories(program);
+    std::filesystem::create_directories(prefix / "share" / "zef");
+    test::WriteBytes(program / "zef.ft", "[save]\r\n");
+    const test::ChildEnd end = test::RunInChild([&] {
+        ::unsetenv("HOME");
+        ::unsetenv("XDG_CONFIG_HOME");
+        NamedValueStore store;
+        test::RecordingMessages messages;
+        test::RecordingShell shell;
+        MainWindow window(store, messages, shell, SavedInputsFile::LocationFor(program));
+        window.LoadInputs();
+        window.show();
+        static_cast<NumberField*>(window.findChild<QWidget*>("efficiency"))->setText(QStringLiteral("74"));
+        if (!window.close())
+            return 2;
+        const std::vector<test::RecordedMessage> expected = {
+            {"ОШИБКА!!!",
+             "Не удалось сохранить исходные данные: у пользователя нет папки для настроек (HOME не "
+             "задан или задан не полным путем). В папку программы они не записываются."}};
+        if (messages.shown == expected)
+            return 0;
+        for (const test::RecordedMessage& message : messages.shown)
+            std::fprintf(stderr, "%s: %s\n", message.caption.c_str(), message.text.c_str());
+        return 3;
+    });
+    EXPECT_FALSE(end.hung);
+    EXPECT_EQ(end.exitCode, 0) << "2: the window stayed open, 3: not the one box expected";
+    EXPECT_EQ(test::ReadBytes(program / "zef.ft"), "[save]\r\n");
+    EXPECT_EQ(test::TempFolder::EntriesOf(program), std::vector<std::string>{"zef.ft"});
+}
+
 TEST_F(MainWindowTest, CalculationFillsThePagesEnablesTheReportAndSlidesTheSiteButtonIn)
 {
     const std::unique_ptr<MainWindow> window = Start();

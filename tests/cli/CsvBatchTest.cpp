@@ -91,12 +91,13 @@ TEST_F(CsvBatch, BadRowsAreReportedAndTheOthersStillCalculated)
               }));
 }
 
-// Comma separators from standard input; a decimal comma stands in quotes; the power unit and the
-// grille count come from the options, everything else from the saved inputs.
+// Comma separators from standard input; decimal commas stand in quotes (no number has a point);
+// the power unit and the grille count come from the options, everything else from the saved
+// inputs.
 TEST_F(CsvBatch, CommaSeparatedRowsFromStandardInputTakeTheOptionsForTheirOtherValues)
 {
     const ZefCalcRun run =
-        Run({"--csv", "-", "--unit", "MW", "--grilles", "3"}, "volume,excess-air\n\"70,5\",1.1\n80,1.2\n");
+        Run({"--csv", "-", "--unit", "MW", "--grilles", "3"}, "volume,excess-air\n\"70,5\",\"1,1\"\n80,\"1,2\"\n");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
     std::string header = kHeader;
@@ -200,6 +201,46 @@ TEST_F(CsvBatch, RowsGoBackInTheFilesEncodingAndDecimalMark)
         EXPECT_EQ(run.out, c.cp1251 ? EncodeCp1251(out) : out);
         EXPECT_EQ(run.err, c.err);
     }
+}
+
+// A number cell that may mean two numbers is refused with its line and column, and the other
+// rows are still calculated: a decimal mark that contradicts the file's other number cells
+// ("1,500" among points may be 1.5 or 1500), and digits grouped other than in thousands.
+TEST_F(CsvBatch, ACellThatMayMeanTwoNumbersIsRefused)
+{
+    const struct {
+        const char* name;
+        const char* csv;
+        const char* err;
+    } cases[] = {
+        {"a decimal comma among points", "power,unit,volume\n\"1,500\",kW,56.5\n120,kW,56\n",
+         "zef-calc: rooms.csv:2: column \"power\": \"1,500\" is written with a decimal comma, where the file's "
+         "numbers have decimal points\n"},
+        {"a decimal point among commas", "power;unit;volume\n1.500;kW;56,5\n120;kW;56\n",
+         "zef-calc: rooms.csv:2: column \"power\": \"1.500\" is written with a decimal point, where the file's "
+         "numbers have decimal commas\n"},
+        {"digits grouped other than in thousands", "power;unit\n12 34 5;kW\n1 500;kW\n",
+         "zef-calc: rooms.csv:2: column \"power\": \"12 34 5\" is not a number\n"},
+        {"one digit after a blank", "power;unit\n1 2;kW\n12;kW\n",
+         "zef-calc: rooms.csv:2: column \"power\": \"1 2\" is not a number\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(folder_ / "rooms.csv", std::ios::binary) << c.csv;
+        const ZefCalcRun run = Run({"--csv", "rooms.csv"});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, c.err);
+        const std::vector<std::string> lines = LinesOf(run.out);
+        ASSERT_EQ(lines.size(), 3u) << run.out;
+        const char separator = lines[0][std::string_view("power").size()];  // an empty error cell ends a row
+        EXPECT_NE(lines[1].back(), separator) << lines[1];
+        EXPECT_EQ(lines[2].back(), separator) << "calculated, without an error: " << lines[2];
+    }
+    // Without points among the numbers, a quoted decimal comma is the decimal mark.
+    std::ofstream(folder_ / "rooms.csv", std::ios::binary) << "power,unit\n\"1,5\",MW\n";
+    const ZefCalcRun run = Run({"--csv", "rooms.csv"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(LinesOf(run.out).at(1).starts_with("1.5,MW,")) << run.out;
 }
 
 std::vector<std::string> CellsOf(const std::string& line)

@@ -206,7 +206,8 @@ TEST_F(ZefCalc, RoomVolumeFromTheRoomsDimensions)
     EXPECT_EQ(lines.end()[-1], "  Площадь остекления для котельных встроенных, пристроенных и крышных, м2: 3.7");
 }
 
-// A decimal comma is the point and a blank between thousands goes, as in the window's fields.
+// A decimal comma is the point and a blank between groups of three digits goes, as in the
+// window's fields.
 TEST_F(ZefCalc, OptionsTakeADecimalCommaAndThousandsSeparators)
 {
     const struct {
@@ -219,7 +220,8 @@ TEST_F(ZefCalc, OptionsTakeADecimalCommaAndThousandsSeparators)
         {{"--volume", "3,5"}, "  Объем котельной, V (м3): 3.5"},
         {{"--power", "1 500,5"}, "  Мощность котельной, Q: 1500.5 кВт"},
         {{"--power", "1\u00A0500,5"}, "  Мощность котельной, Q: 1500.5 кВт"},
-        {{"--volume-from", "6", "4", "3,5", "1 0,5"}, "  Объем котельной, V (м3): 73.5"},
+        {{"--power", "12 345 678,5"}, "  Мощность котельной, Q: 12345678.5 кВт"},
+        {{"--volume-from", "6", "4", "3,5", "10,5"}, "  Объем котельной, V (м3): 73.5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -241,9 +243,40 @@ TEST_F(ZefCalc, SavedUnitAndBoilerTypeAreTheRooms)
     lines = LinesOf(Run({"--unit", "kW", "--chamber", "open"}).out);
     EXPECT_EQ(lines[1], "  Котлы с открытой камерой сгорания");
     EXPECT_EQ(lines[2], "  Мощность котельной, Q: 12 кВт");
-    // A text that names no unit chooses nothing: the default.
-    WriteInputs("[save]\r\nединицы мощности=ватт\r\n");
-    EXPECT_EQ(LinesOf(Run({}).out)[2], "  Мощность котельной, Q: 102 кВт");
+}
+
+// A saved text that names no unit or boiler type chooses none, as in the window: nothing is
+// calculated (the window's message, exit status 1) unless an option or a CSV column gives one.
+TEST_F(ZefCalc, AnUnknownSavedUnitOrBoilerTypeChoosesNone)
+{
+    for (const char* unit : {"мвт", "Мвт", "mw", "1", "мегаватт"}) {
+        SCOPED_TRACE(unit);
+        WriteInputs(std::string("[save]\r\nмощность котельной=12\r\nединицы мощности=") + unit + "\r\n");
+        ZefCalcRun run = Run({});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, "zef-calc: ОШИБКА!!!: Выберите единицы мощности котельной.\n");
+        EXPECT_EQ(LinesOf(run.out)[2], "  Мощность котельной, Q: 12") << run.out;
+        run = Run({"--unit", "MW"});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(LinesOf(run.out)[2], "  Мощность котельной, Q: 12 МВт");
+        run = Run({"--csv", "-"}, "power;unit\n12;МВт\n");
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find("\n12;МВт;"), std::string::npos) << run.out;
+    }
+    WriteInputs("[save]\r\nтип котлов=закрыт\r\n");
+    ZefCalcRun run = Run({});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err,
+              "zef-calc: not calculated: no boiler type chosen (the one saved names none of open, closed, "
+              "открытая, закрытая)\n");
+    run = Run({"--csv", "-"}, "power\n12\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find("no boiler type chosen"), std::string::npos) << run.out;
+    run = Run({"--chamber", "closed"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(LinesOf(run.out)[1], "  Котлы с закрытой камерой сгорания");
+    run = Run({"--csv", "-"}, "power;chamber\n12;closed\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
 }
 
 // A room too large for every standard grille and deflector: the size fields say that none fits,
@@ -316,6 +349,9 @@ TEST_F(ZefCalc, AWrongCommandLineGetsOneLineAndStatusTwo)
     } cases[] = {
         {{"--frobnicate"}, "zef-calc: unknown option \"--frobnicate\" (see zef-calc --help)"},
         {{"--power", "1,5,"}, "zef-calc: --power: \"1,5,\" is not a number"},
+        {{"--power", "12 34 5"}, "zef-calc: --power: \"12 34 5\" is not a number"},
+        {{"--power", "1 2"}, "zef-calc: --power: \"1 2\" is not a number"},
+        {{"--volume-from", "6", "4", "3,5", "1 0,5"}, "zef-calc: --volume-from: \"1 0,5\" is not a number"},
         {{"--chamber", "half"},
          "zef-calc: --chamber: \"half\" is not a combustion chamber (open, closed, открытая, закрытая)"},
         {{"--volume-from", "1", "2", "x", "4"}, "zef-calc: --volume-from: \"x\" is not a number"},
@@ -433,19 +469,29 @@ TEST_F(ZefCalc, OutputThatCannotBeWrittenGetsOneLineAndStatusOne)
     }
 }
 
-// A zef.ft whose encoding cannot be read faithfully gets one warning, and the defaults.
+// A zef.ft whose encoding cannot be read faithfully gets one warning, and the defaults: UTF-8
+// with a stray byte, or with a longer section of Windows-1251 notes added (which read as
+// Windows-1251 would give 102 kW for the saved 12 MW in silence).
 TEST_F(ZefCalc, AZefFtThatCannotBeReadFaithfullyGetsOneWarning)
 {
-    std::ofstream(folder_ / "zef.ft", std::ios::binary) << "[save]\r\nКПД=85\xFF\r\n";
-    const ZefCalcRun run = Run({});
-    EXPECT_EQ(run.exitCode, 0);
-    ASSERT_EQ(LinesOf(run.err).size(), 1u) << run.err;
-    EXPECT_TRUE(run.err.starts_with("zef-calc: warning: \"")) << run.err;
-    EXPECT_TRUE(
-        run.err.ends_with("zef.ft\": its encoding cannot be read faithfully (bytes that are no UTF-8 in a UTF-8 "
-                          "text); calculating with the built-in values, the file is left as it is\n"))
-        << run.err;
-    EXPECT_NE(run.out.find("  КПД котельной (котла), %: 92\n"), std::string::npos) << run.out;
+    std::string notes = "[заметки]\r\n";
+    for (int i = 0; i < 10; ++i)
+        notes += "котельная встроенная, проверить вентиляцию\r\n";
+    for (const std::string& bytes :
+         {std::string("[save]\r\nКПД=85\xFF\r\n"),
+          "[save]\r\nКПД=85\r\nмощность котельной=12\r\nединицы мощности=МВт\r\n" + EncodeCp1251(notes)}) {
+        SCOPED_TRACE(bytes);
+        std::ofstream(folder_ / "zef.ft", std::ios::binary) << bytes;
+        const ZefCalcRun run = Run({});
+        EXPECT_EQ(run.exitCode, 0);
+        ASSERT_EQ(LinesOf(run.err).size(), 1u) << run.err;
+        EXPECT_TRUE(run.err.starts_with("zef-calc: warning: \"")) << run.err;
+        EXPECT_TRUE(
+            run.err.ends_with("zef.ft\": its encoding cannot be read faithfully (bytes that are no UTF-8 in a UTF-8 "
+                              "text); calculating with the built-in values, the file is left as it is\n"))
+            << run.err;
+        EXPECT_NE(run.out.find("  КПД котельной (котла), %: 92\n"), std::string::npos) << run.out;
+    }
 }
 
 // zef-calc never writes the saved inputs: a report named after the zef.ft in use is refused, by

@@ -6,6 +6,9 @@
 
 #include <windows.h>
 
+#include <knownfolders.h>
+#include <shlobj.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -109,8 +112,16 @@ TEST(UserConfigFolderOnWindows, IsTheApplicationDataFolder)
     const std::filesystem::path appData = folder.path() / u8"Данные приложений";
     ASSERT_EQ(::_wputenv_s(L"APPDATA", appData.c_str()), 0);
     EXPECT_EQ(UserConfigFolder(), appData);
-    ASSERT_EQ(::_wputenv_s(L"APPDATA", L"relative"), 0);
-    EXPECT_EQ(UserConfigFolder(), std::filesystem::path());
+    // An empty or relative %APPDATA% names no folder: the one the shell keeps for the user.
+    PWSTR known = nullptr;
+    ASSERT_TRUE(SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &known)));
+    const std::filesystem::path roaming(known);
+    CoTaskMemFree(known);
+    ASSERT_TRUE(roaming.is_absolute());
+    for (const wchar_t* appData : {L"relative", L""}) {
+        ASSERT_EQ(::_wputenv_s(L"APPDATA", appData), 0);
+        EXPECT_EQ(UserConfigFolder(), roaming);
+    }
     ::_wputenv_s(L"APPDATA", old.c_str());
 }
 

@@ -112,6 +112,17 @@ TEST(NumberFieldInput, TakesADecimalCommaAndThousandsSeparatorsAsASpreadsheetWri
          "000",
          "12000"},
         {"two groups", "-1 000 000", "-1000000"},
+        {"groups after a first group of two", "12 345 678,5", "12345678.5"},
+        {"first group of three",
+         "123\xC2\xA0"
+         "456",
+         "123456"},
+        // Other groups stay, for the number rules to refuse as a second decimal mark.
+        {"groups of two and one kept", "12 34 5", "12 34 5"},
+        {"one digit after a blank kept", "1 2", "1 2"},
+        {"first group of four kept", "1234 567", "1234 567"},
+        {"group of four kept", "1 5000", "1 5000"},
+        {"blank in the fraction kept", "0,123 456", "0.123 456"},
         {"a number text unchanged", "-3.5e-2", "-3.5e-2"},
         {"trailing blank kept", "2 ", "2 "},
         {"blank inside the exponent kept", "1e 5", "1e 5"},
@@ -126,6 +137,27 @@ TEST(NumberFieldInput, TakesADecimalCommaAndThousandsSeparatorsAsASpreadsheetWri
         EXPECT_EQ(NumberFieldInput(c.typed), c.input);
     }
     EXPECT_EQ(JudgeNumberEdit(NumberFieldInput("1,2,")), NumberEdit::Revert);
+}
+
+// Digits grouped other than in thousands are no number; a group that one or two more digits
+// complete is the beginning of one, as a field sees it while "1 500" is typed.
+TEST(NumberFieldInput, DigitGroupsOtherThanThousandsAreRefused)
+{
+    const struct {
+        const char* typed;
+        NumberEdit expected;
+    } cases[] = {
+        {"1 500", NumberEdit::Accept},     {"12 345 678,5", NumberEdit::Accept}, {"1 5", NumberEdit::Unfinished},
+        {"1 50", NumberEdit::Unfinished},  {"1 2", NumberEdit::Unfinished},      {"12 34 5", NumberEdit::Revert},
+        {"12 34 ", NumberEdit::Revert},    {"1 5000", NumberEdit::Revert},       {"1234 567", NumberEdit::Revert},
+        {"0,123 456", NumberEdit::Revert}, {"1 0,5", NumberEdit::Revert},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(JudgeNumberEdit(NumberFieldInput(c.typed)), c.expected);
+    }
+    EXPECT_EQ(NumberFieldValue(NumberFieldInput("12 345 678,5")), DataValue::Real(12345678.5));
+    EXPECT_TRUE(NumberFieldValue(NumberFieldInput("12 34 5")).IsEmpty());
 }
 
 TEST(NumberFieldValue, ReadsNumberTextsAndLeavesTheRestEmpty)

@@ -401,11 +401,39 @@ TEST(SavedInputsFileLocation, UserConfigFolderWhereTheProgramsFolderIsReadOnly)
         EXPECT_EQ(SavedInputsFile::LocationFor("/proc"), SavedInputsLocation(c.expected, "/proc/zef.ft"));
     }
     const ScopedEnv xdg("XDG_CONFIG_HOME", nullptr);
-    for (const char* home : {static_cast<const char*>(nullptr), ""}) {
+    for (const char* home : {static_cast<const char*>(nullptr), "", "home/u"}) {
         const ScopedEnv noHome("HOME", home);
         EXPECT_EQ(SavedInputsFile::LocationFor("/proc"), SavedInputsLocation("/proc/zef.ft"))
-            << "no home at all, or an empty one: the program's folder, where saving fails quietly";
+            << "no home at all, an empty or a relative one: the program's folder, where saving fails";
     }
+}
+
+// An installed program for a user with no folder of their own (no HOME and no XDG_CONFIG_HOME, or
+// relative ones) has no file to save to: its folder's zef.ft gives the starting values, and
+// saving is refused instead of writing beside the program, which root could.
+TEST(SavedInputsFileLocation, AnInstalledProgramWithoutAHomeSavesNothing)
+{
+    const TempFolder prefix;
+    std::filesystem::create_directories(prefix / "bin");
+    std::filesystem::create_directories(prefix / "share" / "zef");
+    WriteBytes(prefix / "bin" / "zef.ft", "[save]\r\n" + Cp("КПД=85\r\n"));
+    const ScopedEnv xdg("XDG_CONFIG_HOME", nullptr);
+    for (const char* home : {static_cast<const char*>(nullptr), "", "home/u"}) {
+        SCOPED_TRACE(home ? home : "no HOME");
+        const ScopedEnv noHome("HOME", home);
+        const SavedInputsLocation location = SavedInputsFile::LocationFor(prefix / "bin");
+        EXPECT_EQ(location, SavedInputsLocation({}, prefix / "bin" / "zef.ft"));
+        NamedValueStore store;
+        SavedInputsFile file(store, location);
+        file.Load();
+        EXPECT_EQ(store.Bind(names::kEfficiency).Read(), DataValue::Text("85"));
+        store.Bind(names::kEfficiency).Write(DataValue::Real(95));
+        std::error_code error;
+        EXPECT_FALSE(file.Save(&error));
+        EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+        EXPECT_EQ(ReadBytes(prefix / "bin" / "zef.ft"), "[save]\r\n" + Cp("КПД=85\r\n"));
+    }
+    EXPECT_EQ(prefix.Entries(), (std::vector<std::string>{"bin", "share"}));
 }
 
 TEST(SavedInputsFileLocation, SaveCreatesTheConfigFolder)

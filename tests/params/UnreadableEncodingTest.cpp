@@ -22,6 +22,16 @@ using namespace std::string_literals;
 
 const std::string kUtf8Inputs = "[save]\r\nКПД=95\r\nмощность котельной=120\r\n";
 
+// A UTF-8 file with a section of notes in Windows-1251 added to it, whose stray bytes outnumber
+// the UTF-8 letters many times over: read as Windows-1251, every value would fall back in silence.
+std::string WithWindows1251Notes()
+{
+    std::string notes = "[заметки]\r\n";
+    for (int i = 0; i < 10; ++i)
+        notes += "котельная встроенная, проверить вентиляцию\r\n";
+    return kUtf8Inputs + EncodeCp1251(notes);
+}
+
 std::string Utf16(std::u16string_view text, bool bigEndian = false)
 {
     std::string bytes;
@@ -49,6 +59,8 @@ const struct {
     {"utf-8 with one stray byte", "[save]\r\nКПД=95\xFF\r\nмощность котельной=120\r\n", UnreadableEncoding::BrokenUtf8},
     {"utf-8 with windows-1251 lines added", kUtf8Inputs + EncodeCp1251("КПД=90\r\nобъем котельной=70\r\n"),
      UnreadableEncoding::BrokenUtf8},
+    {"utf-8 with a longer windows-1251 section", WithWindows1251Notes(), UnreadableEncoding::BrokenUtf8},
+    {"utf-8 with its mark and one stray byte", "\xEF\xBB\xBF[save]\r\nx=1\xE9\r\n", UnreadableEncoding::BrokenUtf8},
     {"utf-16le without its mark", Utf16(u"[save]\r\nКПД=95\r\nмощность котельной=120\r\n"),
      UnreadableEncoding::Utf16WithoutMark},
     {"utf-16be with its mark", "\xFE\xFF" + Utf16(u"[save]\r\nКПД=95\r\n", true), UnreadableEncoding::Utf16WithoutMark},

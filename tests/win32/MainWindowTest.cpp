@@ -8,6 +8,8 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <knownfolders.h>
+#include <shlobj.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -25,6 +27,7 @@
 #include "encoding/Cp1251.h"
 #include "files/Utf8Path.h"
 #include "params/NamedValueStore.h"
+#include "params/SavedInputsFile.h"
 #include "tests/support/FrontEndRooms.h"
 #include "tests/support/Recorders.h"
 #include "tests/support/TempFolder.h"
@@ -35,6 +38,7 @@
 #include "texts/UserTexts.h"
 #include "win32/ControlIds.h"
 #include "win32/DesktopServices.h"
+#include "win32/Wide.h"
 
 namespace zef {
 namespace {
@@ -44,10 +48,9 @@ using namespace win32;
 class WindowRig {
 protected:
     // The window on the saved inputs in `savedInputs`, shown; its site button opens `makerSite`.
-    MainWindow& Start(const std::filesystem::path& savedInputs, std::string_view makerSite = "")
+    MainWindow& Start(const SavedInputsLocation& savedInputs, std::string_view makerSite = "")
     {
-        window =
-            std::make_unique<MainWindow>(store, messages, *desktopShell, SavedInputsLocation(savedInputs), makerSite);
+        window = std::make_unique<MainWindow>(store, messages, *desktopShell, savedInputs, makerSite);
         EXPECT_TRUE(window->Create(GetModuleHandleW(nullptr)));
         window->LoadInputs();
         ShowWindow(window->Handle(), SW_SHOWNORMAL);
@@ -298,6 +301,13 @@ TEST_F(WindowOnDefaults, NumberFieldsRefuseWhatIsNoNumberAndKeepTheirBeginnings)
     // The beginning of a number is kept as typed.
     test::TypeInto(power, "1e");
     EXPECT_EQ(test::TextOf(power), "1e");
+    // A blank goes between groups of three digits; digits grouped otherwise are refused.
+    test::TypeInto(power, "12 345,5");
+    EXPECT_EQ(test::TextOf(power), "12345.5");
+    // Typed key by key, the blank after a group of two is refused at its keystroke: what stays
+    // is the beginning of a number ("12 5", which "12 500" would complete), never 12345.
+    test::TypeInto(power, "12 34 5");
+    EXPECT_EQ(test::TextOf(power), "12 5");
 }
 
 TEST_F(WindowOnDefaults, WithoutAPowerUnitNothingIsCalculatedAndTheUserIsTold)
@@ -328,6 +338,60 @@ TEST_F(WindowOnDefaults, ClosingWritesTheTypedValuesIntoTheProjectFolder)
     EXPECT_EQ(test::TextOf(Control(kSourceField + 1)), "87.5");
     EXPECT_EQ(SendMessageW(Control(kPowerUnitList), CB_GETCURSEL, 0, 0), 2);
     EXPECT_EQ(SendMessageW(Control(kBoilerTypeList), CB_GETCURSEL, 0, 0), 1);
+}
+
+// Windows ends the session (logout, shutdown): the window lets it end, asking nothing, and saves
+// the typed values as closing does, with no message that could hold the session up.
+TEST_F(WindowOnDefaults, TheEndOfTheSessionSavesAsClosingDoes)
+{
+    const std::filesystem::path saved = folder.path() / PathFromUtf8("Проекты котельных") / "zef.ft";
+    Start();
+    test::TypeInto(Control(kSourceField + 1), "74");
+    EXPECT_EQ(SendMessageW(window->Handle(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
+    EXPECT_NE(window->Handle(), nullptr) << "asked only: the session may still go on";
+    SendMessageW(window->Handle(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    EXPECT_EQ(window->Handle(), nullptr);
+    EXPECT_NE(DecodeCp1251(test::ReadBytes(saved)).find("\r\nКПД=74\r\n"), std::string::npos);
+    EXPECT_TRUE(messages.shown.empty());
+
+    // Where the inputs cannot be saved, the session still ends without a word.
+    ASSERT_TRUE(SetFileAttributesW(saved.c_str(), FILE_ATTRIBUTE_READONLY));
+    Start();
+    test::TypeInto(Control(kSourceField + 1), "75");
+    EXPECT_EQ(SendMessageW(window->Handle(), WM_QUERYENDSESSION, 0, 0), TRUE);
+    SendMessageW(window->Handle(), WM_ENDSESSION, TRUE, 0);
+    EXPECT_EQ(window->Handle(), nullptr);
+    EXPECT_TRUE(messages.shown.empty());
+    SetFileAttributesW(saved.c_str(), FILE_ATTRIBUTE_NORMAL);  // for the clean-up
+}
+
+// An installed zef.exe (bin beside share\zef) with an empty or relative %APPDATA% keeps the user's
+// inputs in the roaming application data folder the shell knows, never beside itself.
+TEST_F(WindowOnDefaults, AnInstalledProgramWithoutAppDataSavesInTheUsersFolder)
+{
+    const std::filesystem::path program = folder.path() / "ZEF" / "bin";
+    std::filesystem::create_directories(program);
+    std::filesystem::create_directories(folder.path() / "ZEF" / "share" / "zef");
+    PWSTR known = nullptr;
+    ASSERT_TRUE(SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &known)));
+    const std::filesystem::path own = std::filesystem::path(known) / "zef" / "zef.ft";
+    CoTaskMemFree(known);
+    const std::wstring old = ::_wgetenv(L"APPDATA") ? ::_wgetenv(L"APPDATA") : L"";
+    for (const wchar_t* appData : {L"", L"relative"}) {
+        SCOPED_TRACE(Utf8(appData));
+        std::filesystem::remove(own);
+        ASSERT_EQ(::_wputenv_s(L"APPDATA", appData), 0);
+        const SavedInputsLocation location = SavedInputsFile::LocationFor(program);
+        EXPECT_EQ(location, SavedInputsLocation(own, program / "zef.ft"));
+        WindowRig::Start(location);
+        test::TypeInto(Control(kSourceField + 1), "74");
+        SendMessageW(window->Handle(), WM_CLOSE, 0, 0);
+        EXPECT_TRUE(messages.shown.empty());
+        EXPECT_NE(DecodeCp1251(test::ReadBytes(own)).find("\r\nКПД=74\r\n"), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(program / "zef.ft")) << "nothing beside the program";
+    }
+    ::_wputenv_s(L"APPDATA", old.c_str());
+    std::filesystem::remove(own);
 }
 
 TEST_F(WindowOnDefaults, TabVisitsTheControlsInReadingOrder)

@@ -297,7 +297,10 @@ function pageTests(target) {
   // A file whose encoding cannot be read faithfully gives the defaults with one warning naming
   // it, and is never written into: saving makes a new file.
   chromiumTest('a zef.ft that cannot be read faithfully is named once and not written into', async () => {
-    const brokenUtf8 = Buffer.concat([Buffer.from('[save]\r\nКПД=85\r\n'), Buffer.from([0xff, 0x0d, 0x0a])]);
+    // UTF-8 with a stray byte, then lines in Windows-1251 ("котел") that far outnumber its UTF-8 letters.
+    const windows1251Lines = Array(40).fill([0xea, 0xee, 0xf2, 0xe5, 0xeb, 0x0d, 0x0a]).flat();
+    const brokenUtf8 = Buffer.concat([Buffer.from('[save]\r\nКПД=85\r\n'), Buffer.from([0xff, 0x0d, 0x0a]),
+      Buffer.from(windows1251Lines)]);
     await withPage({}, async (page, opened) => {
       const notices = await openInputs(page, brokenUtf8);
       assert.equal(notices.length, 1);
@@ -313,7 +316,7 @@ function pageTests(target) {
     });
   });
 
-  test('a typed or pasted decimal comma is the decimal point, thousands separators go', async () => {
+  test('a typed or pasted decimal comma is the decimal point, thousands separators between groups of three go', async () => {
     const typed = [['1,2', '1.2'], ['0,8', '0.8'], ['3,5', '3.5'], ['1 500,5', '1500.5']];
     await withPage({}, async (page) => {
       const value = (selector) => page.$eval(selector, (f) => f.value);
@@ -330,10 +333,19 @@ function pageTests(target) {
         }, pasted);
         assert.equal(await value('#field-6'), '1500.5', JSON.stringify(pasted));
       }
+      // Digits grouped other than in thousands are refused, as a second decimal mark is.
+      for (const pasted of ['12 34 5', '1 5000']) {
+        await page.$eval('#field-6', (field, text) => {
+          field.focus();
+          field.select();
+          document.execCommand('insertText', false, text);
+        }, pasted);
+        assert.equal(await value('#field-6'), '1500.5', JSON.stringify(pasted));
+      }
       await page.click('#room-volume-button');
       for (const [i, [text]] of typed.entries()) await typeInto(page, `#room-${i}`, text);
       assert.deepEqual(await Promise.all([0, 1, 2, 3].map((i) => value(`#room-${i}`))), typed.map(([, shown]) => shown));
-      for (const [i, text] of ['6', '4', '3,5', '1 0,5'].entries()) await typeInto(page, `#room-${i}`, text);
+      for (const [i, text] of ['6', '4', '3,5', '10,5'].entries()) await typeInto(page, `#room-${i}`, text);
       await page.click('#room-volume-calculate');
       assert.deepEqual(await closeMessages(page), []);
       assert.equal(await value('#field-3'), '73.5');

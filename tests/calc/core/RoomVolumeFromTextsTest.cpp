@@ -33,9 +33,10 @@ TEST(RoomVolumeFromTexts, JudgesEachTextAndCountsWhatIsNoCompleteNumberAsZero)
         {"an unfinished exponent", {"6", "4", "1e", "10"}, {A, A, U, A}, -10},
         {"a lone sign", {"-", "4", "3", "1"}, {U, A, A, A}, -1},
         {"a decimal comma and thousands separators, as a field takes them",
-         {"6", "4", "3,5", "1 0,5"},
+         {"1 000", "4", "3,5", "10,5"},
          {A, A, A, A},
-         73.5},
+         13989.5},
+        {"digits grouped other than in thousands", {"6", "4", "3,5", "1 0,5"}, {A, A, A, R}, 84},
         {"a second decimal mark", {"6", "4", "3,5,", "10"}, {A, A, R, A}, -10},
         {"beyond the double range", {"6", "4", "1e309", "10"}, {A, A, R, A}, -10},
     };

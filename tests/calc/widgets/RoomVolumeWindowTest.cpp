@@ -124,7 +124,7 @@ TEST_F(RoomVolumeWindowTest, TypedDecimalCommasAreDecimalPoints)
         SCOPED_TRACE(name);
         EXPECT_EQ(FieldText(window_, name), text);
     }
-    Enter({"6", "4", "3,5", "1 0,5"});
+    Enter({"6", "4", "3,5", "10,5"});
     Calculate();
     EXPECT_EQ(handedBack_, std::vector<double>{73.5});
     EXPECT_EQ(Result(), "73.5");

@@ -247,6 +247,14 @@ TEST_F(SourceDataPanelTest, PastedNumberWithACommaIsShownWithThePoint)
         EXPECT_EQ(field.cursorPosition(), 6);
         EXPECT_EQ(Value(names::kPower), DataValue::Real(1500.5));
     }
+    // Digits grouped other than in thousands are refused, as a second decimal mark is.
+    for (const char* pasted : {"12 34 5", "1 5000"}) {
+        SCOPED_TRACE(pasted);
+        field.selectAll();
+        field.insert(QString::fromUtf8(pasted));
+        EXPECT_EQ(field.text(), QStringLiteral("1500.5"));
+        EXPECT_EQ(Value(names::kPower), DataValue::Real(1500.5));
+    }
     // Pasted before the text: the caret stays before what followed it.
     field.setText(QStringLiteral("5"));
     field.setCursorPosition(0);
