@@ -143,7 +143,12 @@ void CheckText(std::string_view text)
     const zef::NumberEdit edit = zef::JudgeNumberEdit(text);
     Check((edit == zef::NumberEdit::Accept) == valid, "Accept exactly for number texts");
     if (edit == zef::NumberEdit::Unfinished) {
-        Check(zef::IsNumberText(lower + "0"), "an unfinished text becomes a number with a digit");
+        // One more digit completes it; or, after a thousands separator, one or two more digits
+        // complete the last group of three ("4 47" begins "4 470").
+        const bool completed = zef::IsNumberText(lower + "0") ||
+                               zef::IsNumberText(zef::NumberFieldInput(lower + "0")) ||
+                               zef::IsNumberText(zef::NumberFieldInput(lower + "00"));
+        Check(completed, "an unfinished text becomes a number with a digit, or two that complete its group");
     }
     const zef::DataValue field = zef::NumberFieldValue(text);
     Check(field.IsEmpty() != valid, "a field holds a value exactly for a number text");
